@@ -1,0 +1,33 @@
+# Thin wrappers over CMake. `make test` is what CI runs.
+DEBUG_DIR   := build/debug
+RELEASE_DIR := build/release
+CMAKE_GEN   := -G Ninja
+JOBS        ?= $(shell nproc)
+
+.PHONY: all deps test bench demo fuzz clean
+
+all: test
+
+deps:
+	@scripts/install-deps
+
+$(DEBUG_DIR)/build.ninja: deps
+	cmake -S . -B $(DEBUG_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DDRAVLEN_SANITIZE=ON
+
+$(RELEASE_DIR)/build.ninja: deps
+	cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+
+test: deps $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS) --timeout 300
+
+bench: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	scripts/run-benchmarks $(RELEASE_DIR)
+
+demo: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	scripts/run-demo $(RELEASE_DIR)
+
+clean:
+	rm -rf build

@@ -1,0 +1,24 @@
+include(GoogleTest)
+
+# dravlen_add_test(<name> SOURCES ... [LIBS ...]): one GoogleTest binary, each test run by CTest on its own.
+function(dravlen_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR};ASAN_OPTIONS=allow_user_segv_handler=1:detect_leaks=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# dravlen_add_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program; CTest runs it for one
+# short pass so that it keeps building and running; `make bench` runs it in full.
+function(dravlen_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench
+    ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR};ASAN_OPTIONS=allow_user_segv_handler=1")
+  set_property(GLOBAL APPEND PROPERTY DRAVLEN_BENCHMARKS ${name})
+endfunction()

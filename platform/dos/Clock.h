@@ -1,0 +1,39 @@
+// The platform clock: real time by default, or a virtual clock that tests switch on and advance.
+//
+// Every timed wait of the platform (event semaphores, DosSleep, message-queue waits, timers) goes through
+// WaitUntil, so advancing the virtual clock wakes exactly the waits and timers that fall due.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace platform {
+
+class Clock {
+public:
+    using Millis = std::uint64_t;
+    static constexpr Millis kForever = UINT64_MAX;
+
+    // Milliseconds since the platform started (real) or since the virtual clock was switched on.
+    static Millis Now();
+
+    // Switches the virtual clock on (starting at `start`) or back to real time.
+    static void UseVirtual(bool on, Millis start = 0);
+    static bool IsVirtual();
+
+    // Moves the virtual clock forward and wakes every wait whose deadline has come.
+    static void Advance(Millis ms);
+
+    // Waits on `cv` (with `lock` held by the caller) until `ready()` is true or the platform clock reaches
+    // `deadline`. Returns ready(). Whoever makes ready() true must notify `cv`.
+    static bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
+                          const std::function<bool()>& ready);
+
+    // Deadline `ms` from now, saturating; kForever stays kForever.
+    static Millis DeadlineAfter(Millis ms);
+};
+
+}  // namespace platform
