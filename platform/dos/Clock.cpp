@@ -1,0 +1,76 @@
+// The platform clock. Real time counts from the first use of the clock; the virtual clock only moves when
+// Advance is called. Waits in virtual mode re-check the virtual time in short real slices, so an Advance
+// wakes them within a slice without the clock having to know who is waiting (no lock of the clock is ever
+// taken while a waiter's lock is held, and the other way round).
+#include "platform/clock.h"
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+const Steady::time_point& RealStart() {
+    static const Steady::time_point start = Steady::now();
+    return start;
+}
+
+std::atomic<bool> virtualOn{false};
+std::atomic<Clock::Millis> virtualNow{0};
+
+// How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
+// to virtual time.
+constexpr auto kVirtualSlice = std::chrono::milliseconds(1);
+constexpr auto kRealSlice = std::chrono::milliseconds(50);
+
+Clock::Millis RealNow() {
+    return static_cast<Clock::Millis>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - RealStart()).count());
+}
+
+}  // namespace
+
+Clock::Millis Clock::Now() { return virtualOn.load() ? virtualNow.load() : RealNow(); }
+
+void Clock::UseVirtual(bool on, Millis start) {
+    virtualNow.store(start);
+    virtualOn.store(on);
+}
+
+bool Clock::IsVirtual() { return virtualOn.load(); }
+
+void Clock::Advance(Millis ms) {
+    Millis now = virtualNow.load();
+    Millis next;
+    do {
+        next = now > kForever - 1 - ms ? kForever - 1 : now + ms;
+    } while (!virtualNow.compare_exchange_weak(now, next));
+}
+
+bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
+                      const std::function<bool()>& ready) {
+    if (deadline == kForever) {
+        cv.wait(lock, ready);
+        return true;
+    }
+    while (!ready()) {
+        const Millis now = Now();
+        if (now >= deadline) return false;
+        if (IsVirtual()) {
+            cv.wait_for(lock, kVirtualSlice);
+        } else {
+            const auto remaining = std::chrono::milliseconds(deadline - now);
+            cv.wait_for(lock, remaining < kRealSlice ? remaining : kRealSlice);
+        }
+    }
+    return true;
+}
+
+Clock::Millis Clock::DeadlineAfter(Millis ms) {
+    if (ms == kForever) return kForever;
+    const Millis now = Now();
+    return ms >= kForever - now ? kForever - 1 : now + ms;
+}
+
+}  // namespace platform
