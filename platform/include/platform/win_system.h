@@ -1,0 +1,89 @@
+// System values (WinQuerySysValue) and system colours (WinQuerySysColor).
+#pragma once
+
+#include "platform/types.h"
+
+inline constexpr LONG SV_SWAPBUTTON = 0;
+inline constexpr LONG SV_DBLCLKTIME = 1;
+inline constexpr LONG SV_CXDBLCLK = 2;
+inline constexpr LONG SV_CYDBLCLK = 3;
+inline constexpr LONG SV_CXSIZEBORDER = 4;
+inline constexpr LONG SV_CYSIZEBORDER = 5;
+inline constexpr LONG SV_ALARM = 6;
+inline constexpr LONG SV_CURSORRATE = 9;
+inline constexpr LONG SV_FIRSTSCROLLRATE = 10;
+inline constexpr LONG SV_SCROLLRATE = 11;
+inline constexpr LONG SV_CXSCREEN = 20;
+inline constexpr LONG SV_CYSCREEN = 21;
+inline constexpr LONG SV_CXVSCROLL = 22;
+inline constexpr LONG SV_CYHSCROLL = 23;
+inline constexpr LONG SV_CYVSCROLLARROW = 24;
+inline constexpr LONG SV_CXHSCROLLARROW = 25;
+inline constexpr LONG SV_CXBORDER = 26;
+inline constexpr LONG SV_CYBORDER = 27;
+inline constexpr LONG SV_CXDLGFRAME = 28;
+inline constexpr LONG SV_CYDLGFRAME = 29;
+inline constexpr LONG SV_CYTITLEBAR = 30;
+inline constexpr LONG SV_CYVSLIDER = 31;
+inline constexpr LONG SV_CXHSLIDER = 32;
+inline constexpr LONG SV_CXMINMAXBUTTON = 33;
+inline constexpr LONG SV_CYMINMAXBUTTON = 34;
+inline constexpr LONG SV_CYMENU = 35;
+inline constexpr LONG SV_CXFULLSCREEN = 36;
+inline constexpr LONG SV_CYFULLSCREEN = 37;
+inline constexpr LONG SV_CXICON = 38;
+inline constexpr LONG SV_CYICON = 39;
+inline constexpr LONG SV_CXPOINTER = 40;
+inline constexpr LONG SV_CYPOINTER = 41;
+inline constexpr LONG SV_CMOUSEBUTTONS = 43;
+inline constexpr LONG SV_CTIMERS = 47;
+inline constexpr LONG SV_MOUSEPRESENT = 48;
+inline constexpr LONG SV_CXMINMAXICON = 54;
+inline constexpr LONG SV_CYMINMAXICON = 55;
+// One past the highest system value index.
+inline constexpr LONG SV_CSYSVALUES = 108;
+
+// System colours are negative indexes; their values are RGB (0x00RRGGBB).
+inline constexpr LONG SYSCLR_SHADOWHILITEBGND = -50;
+inline constexpr LONG SYSCLR_SHADOWHILITEFGND = -49;
+inline constexpr LONG SYSCLR_SHADOWTEXT = -48;
+inline constexpr LONG SYSCLR_ENTRYFIELD = -47;
+inline constexpr LONG SYSCLR_MENUDISABLEDTEXT = -46;
+inline constexpr LONG SYSCLR_MENUHILITE = -45;
+inline constexpr LONG SYSCLR_MENUHILITEBGND = -44;
+inline constexpr LONG SYSCLR_PAGEBACKGROUND = -43;
+inline constexpr LONG SYSCLR_FIELDBACKGROUND = -42;
+inline constexpr LONG SYSCLR_BUTTONLIGHT = -41;
+inline constexpr LONG SYSCLR_BUTTONMIDDLE = -40;
+inline constexpr LONG SYSCLR_BUTTONDARK = -39;
+inline constexpr LONG SYSCLR_BUTTONDEFAULT = -38;
+inline constexpr LONG SYSCLR_TITLEBOTTOM = -37;
+inline constexpr LONG SYSCLR_SHADOW = -36;
+inline constexpr LONG SYSCLR_ICONTEXT = -35;
+inline constexpr LONG SYSCLR_DIALOGBACKGROUND = -34;
+inline constexpr LONG SYSCLR_HILITEFOREGROUND = -33;
+inline constexpr LONG SYSCLR_HILITEBACKGROUND = -32;
+inline constexpr LONG SYSCLR_INACTIVETITLETEXTBGND = -31;
+inline constexpr LONG SYSCLR_ACTIVETITLETEXTBGND = -30;
+inline constexpr LONG SYSCLR_INACTIVETITLETEXT = -29;
+inline constexpr LONG SYSCLR_ACTIVETITLETEXT = -28;
+inline constexpr LONG SYSCLR_OUTPUTTEXT = -27;
+inline constexpr LONG SYSCLR_WINDOWSTATICTEXT = -26;
+inline constexpr LONG SYSCLR_SCROLLBAR = -25;
+inline constexpr LONG SYSCLR_BACKGROUND = -24;
+inline constexpr LONG SYSCLR_ACTIVETITLE = -23;
+inline constexpr LONG SYSCLR_INACTIVETITLE = -22;
+inline constexpr LONG SYSCLR_MENU = -21;
+inline constexpr LONG SYSCLR_WINDOW = -20;
+inline constexpr LONG SYSCLR_WINDOWFRAME = -19;
+inline constexpr LONG SYSCLR_MENUTEXT = -18;
+inline constexpr LONG SYSCLR_WINDOWTEXT = -17;
+inline constexpr LONG SYSCLR_TITLETEXT = -16;
+inline constexpr LONG SYSCLR_ACTIVEBORDER = -15;
+inline constexpr LONG SYSCLR_INACTIVEBORDER = -14;
+inline constexpr LONG SYSCLR_APPWORKSPACE = -13;
+inline constexpr LONG SYSCLR_HELPBACKGROUND = -12;
+inline constexpr LONG SYSCLR_HELPTEXT = -11;
+inline constexpr LONG SYSCLR_HELPHILITE = -10;
+inline constexpr LONG SYSCLR_FIRST = SYSCLR_SHADOWHILITEBGND;
+inline constexpr LONG SYSCLR_LAST = SYSCLR_HELPHILITE;
