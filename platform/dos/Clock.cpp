@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "dos/CurrentThread.h"
+
 namespace platform {
 namespace {
 
@@ -20,7 +22,7 @@ std::atomic<bool> virtualOn{false};
 std::atomic<Clock::Millis> virtualNow{0};
 
 // How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
-// to virtual time.
+// to virtual time or, on a thread started by DosCreateThread, a request to end (DosKillThread).
 constexpr auto kVirtualSlice = std::chrono::milliseconds(1);
 constexpr auto kRealSlice = std::chrono::milliseconds(50);
 
@@ -50,11 +52,13 @@ void Clock::Advance(Millis ms) {
 
 bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                       const std::function<bool()>& ready) {
-    if (deadline == kForever) {
+    const bool killable = dos::IsKillable();
+    if (deadline == kForever && !killable) {
         cv.wait(lock, ready);
         return true;
     }
     while (!ready()) {
+        dos::EndThreadIfKilled();
         const Millis now = Now();
         if (now >= deadline) return false;
         if (IsVirtual()) {

@@ -29,6 +29,8 @@ public:
 
     // Waits on `cv` (with `lock` held by the caller) until `ready()` is true or the platform clock reaches
     // `deadline`. Returns ready(). Whoever makes ready() true must notify `cv`.
+    // On a thread that DosKillThread asked to end it does not return: the thread unwinds to its start by a
+    // platform-private exception (so never wait inside a noexcept function or a catch (...) that swallows).
     static bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                           const std::function<bool()>& ready);
 

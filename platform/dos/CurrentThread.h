@@ -1,0 +1,22 @@
+// The calling thread's record, and the points where a thread asked to end does so.
+#pragma once
+
+#include <memory>
+
+#include "dos/ThreadRecord.h"
+
+namespace platform::dos {
+
+// The calling thread's record; threads not started by DosCreateThread get one on first asking.
+ThreadRecord& CurrentThread();
+
+// Called by a thread started by DosCreateThread before it runs its start function.
+void SetCurrentThread(std::shared_ptr<ThreadRecord> record);
+
+// True on a thread started by DosCreateThread, which DosKillThread can end.
+bool IsKillable();
+
+// Unwinds the calling thread to its start (ThreadEnd) when DosKillThread has asked it to end.
+void EndThreadIfKilled();
+
+}  // namespace platform::dos

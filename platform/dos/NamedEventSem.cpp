@@ -1,0 +1,157 @@
+#include "dos/NamedEventSem.h"
+
+#include <fcntl.h>
+#include <linux/futex.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "dos/CurrentThread.h"
+#include "platform/dos_errors.h"
+
+namespace platform::dos {
+namespace {
+
+constexpr std::size_t kStateSize = 4096;
+// Real time between two looks at the platform clock (and at a request to end the thread) during a wait.
+constexpr Clock::Millis kVirtualSlice = 1;
+constexpr Clock::Millis kRealSlice = 50;
+
+std::string RuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string base = runtime && *runtime ? runtime : "/tmp/dravlen-" + std::to_string(getuid());
+    mkdir(base.c_str(), 0700);
+    base += "/dravlen-sem";
+    mkdir(base.c_str(), 0700);
+    return base;
+}
+
+// Names are case-insensitive: the file is named after the upper-case name, with every character that is
+// not a letter, digit, '.', '_' or '-' written as %XX.
+std::string FileNameOf(const std::string& name) {
+    std::string file;
+    for (unsigned char c : name) {
+        const unsigned char upper = static_cast<unsigned char>(std::toupper(c));
+        if (std::isalnum(upper) || upper == '.' || upper == '_' || upper == '-') {
+            file += static_cast<char>(upper);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", upper);
+            file += escaped;
+        }
+    }
+    return file;
+}
+
+bool SetLock(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// True when an open file description other than ours holds a lock on the file.
+bool HeldElsewhere(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+void FutexWait(std::atomic<std::uint32_t>* word, std::uint32_t expected, Clock::Millis ms) {
+    timespec timeout{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAIT, expected, &timeout, nullptr, 0);
+}
+
+void FutexWakeAll(std::atomic<std::uint32_t>* word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+
+}  // namespace
+
+APIRET NamedEventSem::OpenFile(const std::string& name, int& fd) {
+    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
+    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return fd < 0 ? ERROR_INVALID_NAME : NO_ERROR;
+}
+
+APIRET NamedEventSem::Map(int fd, std::unique_ptr<NamedEventSem>& result) {
+    void* state = mmap(nullptr, kStateSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (state == MAP_FAILED) {
+        close(fd);
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    static_assert(sizeof(std::atomic<std::uint32_t>) == 4 && std::atomic<std::uint32_t>::is_always_lock_free);
+    result = std::make_unique<NamedEventSem>(Key{}, fd, static_cast<std::atomic<std::uint32_t>*>(state));
+    return NO_ERROR;
+}
+
+APIRET NamedEventSem::Create(const std::string& name, bool posted, std::unique_ptr<NamedEventSem>& result) {
+    int fd;
+    if (APIRET rc = OpenFile(name, fd)) return rc;
+    if (!SetLock(fd, F_WRLCK)) {
+        close(fd);
+        return ERROR_DUPLICATE_NAME;
+    }
+    // Alone with the name: start from a clean state.
+    if (ftruncate(fd, 0) != 0 || ftruncate(fd, kStateSize) != 0) {
+        close(fd);
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    if (APIRET rc = Map(fd, result)) return rc;
+    result->count_->store(posted ? 1 : 0);
+    SetLock(fd, F_RDLCK);  // atomic for open-file-description locks: the name is never free in between
+    return NO_ERROR;
+}
+
+APIRET NamedEventSem::Open(const std::string& name, std::unique_ptr<NamedEventSem>& result) {
+    int fd;
+    if (APIRET rc = OpenFile(name, fd)) return rc;
+    // A creator holds the lock exclusively only while it initialises the count.
+    bool locked = false;
+    for (int attempt = 0; attempt < 1000 && !(locked = SetLock(fd, F_RDLCK)); ++attempt) usleep(100);
+    if (!locked || !HeldElsewhere(fd)) {
+        close(fd);
+        return ERROR_SEM_NOT_FOUND;
+    }
+    return Map(fd, result);
+}
+
+NamedEventSem::~NamedEventSem() {
+    munmap(count_, kStateSize);
+    close(fd_);  // gives the lock, and with the last holder the name, up
+}
+
+APIRET NamedEventSem::Post() {
+    std::uint32_t count = count_->load();
+    do {
+        if (count >= kMaxPosts) return ERROR_TOO_MANY_POSTS;
+    } while (!count_->compare_exchange_weak(count, count + 1));
+    FutexWakeAll(count_);
+    return count > 0 ? ERROR_ALREADY_POSTED : NO_ERROR;
+}
+
+ULONG NamedEventSem::Reset() { return count_->exchange(0); }
+
+ULONG NamedEventSem::Query() { return count_->load(); }
+
+APIRET NamedEventSem::Wait(Clock::Millis deadline) {
+    while (count_->load() == 0) {
+        EndThreadIfKilled();
+        const Clock::Millis now = Clock::Now();
+        if (now >= deadline) return ERROR_TIMEOUT;
+        const Clock::Millis slice = Clock::IsVirtual() ? kVirtualSlice : kRealSlice;
+        FutexWait(count_, 0, deadline - now < slice ? deadline - now : slice);
+    }
+    return NO_ERROR;
+}
+
+}  // namespace platform::dos
