@@ -4,3 +4,5 @@
 #include "platform/types.h"
 #include "platform/dos.h"
 #include "platform/prf.h"
+#include "platform/win.h"
+#include "platform/win_msgbox.h"
