@@ -1,0 +1,30 @@
+// One realised font: a cairo scaled font at a pixel size, with its metrics.
+#pragma once
+
+#include <string_view>
+
+#include "gpi/CairoHandles.h"
+#include "platform/gpi_fonts.h"
+
+namespace platform::gpi {
+
+class Font {
+public:
+    Font(ScaledFontPtr scaled, const FONTMETRICS& metrics);
+
+    const FONTMETRICS& Metrics() const { return metrics_; }
+    LONG Ascent() const { return metrics_.lMaxAscender; }
+    LONG Descent() const { return metrics_.lMaxDescender; }
+
+    // Advance width in pixels of a text of the API (see TextEncoding.h).
+    LONG TextWidth(std::string_view text) const;
+
+    // Draws the text with its baseline starting at the device point (x, y), in the current source.
+    void Draw(cairo_t* cr, double x, double y, std::string_view text) const;
+
+private:
+    ScaledFontPtr scaled_;
+    FONTMETRICS metrics_;
+};
+
+}  // namespace platform::gpi

@@ -1,0 +1,64 @@
+// System pointers, pointer information, drawing and destroying pointers.
+#include "gpi/Pointers.h"
+#include "gpi/PresentationSpaces.h"
+#include "gpi/SystemPointers.h"
+#include "gpi/WindowSystemLink.h"
+#include "platform/gpi.h"
+#include "platform/gpi_surface.h"
+
+using namespace platform::gpi;
+
+HPOINTER WinQuerySysPointer(HWND, LONG iptr, BOOL fCopy) {
+    HPOINTER shared = SystemPointer(iptr);
+    if (!shared) {
+        SetError(PMERR_INVALID_PARAMETERS);
+        return NULLHANDLE;
+    }
+    if (!fCopy) return shared;
+    std::shared_ptr<PointerImage> pointer = FindPointer(shared);
+    return pointer ? AddPointer(pointer->Copy()) : NULLHANDLE;
+}
+
+BOOL WinDestroyPointer(HPOINTER hptr) {
+    std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
+    if (!pointer) return FALSE;
+    if (pointer->IsSystem()) {
+        SetError(PMERR_INVALID_HPTR);
+        return FALSE;
+    }
+    RemovePointer(hptr);
+    return TRUE;
+}
+
+BOOL WinQueryPointerInfo(HPOINTER hptr, PPOINTERINFO pPointerInfo) {
+    std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
+    if (!pointer) return FALSE;
+    if (!pPointerInfo) {
+        SetError(PMERR_INVALID_PARAMETERS);
+        return FALSE;
+    }
+    *pPointerInfo = pointer->Info();
+    return TRUE;
+}
+
+BOOL WinDrawPointer(HPS hps, LONG x, LONG y, HPOINTER hptr, ULONG fs) {
+    auto ps = FindPresentationSpace(hps);
+    if (!ps) return FALSE;
+    std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
+    if (!pointer) return FALSE;
+    cairo_surface_t* image = pointer->Image((fs & DP_MINI) != 0);
+    int size = cairo_image_surface_get_height(image);
+    cairo_t* cr = ps->Cairo();
+    cairo_save(cr);
+    ps->AppendRect(RECTL{x, y, x + size, y + size});
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, image, ps->DeviceX(x), ps->DeviceY(y + size));
+    cairo_paint_with_alpha(cr, (fs & DP_HALFTONED) ? 0.5 : 1.0);
+    cairo_restore(cr);
+    return TRUE;
+}
+
+cairo_surface_t* platform::QueryPointerImage(HPOINTER hptr, bool mini) {
+    std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
+    return pointer ? pointer->Image(mini) : nullptr;
+}

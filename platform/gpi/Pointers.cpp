@@ -1,0 +1,34 @@
+#include "gpi/Pointers.h"
+
+#include "gpi/HandleTable.h"
+#include "gpi/WindowSystemLink.h"
+#include "platform/gpi_errors.h"
+
+namespace platform::gpi {
+namespace {
+
+HandleTable<PointerImage>& Table() {
+    static HandleTable<PointerImage> table(kPointerKind);
+    return table;
+}
+
+}  // namespace
+
+HPOINTER AddPointer(std::shared_ptr<PointerImage> pointer) { return Table().Add(std::move(pointer)); }
+
+std::shared_ptr<PointerImage> FindPointer(HPOINTER hptr) {
+    std::shared_ptr<PointerImage> pointer = Table().Find(hptr);
+    if (!pointer) SetError(PMERR_INVALID_HPTR);
+    return pointer;
+}
+
+void RemovePointer(HPOINTER hptr) { Table().Remove(hptr); }
+
+HPOINTER CreatePointer(cairo_surface_t* image, cairo_surface_t* mini, POINTL hotspot, bool isPointer) {
+    SurfacePtr big = ScaledImage(image, kIconSize);
+    SurfacePtr small = ScaledImage(mini ? mini : image, kMiniIconSize);
+    if (!big || !small) return NULLHANDLE;
+    return AddPointer(std::make_shared<PointerImage>(std::move(big), std::move(small), hotspot, isPointer));
+}
+
+}  // namespace platform::gpi
