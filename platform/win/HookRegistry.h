@@ -1,0 +1,46 @@
+// The hooks set with WinSetHook: per kind, system-wide or on one queue. Callers take a snapshot of the
+// hooks that apply and call them without any lock held; a hook released while it runs stays valid (and its
+// module loaded) until the snapshot holding it is gone.
+#pragma once
+
+#include "platform/win.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform::win {
+
+struct Hook {
+    HMQ hmq;
+    LONG kind;
+    PFN proc;
+    HMODULE module;
+    ~Hook();  // gives up the module use taken when the hook was set
+};
+
+using HookList = std::vector<std::shared_ptr<const Hook>>;
+
+class HookRegistry {
+public:
+    bool Set(HMQ hmq, LONG kind, PFN proc, HMODULE module);
+    bool Release(HMQ hmq, LONG kind, PFN proc, HMODULE module);
+    void ReleaseQueue(HMQ hmq);
+
+    // Whether any hook of `kind` may apply (lock-free; used to skip the snapshot on hot paths).
+    bool Any(LONG kind) const { return count_[Index(kind)].load(std::memory_order_acquire) > 0; }
+    // Hooks of `kind` on `hmq` (queue hooks first, most recently set first), then system-wide ones.
+    HookList Snapshot(LONG kind, HMQ hmq) const;
+
+    static bool ValidKind(LONG kind) { return kind == HK_INPUT || kind == HK_SENDMSG || kind == HK_DESTROYWINDOW; }
+
+private:
+    static int Index(LONG kind) { return kind == HK_INPUT ? 0 : kind == HK_SENDMSG ? 1 : 2; }
+
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<const Hook>> hooks_;
+    std::atomic<int> count_[3]{};
+};
+
+}  // namespace platform::win

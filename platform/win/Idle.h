@@ -1,0 +1,15 @@
+// Whether the window system is idle, for the test drivers: every thread with a queue is waiting for messages
+// and has nothing it would accept; the calling thread's own queue holds nothing but perhaps WM_QUIT.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::win {
+
+bool AllQueuesIdle();
+std::uint64_t Activity();
+// Dispatches everything the calling thread's queue holds except WM_QUIT; false when it has no queue.
+bool DispatchPending();
+unsigned long AlarmCount(unsigned long kind);
+
+}  // namespace platform::win

@@ -1,0 +1,43 @@
+// What the window manager keeps per thread: the anchor block, the message queue, the error information and
+// the mutex and condition variable that every wait of the thread uses (they also guard its queue).
+#pragma once
+
+#include "platform/win.h"
+#include "win/ErrorState.h"
+#include "win/MessageQueue.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace platform::win {
+
+struct ThreadState {
+    std::mutex mutex;
+    std::condition_variable cv;
+    HAB hab = NULLHANDLE;
+    std::unique_ptr<MessageQueue> queue;
+    ErrorState error;
+    int inSend = 0;        // depth of messages from other threads being processed
+    bool waiting = false;  // blocked waiting for messages (guarded by mutex)
+    // While waiting: the messages the wait accepts; null when it accepts only messages sent to the thread.
+    const MessageFilter* waitFilter = nullptr;
+    ULONG lastMsgTime = 0;  // time and pointer position of the last message retrieved
+    POINTL lastMsgPos{0, 0};
+
+    ThreadState();
+    ~ThreadState();
+
+    // The calling thread's state, created on first use and cleaned up when the thread ends.
+    static ThreadState& Current();
+    static ThreadState* CurrentIfAny();
+};
+
+// Sets the calling thread's error information to the window manager error `code` and returns `result`.
+template <typename T>
+T Fail(ULONG code, T result) {
+    ThreadState::Current().error.Set(MAKEERRORID(SEVERITY_ERROR, code));
+    return result;
+}
+
+}  // namespace platform::win

@@ -1,0 +1,56 @@
+// One window: its place in the tree, geometry, style, words, text and update rectangle.
+//
+// Structural fields (tree, geometry, text, update rectangle) are guarded by the window manager's lock. The
+// procedure and style are atomic so that the owner thread's hot paths read them without the lock; the call
+// depth and the destroyed flag are touched by the owner thread only, which alone frees the window.
+#pragma once
+
+#include "platform/win.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::win {
+
+class MessageQueue;
+struct ThreadState;
+struct WindowClass;
+
+struct Window {
+    HWND handle = NULLHANDLE;
+    ThreadState* thread = nullptr;  // the creating thread; null for the desktop and object windows
+    MessageQueue* queue = nullptr;
+    const WindowClass* windowClass = nullptr;
+    std::atomic<PFNWP> proc{nullptr};
+    std::atomic<ULONG> style{0};
+    ULONG id = 0;
+
+    Window* parent = nullptr;
+    HWND owner = NULLHANDLE;
+    std::vector<Window*> children;  // topmost first
+
+    LONG x = 0, y = 0, cx = 0, cy = 0;
+    struct Placement {
+        LONG x, y, cx, cy;
+    } restore{};  // position before SWP_MINIMIZE / SWP_MAXIMIZE
+    std::string text;
+
+    // Extra window bytes: each 4-byte slot is pointer-wide.
+    ULONG cbWords = 0;
+    std::unique_ptr<std::atomic<std::uintptr_t>[]> words;
+
+    bool hasUpdate = false;
+    RECTL update{};
+
+    int callDepth = 0;
+    bool destroying = false;
+    bool destroyed = false;
+
+    bool IsVisibleFlag() const { return (style.load(std::memory_order_relaxed) & WS_VISIBLE) != 0; }
+    RECTL Rect() const { return RECTL{0, 0, cx, cy}; }
+};
+
+}  // namespace platform::win

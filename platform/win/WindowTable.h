@@ -1,0 +1,58 @@
+// Window handles: (generation << 16) | slot. A slot's generation grows each time it is reused and the slot
+// is retired before its generation would wrap, so a destroyed handle never names another window.
+// Slots 1 and 2 hold the desktop and object windows with generation 0 (handles 1 and 2); 3 and 4 are
+// HWND_TOP and HWND_BOTTOM and never hold a window.
+//
+// Find is lock-free; Add, Remove and Free run under the window manager's lock. A window's memory is freed
+// only by its owner thread (or for a dead thread, under the lock), so the owner may use what Find returns
+// without the lock.
+#pragma once
+
+#include "platform/win.h"
+#include "win/Window.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace platform::win {
+
+class WindowTable {
+public:
+    WindowTable();
+
+    Window* Find(HWND hwnd) const {
+        const Slot& slot = slots_[hwnd & 0xFFFF];
+        if (hwnd == NULLHANDLE || slot.handle.load(std::memory_order_acquire) != hwnd) return nullptr;
+        return slot.window.load(std::memory_order_acquire);
+    }
+    // The window, if the handle is live and the window belongs to `thread`.
+    Window* FindOwned(HWND hwnd, const ThreadState* thread) const {
+        const Slot& slot = slots_[hwnd & 0xFFFF];
+        if (slot.handle.load(std::memory_order_acquire) != hwnd || hwnd == NULLHANDLE) return nullptr;
+        if (slot.thread.load(std::memory_order_acquire) != thread) return nullptr;
+        return slot.window.load(std::memory_order_acquire);
+    }
+
+    Window* Add(std::unique_ptr<Window> window);  // null when no slot is left
+    Window* AddFixed(HWND hwnd, std::unique_ptr<Window> window);
+    void Remove(Window* window);  // the handle stops naming the window
+    void Free(Window* window);    // releases the window's memory and its slot
+
+private:
+    struct Slot {
+        std::atomic<HWND> handle{NULLHANDLE};
+        std::atomic<Window*> window{nullptr};
+        std::atomic<const ThreadState*> thread{nullptr};
+        std::unique_ptr<Window> owned;
+        ULONG nextGeneration = 1;
+    };
+    static constexpr ULONG kSlots = 0x10000;
+    static constexpr ULONG kFirstFreeSlot = 5;
+
+    std::unique_ptr<Slot[]> slots_;
+    std::vector<ULONG> free_;
+    ULONG nextUnused_ = kFirstFreeSlot;
+};
+
+}  // namespace platform::win
