@@ -1,0 +1,15 @@
+// The two window hooks: the Window List's switch-list notifications (HK_SENDMSG on its queue) and the
+// destruction of Golden CommPass windows (HK_DESTROYWINDOW, system-wide). Each is a plain function of
+// HookShared and its record, next to the procedure registered with the window manager.
+#pragma once
+
+#include "HookShared.h"
+#include "platform/win.h"
+
+// A notification 0x0080 to the Window List's client becomes WM_USER+2, +3 or +4 with the switch handle.
+void SendMsgHook(const HookShared& shared, const SMHSTRUCT& smh);
+void SendMsgHook(HAB hab, PSMHSTRUCT psmh, BOOL fInterTask);
+
+// A window of class "READMSG" or "GCP_Listbox" being destroyed posts WM_USER+5. Always TRUE.
+BOOL DestroyWindowHook(const HookShared& shared, HWND hwnd);
+BOOL DestroyWindowHook(HAB hab, HWND hwnd, ULONG ulReserved);
