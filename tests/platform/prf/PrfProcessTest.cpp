@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,31 @@ TEST_F(PrfProcesses, ReaderSeesOnlyWholeValuesDuringCommits) {
 
     for (std::uint64_t n = 1; n <= kCommits; ++n) ASSERT_TRUE(value.Write(n));
     EXPECT_EQ(reader.Wait(), kSawEveryValueWhole);
+}
+
+TEST_F(PrfProcesses, WritersInSeveralProcessesAllSucceed) {
+    constexpr int kWriters = 3;
+    constexpr ULONG kWrites = 200;
+    CloseProfile();
+    std::vector<std::unique_ptr<ChildProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(std::make_unique<ChildProcess>([w] {
+            const std::string key = "writer" + std::to_string(w);
+            for (ULONG i = 1; i <= kWrites; ++i) {
+                if (!PrfWriteProfileData(HINI_USERPROFILE, kApp, key.c_str(), &i, sizeof i)) return 1;
+                if (!PrfWriteProfileData(HINI_USERPROFILE, kApp, "shared", &i, sizeof i)) return 1;
+            }
+            return 0;
+        }));
+    }
+    for (auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
+    for (int w = 0; w < kWriters; ++w) {
+        ULONG last = 0;
+        ULONG count = sizeof last;
+        const std::string key = "writer" + std::to_string(w);
+        ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, kApp, key.c_str(), &last, &count));
+        EXPECT_EQ(last, kWrites);
+    }
 }
 
 // How the writer process dies in the middle of its writes.
