@@ -6,12 +6,12 @@ set(DRAVLEN_EMBED_PNG_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedPngScript.cmake CACH
 
 function(dravlen_embed_png target name file)
   get_filename_component(input ${file} ABSOLUTE)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${name}.h)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}/${name}.h)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DNAME=${name} -P ${DRAVLEN_EMBED_PNG_SCRIPT}
     DEPENDS ${input} ${DRAVLEN_EMBED_PNG_SCRIPT}
     COMMENT "Embedding ${file} as ${name}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded/${target})
 endfunction()

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 const void* TableSymbol(HMODULE hmod) {
-    if (hmod == NULLHANDLE) return dlsym(RTLD_DEFAULT, RESOURCE_TABLE_SYMBOL);
+    if (hmod == NULLHANDLE) return dlsym(RTLD_DEFAULT, PROGRAM_RESOURCE_TABLE_SYMBOL);
     PFN entry = nullptr;
     if (DosQueryProcAddr(hmod, 0, RESOURCE_TABLE_SYMBOL, &entry) != NO_ERROR) return nullptr;
     return reinterpret_cast<const void*>(entry);
