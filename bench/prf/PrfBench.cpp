@@ -11,7 +11,7 @@ namespace {
 
 // A profile in a temporary folder of its own, removed when the program ends.
 class BenchProfileFolder {
-public:
+  public:
     BenchProfileFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "prf-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) folder_ = pattern;
@@ -22,7 +22,7 @@ public:
     }
     std::filesystem::path Profile() const { return folder_ / "user-profile.db"; }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -57,7 +57,8 @@ bool MoveDamagedProfileAside(const std::filesystem::path& path) {
         return false;
     }
     MoveCompanions(path, target);
-    std::fprintf(stderr, "dravlen: %s is not a valid user profile; moved it to %s and started a new profile\n",
+    std::fprintf(stderr,
+                 "dravlen: %s is not a valid user profile; moved it to %s and started a new profile\n",
                  path.c_str(), target.c_str());
     return true;
 }

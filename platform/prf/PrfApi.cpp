@@ -14,9 +14,13 @@ using prf::UserProfile;
 
 namespace {
 
-bool IsUserProfile(HINI hini) { return hini == HINI_USERPROFILE || hini == HINI_PROFILE; }
+bool IsUserProfile(HINI hini) {
+    return hini == HINI_USERPROFILE || hini == HINI_PROFILE;
+}
 
-BOOL Finish(ProfileError error) { return error == ProfileError::None ? TRUE : ReportFailure(error); }
+BOOL Finish(ProfileError error) {
+    return error == ProfileError::None ? TRUE : ReportFailure(error);
+}
 
 }  // namespace
 
@@ -24,8 +28,8 @@ BOOL PrfQueryProfileSize(HINI hini, PCSZ pszApp, PCSZ pszKey, PULONG pulReqLen) 
     if (!IsUserProfile(hini)) return ReportFailure(ProfileError::InvalidHandle);
     if (!pszApp || !pszKey || !pulReqLen) return ReportFailure(ProfileError::InvalidParameter);
     ULONG size = 0;
-    const ProfileError error =
-        UserProfile::Instance().With([&](ProfileStore& store) { return store.QuerySize(pszApp, pszKey, size); });
+    const ProfileError error = UserProfile::Instance().With(
+        [&](ProfileStore& store) { return store.QuerySize(pszApp, pszKey, size); });
     if (error == ProfileError::None) *pulReqLen = size;
     return Finish(error);
 }
@@ -54,4 +58,6 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
     }));
 }
 
-void PrfSetUserProfilePath(PCSZ pszPath) { UserProfile::Instance().SetPath(pszPath ? pszPath : ""); }
+void PrfSetUserProfilePath(PCSZ pszPath) {
+    UserProfile::Instance().SetPath(pszPath ? pszPath : "");
+}

@@ -30,7 +30,8 @@ std::filesystem::path ConfigFolder() {
 
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& hostPath) {
     if (!hostPath.empty()) return hostPath;
-    if (auto fromEnvironment = FromEnvironment("DRAVLEN_PROFILE"); !fromEnvironment.empty()) return fromEnvironment;
+    if (auto fromEnvironment = FromEnvironment("DRAVLEN_PROFILE"); !fromEnvironment.empty())
+        return fromEnvironment;
     return ConfigFolder() / "dravlen" / "user-profile.db";
 }
 

@@ -24,7 +24,7 @@ enum class Shape { Empty, Profile, Foreign };
 SchemaCheck Classify(int resultCode) {
     const int primary = resultCode & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? SchemaCheck::NotAProfile
-                                                                  : SchemaCheck::Unavailable;
+                                                                 : SchemaCheck::Unavailable;
 }
 
 std::string_view TextColumn(sqlite3_stmt* statement, int column) {

@@ -28,8 +28,8 @@ ProfileError Change(sqlite3_stmt* statement) {
 
 std::unique_ptr<ProfileStore> ProfileStore::Open(const std::filesystem::path& path, SchemaCheck& check) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
         check = SchemaCheck::Unavailable;
@@ -84,7 +84,8 @@ ProfileError ProfileStore::Read(std::string_view app, std::string_view key, std:
     return ProfileError::None;
 }
 
-ProfileError ProfileStore::Write(std::string_view app, std::string_view key, std::span<const std::byte> value) {
+ProfileError ProfileStore::Write(std::string_view app, std::string_view key,
+                                 std::span<const std::byte> value) {
     StatementUse use(write_.get());
     BindNames(use.get(), app, key);
     // A zero-length blob needs a non-null pointer, or SQLite stores NULL instead.

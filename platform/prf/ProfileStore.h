@@ -15,7 +15,7 @@
 namespace prf {
 
 class ProfileStore {
-public:
+  public:
     // Opens (or creates) the profile at `path`. Without a store, `check` tells whether the file is not a
     // profile or just could not be opened now.
     static std::unique_ptr<ProfileStore> Open(const std::filesystem::path& path, SchemaCheck& check);
@@ -29,7 +29,7 @@ public:
     ProfileError DeleteKey(std::string_view app, std::string_view key);
     ProfileError DeleteApplication(std::string_view app);
 
-private:
+  private:
     bool Prepared() const;
 
     Connection db_;

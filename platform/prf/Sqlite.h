@@ -20,7 +20,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Resets a prepared statement and clears its bindings when a use of it ends, so it is ready for the next.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -31,7 +31,7 @@ public:
 
     sqlite3_stmt* get() const { return statement_; }
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 

@@ -22,7 +22,8 @@ ProfileStore* UserProfile::OpenStore() {
     if (!CreateProfileFolders(path)) return nullptr;
     SchemaCheck check{};
     store_ = ProfileStore::Open(path, check);
-    if (check == SchemaCheck::NotAProfile && MoveDamagedProfileAside(path)) store_ = ProfileStore::Open(path, check);
+    if (check == SchemaCheck::NotAProfile && MoveDamagedProfileAside(path))
+        store_ = ProfileStore::Open(path, check);
     return store_.get();
 }
 

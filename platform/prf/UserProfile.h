@@ -11,7 +11,7 @@
 namespace prf {
 
 class UserProfile {
-public:
+  public:
     static UserProfile& Instance();
 
     // The host's path for the profile (empty: environment or default). Closes the profile if open.
@@ -26,7 +26,7 @@ public:
         return store ? use(*store) : ProfileError::Unavailable;
     }
 
-private:
+  private:
     ProfileStore* OpenStore();
 
     std::mutex mutex_;

@@ -10,7 +10,7 @@
 #include <functional>
 
 class ChildProcess {
-public:
+  public:
     explicit ChildProcess(const std::function<int()>& body) : pid_(fork()) {
         if (pid_ == 0) _exit(body());
     }
@@ -35,13 +35,13 @@ public:
         Wait();
     }
 
-private:
+  private:
     pid_t pid_;
 };
 
 // One-way channel of 64-bit numbers between processes.
 class NumberPipe {
-public:
+  public:
     NumberPipe() {
         if (pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
     }
@@ -60,6 +60,6 @@ public:
         fds_[1] = -1;
     }
 
-private:
+  private:
     int fds_[2];
 };

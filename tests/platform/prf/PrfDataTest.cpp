@@ -67,7 +67,9 @@ struct RoundTrip {
     const char* name;
     Bytes value;
 };
-void PrintTo(const RoundTrip& roundTrip, std::ostream* out) { *out << roundTrip.name; }
+void PrintTo(const RoundTrip& roundTrip, std::ostream* out) {
+    *out << roundTrip.name;
+}
 
 const RoundTrip kRoundTrips[] = {
     {"FourByteInteger", BytesOf(ULONG{0x12345678})},

@@ -19,14 +19,14 @@ namespace fs = std::filesystem;
 
 // Sets or unsets an environment variable for the life of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
         value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -60,7 +60,8 @@ std::vector<fs::path> MovedAside(const fs::path& profile) {
 
 struct Location {
     const char* name;
-    std::function<fs::path(const fs::path& folder)> choose;  // sets the location up, returns the expected file
+    std::function<fs::path(const fs::path& folder)>
+        choose;  // sets the location up, returns the expected file
 };
 
 const Location kLocations[] = {
@@ -86,10 +87,12 @@ const Location kLocations[] = {
          return folder / ".config" / "dravlen" / "user-profile.db";
      }},
 };
-void PrintTo(const Location& location, std::ostream* out) { *out << location.name; }
+void PrintTo(const Location& location, std::ostream* out) {
+    *out << location.name;
+}
 
 class PrfLocation : public TempProfile, public ::testing::WithParamInterface<Location> {
-protected:
+  protected:
     ScopedEnv profile_{"DRAVLEN_PROFILE", std::nullopt};
     ScopedEnv xdg_{"XDG_CONFIG_HOME", std::nullopt};
     ScopedEnv home_{"HOME", std::nullopt};
@@ -129,11 +132,14 @@ const NotAProfile kNotProfiles[] = {
      [](const fs::path& path) { CreateDatabase(path, "CREATE TABLE notes (id INTEGER, text TEXT)"); }},
     {"ProfileTableOfAnotherShape",
      [](const fs::path& path) {
-         CreateDatabase(path, "CREATE TABLE profile (application TEXT, value BLOB); "
-                              "INSERT INTO profile VALUES ('Dravlen_KVW', x'01020304')");
+         CreateDatabase(path,
+                        "CREATE TABLE profile (application TEXT, value BLOB); "
+                        "INSERT INTO profile VALUES ('Dravlen_KVW', x'01020304')");
      }},
 };
-void PrintTo(const NotAProfile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(const NotAProfile& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class PrfDamagedFile : public TempProfile, public ::testing::WithParamInterface<NotAProfile> {};
 

@@ -1,6 +1,5 @@
 // The profile shared with other processes: readers during commits, a writer killed in mid-write.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <cstdint>
@@ -114,14 +113,17 @@ struct WriterDeath {
     // the kernel inside a write() of its first commit, which reaches past the writer's file-size limit.
     bool byFileSizeLimit;
 };
-void PrintTo(const WriterDeath& death, std::ostream* out) { *out << death.name; }
+void PrintTo(const WriterDeath& death, std::ostream* out) {
+    *out << death.name;
+}
 
 // Smaller than any value the writer commits, larger than the files' first pages.
 constexpr rlim_t kWriterFileSizeLimit = 128 << 10;
 constexpr std::uint64_t kWriterMaxCommits = 1000;
 enum WriterResult { kWriteFailed = 1, kNeverKilled = 2 };
 
-int WriteUntilKilled(const CounterValue& value, std::uint64_t from, bool byFileSizeLimit, NumberPipe& progress) {
+int WriteUntilKilled(const CounterValue& value, std::uint64_t from, bool byFileSizeLimit,
+                     NumberPipe& progress) {
     if (byFileSizeLimit) {
         const rlimit noCore{0, 0};
         const rlimit fileSize{kWriterFileSizeLimit, kWriterFileSizeLimit};
@@ -147,7 +149,8 @@ TEST_P(PrfKilledWriter, LeavesTheOldOrTheNewValue) {
     for (int round = 0; round < death.rounds; ++round) {
         CloseProfile();
         NumberPipe progress;
-        ChildProcess writer([&] { return WriteUntilKilled(value, committed + 1, death.byFileSizeLimit, progress); });
+        ChildProcess writer(
+            [&] { return WriteUntilKilled(value, committed + 1, death.byFileSizeLimit, progress); });
         ASSERT_TRUE(writer.Started());
         progress.CloseSendEnd();
         if (death.byFileSizeLimit) {

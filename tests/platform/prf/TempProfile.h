@@ -10,7 +10,7 @@
 #include "platform/prf.h"
 
 class TempProfile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "prf-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -31,7 +31,7 @@ protected:
     const std::filesystem::path& folder() const { return folder_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::filesystem::path path_;
 };
