@@ -20,6 +20,15 @@ const Steady::time_point& RealStart() {
 
 std::atomic<bool> virtualOn{false};
 std::atomic<Clock::Millis> virtualNow{0};
+std::atomic<std::size_t> waitsInProgress{0};
+
+// Counts a wait for as long as it lasts, however it ends.
+struct CountedWait {
+    CountedWait() { ++waitsInProgress; }
+    ~CountedWait() { --waitsInProgress; }
+    CountedWait(const CountedWait&) = delete;
+    CountedWait& operator=(const CountedWait&) = delete;
+};
 
 // How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
 // to virtual time or, on a thread started by DosCreateThread, a request to end (DosKillThread).
@@ -52,6 +61,7 @@ void Clock::Advance(Millis ms) {
 
 bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                       const std::function<bool()>& ready) {
+    const CountedWait counted;
     const bool killable = dos::IsKillable();
     if (deadline == kForever && !killable) {
         cv.wait(lock, ready);
@@ -70,6 +80,8 @@ bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variabl
     }
     return true;
 }
+
+std::size_t Clock::WaitsInProgress() { return waitsInProgress.load(); }
 
 Clock::Millis Clock::DeadlineAfter(Millis ms) {
     if (ms == kForever) return kForever;

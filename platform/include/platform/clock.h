@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -33,6 +34,10 @@ public:
     // platform-private exception (so never wait inside a noexcept function or a catch (...) that swallows).
     static bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                           const std::function<bool()>& ready);
+
+    // How many waits are inside WaitUntil now: a test that sees its waiter counted knows that the waiter
+    // has taken its deadline, and can advance the virtual clock past it.
+    static std::size_t WaitsInProgress();
 
     // Deadline `ms` from now, saturating; kForever stays kForever.
     static Millis DeadlineAfter(Millis ms);

@@ -1,0 +1,100 @@
+// Threads: start, argument, ids, stack size, DosExit and DosKillThread.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <atomic>
+
+#include "Eventually.h"
+#include "platform/clock.h"
+#include "platform/dos.h"
+
+namespace {
+
+struct Seen {
+    std::atomic<TID> tid{0};
+    std::atomic<std::size_t> stackSize{0};
+    std::atomic<bool> afterExit{false};
+    std::atomic<bool> waitReturned{false};
+    std::atomic<bool> unwound{false};
+    HEV hev = NULLHANDLE;
+};
+
+void RecordSelf(THREADARG arg) {
+    auto* seen = reinterpret_cast<Seen*>(arg);
+    pthread_attr_t attr;
+    pthread_getattr_np(pthread_self(), &attr);
+    std::size_t size = 0;
+    pthread_attr_getstacksize(&attr, &size);
+    pthread_attr_destroy(&attr);
+    seen->stackSize = size;
+    seen->tid = DosQueryThreadId();
+}
+
+TEST(DosThreads, StartsAtOnceWithItsArgumentAndAtLeast256KiBOfStack) {
+    Seen seen;
+    TID tid = 0;
+    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), CREATE_READY, 60000), NO_ERROR);
+    ASSERT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+    EXPECT_EQ(seen.tid.load(), tid);
+    EXPECT_NE(tid, DosQueryThreadId());
+    EXPECT_GE(seen.stackSize.load(), 256u * 1024u);
+}
+
+TEST(DosThreads, LargerStackRequestIsHonoured) {
+    Seen seen;
+    TID tid = 0;
+    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), 0, 1024 * 1024), NO_ERROR);
+    DosWaitThread(&tid, DCWW_WAIT);
+    EXPECT_GE(seen.stackSize.load(), 1024u * 1024u);
+}
+
+struct SetOnDestruction {
+    std::atomic<bool>& flag;
+    ~SetOnDestruction() { flag = true; }
+};
+
+void ExitEarly(THREADARG arg) {
+    auto* seen = reinterpret_cast<Seen*>(arg);
+    SetOnDestruction unwound{seen->unwound};
+    DosExit(EXIT_THREAD, 0);
+    seen->afterExit = true;
+}
+
+TEST(DosThreads, ExitThreadEndsTheCallerUnwindingItsFrames) {
+    Seen seen;
+    TID tid = 0;
+    ASSERT_EQ(DosCreateThread(&tid, ExitEarly, reinterpret_cast<THREADARG>(&seen), 0, 0), NO_ERROR);
+    DosWaitThread(&tid, DCWW_WAIT);
+    EXPECT_TRUE(seen.unwound.load());
+    EXPECT_FALSE(seen.afterExit.load());
+}
+
+void WaitForever(THREADARG arg) {
+    auto* seen = reinterpret_cast<Seen*>(arg);
+    SetOnDestruction unwound{seen->unwound};
+    DosWaitEventSem(seen->hev, SEM_INDEFINITE_WAIT);
+    seen->waitReturned = true;
+}
+
+TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
+    Seen seen;
+    ASSERT_EQ(DosCreateEventSem(nullptr, &seen.hev, 0, FALSE), NO_ERROR);
+    TID tid = 0;
+    ASSERT_EQ(DosCreateThread(&tid, WaitForever, reinterpret_cast<THREADARG>(&seen), 0, 0), NO_ERROR);
+    ASSERT_TRUE(Eventually([] { return platform::Clock::WaitsInProgress() == 1; }));
+    EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
+
+    ASSERT_EQ(DosKillThread(tid), NO_ERROR);
+    EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+    EXPECT_FALSE(seen.waitReturned.load()) << "the wait returned instead of ending the thread";
+    EXPECT_TRUE(seen.unwound.load());
+    EXPECT_EQ(DosKillThread(tid), ERROR_INVALID_THREADID) << "an ended thread";
+    DosCloseEventSem(seen.hev);
+}
+
+TEST(DosThreads, KillRefusesUnknownThreadsAndTheCaller) {
+    EXPECT_EQ(DosKillThread(987654), ERROR_INVALID_THREADID);
+    EXPECT_EQ(DosKillThread(DosQueryThreadId()), ERROR_INVALID_THREADID);
+}
+
+}  // namespace
