@@ -1,0 +1,28 @@
+// A program run as a process of its own, with its standard output and error read through one pipe.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class ChildProcess {
+public:
+    // Starts `program`; each entry of `environment` ("NAME=value") is set in its environment, the rest of
+    // which is this process's.
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment = {});
+    ~ChildProcess();  // kills the process if it still runs
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The next line the process writes (without its end), or "" when none came within `realTimeoutMs`.
+    std::string ReadLine(int realTimeoutMs = 10000);
+    // Everything the process writes until it closes its output (or for at most `realTimeoutMs`).
+    std::string ReadToEnd(int realTimeoutMs = 60000);
+    void Kill();
+
+private:
+    pid_t pid_ = 0;
+    int output_ = -1;
+};

@@ -1,0 +1,91 @@
+// DRAVINST in an interpreter embedded in the process that hosts the desktop (RexxStart in the test process):
+// there dravlenClose20 finds release 2.0's window and tells it to quit. The clock is virtual.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "ClockDriver.h"
+#include "EmbeddedRexx.h"
+#include "PrivateRuntimeFolder.h"
+#include "StandInThread.h"
+#include "platform/dos.h"
+#include "platform/sim.h"
+#include "platform/win.h"
+
+namespace {
+
+constexpr char kInstanceSemaphoreName[] = "\\SEM32\\DravlenInstance";
+constexpr ULONG kTimerPeriod = 250;
+
+bool SemaphoreIsFree() {
+    HEV hev = NULLHANDLE;
+    if (DosCreateEventSem(kInstanceSemaphoreName, &hev, DC_SEM_SHARED, FALSE) != NO_ERROR) return false;
+    DosCloseEventSem(hev);
+    return true;
+}
+
+class DravinstEmbedded : public ::testing::Test {
+protected:
+    void SetUp() override { platform::sim::UseVirtualClock(true); }
+    void TearDown() override { platform::sim::UseVirtualClock(false); }
+
+    // Starts close20.rexx on a thread of its own; `done` turns true when it has returned.
+    void StartClose20() {
+        rexx_ = std::thread([this] {
+            answer_ = RunRexxInProcess(std::string(REXX_SCRIPTS) + "/close20.rexx", DRAVINST_MODULE);
+            done_ = true;
+        });
+    }
+
+    PrivateRuntimeFolder runtime_;
+    std::thread rexx_;
+    std::atomic<bool> done_ = false;
+    std::string answer_;
+};
+
+TEST_F(DravinstEmbedded, Close20TellsTheRunningReleaseToQuitAndReturnsAfterAFewTimerPeriods) {
+    StandInThread standIn;
+    ASSERT_NE(standIn.Window(), NULLHANDLE);
+
+    StartClose20();
+    // The clock stands still until the stand-in has gone: only WM_QUIT can have ended it.
+    const bool standInEnded = standIn.WaitForEnd(10000);
+    const ULONG waited = DriveClockUntil(done_, kTimerPeriod);
+    rexx_.join();
+
+    EXPECT_TRUE(standInEnded) << "the stand-in's window got no WM_QUIT";
+    EXPECT_EQ(standIn.Result(), release20::kEndedOnQuit);
+    EXPECT_EQ(answer_, "1");
+    EXPECT_LE(waited, 4 * kTimerPeriod) << "dravlenClose20 went on waiting after release 2.0 had ended";
+    EXPECT_TRUE(SemaphoreIsFree());
+}
+
+TEST_F(DravinstEmbedded, Close20WithoutTheSemaphoreReturnsZeroAtOnceAndLeavesTheWindowAlone) {
+    // A window of release 2.0's class, but nobody holds the semaphore: release 2.0 does not run.
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    ASSERT_TRUE(WinRegisterClass(hab, "Dravlen_KVW", WinDefWindowProc, 0, 0));
+    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Dravlen_KVW", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
+                                      nullptr, nullptr);
+    ASSERT_NE(hwnd, NULLHANDLE);
+
+    // The clock stands still: any wait would never end.
+    StartClose20();
+    for (int i = 0; i < 10000 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool returned = done_;
+    if (!returned) DriveClockUntil(done_, kTimerPeriod);
+    rexx_.join();
+
+    EXPECT_TRUE(returned) << "dravlenClose20 waited";
+    EXPECT_EQ(answer_, "0");
+    QMSG qmsg;
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was posted";
+    EXPECT_TRUE(SemaphoreIsFree());
+    WinDestroyWindow(hwnd);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// DRAVINST in the `regina` program, as an installation script uses it: scripts of scripts/ run as
+// processes of their own, with the package found through the dynamic loader's search path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "PrivateRuntimeFolder.h"
+
+namespace {
+
+std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
+
+// libdravinst.so is found through LD_LIBRARY_PATH; a sanitized build needs its runtime loaded first in
+// `regina`, which is not built with it (and whose own memory is not ours to check for leaks).
+std::vector<std::string> ReginaEnvironment() {
+    std::vector<std::string> environment{"LD_LIBRARY_PATH=" + FolderOf(DRAVINST_MODULE)};
+    if (std::string(SANITIZER_RUNTIME).empty()) return environment;
+    environment.push_back("LD_PRELOAD=" SANITIZER_RUNTIME);
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    return environment;
+}
+
+class DravinstRegina : public ::testing::Test {
+protected:
+    static std::string Run(const std::string& script) {
+        ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment());
+        return regina.ReadToEnd();
+    }
+    static std::string RunTestScript(const char* name) { return Run(std::string(REXX_SCRIPTS) + "/" + name); }
+
+    PrivateRuntimeFolder runtime_;
+};
+
+TEST_F(DravinstRegina, LoadsTwiceAnswersAndDropsEveryName) {
+    EXPECT_EQ(RunTestScript("functions.rexx"),
+              "first load []\n"
+              "second load []\n"
+              "version 2.62\n"
+              "registered [dravlenLoadFuncs dravlenVersion dravlenIs20Running dravlenClose20 dravlenDropFuncs]\n"
+              "close20 0\n"
+              "drop []\n"
+              "registered []\n");
+}
+
+TEST_F(DravinstRegina, EveryFunctionCalledWithOneArgumentRaisesError40) {
+    EXPECT_EQ(RunTestScript("arguments.rexx"),
+              "dravlenLoadFuncs error 40\n"
+              "dravlenVersion error 40\n"
+              "dravlenIs20Running error 40\n"
+              "dravlenClose20 error 40\n"
+              "dravlenDropFuncs error 40\n"
+              "still registered: 1\n");
+}
+
+TEST_F(DravinstRegina, Is20RunningAnswersZeroAndLeavesNoSemaphoreBehind) {
+    EXPECT_EQ(RunTestScript("is20running.rexx"), "0 0\n");
+}
+
+TEST_F(DravinstRegina, Is20RunningAnswersOneWhileAnotherProcessHoldsTheSemaphore) {
+    ChildProcess standIn(RELEASE20_PROGRAM, {});
+    ASSERT_EQ(standIn.ReadLine(), "running");
+    EXPECT_EQ(RunTestScript("is20running.rexx"), "1 1\n");
+
+    standIn.Kill();
+    EXPECT_EQ(RunTestScript("is20running.rexx"), "0 0\n") << "the semaphore outlived its process";
+}
+
+TEST_F(DravinstRegina, InstallationScriptTellsTheReleaseWithNoEarlierReleaseRunning) {
+    EXPECT_EQ(Run(INSTALL_SCRIPT),
+              "Installing Dravlen 2.62\n"
+              "No earlier release of Dravlen is running.\n");
+}
+
+}  // namespace
