@@ -21,8 +21,8 @@ std::optional<LONG> ColorTable::Resolve(LONG color, Role role) const {
             break;
     }
     if (color < CLR_FALSE) {
-        LONG rgb = 0;
-        if (QuerySysColor(color, rgb)) return rgb & 0xFFFFFF;
+        std::optional<LONG> rgb = SysColor(color);
+        if (rgb) return *rgb & 0xFFFFFF;
         return std::nullopt;
     }
     if (color < 0) return std::nullopt;

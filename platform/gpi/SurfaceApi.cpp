@@ -1,8 +1,9 @@
-// Presentation spaces over caller surfaces, font selection by string, PNG output.
+// Presentation spaces over caller surfaces, font selection by string, window surfaces, PNG output.
 #include <string>
 
 #include "gpi/FontCatalog.h"
 #include "gpi/PresentationSpaces.h"
+#include "gpi/WindowSurfaces.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi_errors.h"
 #include "platform/gpi_surface.h"
@@ -31,6 +32,8 @@ BOOL SetPSFont(HPS hps, std::string_view fontNameSize) {
     ps->SelectFont(std::move(font));
     return TRUE;
 }
+
+cairo_surface_t* QueryWindowSurface(HWND hwnd) { return gpi::WindowSurfaces::Instance().SurfaceOf(hwnd).release(); }
 
 bool WriteSurfacePng(cairo_surface_t* surface, const char* path) {
     if (!surface || !path) return false;

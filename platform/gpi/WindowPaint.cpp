@@ -1,10 +1,11 @@
-// Presentation spaces of windows: WinGetPS, WinReleasePS, WinBeginPaint, WinEndPaint.
-#include <algorithm>
-
-#include "gpi/FontCatalog.h"
+// Presentation spaces of windows: WinGetPS, WinReleasePS, WinBeginPaint, WinEndPaint. A window's space
+// draws into the surface of its top-level window (WindowSurfaces), clipped to the window; painting clips it
+// further to the window's update rectangle. A window's space starts with the default font.
 #include "gpi/PresentationSpaces.h"
+#include "gpi/WindowSurfaces.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi.h"
+#include "platform/win.h"
 
 namespace platform::gpi {
 namespace {
@@ -12,39 +13,21 @@ namespace {
 using Kind = PresentationSpace::Kind;
 
 std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
-    WindowPaintSource* source = PaintSource();
-    WindowDrawingTarget target;
-    if (!source || !source->QueryDrawingTarget(hwnd, target) || !target.surface) {
+    WindowTarget target;
+    if (!WindowSurfaces::Instance().QueryTarget(hwnd, target)) {
         SetError(PMERR_INVALID_HWND);
         return nullptr;
     }
-    POINTL origin{target.rclWindow.xLeft - target.rclSurface.xLeft,
-                  target.rclWindow.yBottom - target.rclSurface.yBottom};
-    SIZEL size{target.rclWindow.xRight - target.rclWindow.xLeft, target.rclWindow.yTop - target.rclWindow.yBottom};
-    auto ps = std::make_shared<PresentationSpace>(target.surface, origin, size, kind, hwnd);
-    std::string_view fontNameSize = source->QueryFontNameSize(hwnd);
-    if (!fontNameSize.empty()) ps->SelectFont(FontCatalog::Instance().Resolve(fontNameSize));
-    return ps;
-}
-
-RECTL BoundingRect(const std::vector<RECTL>& rects) {
-    if (rects.empty()) return RECTL{0, 0, 0, 0};
-    RECTL bound = rects.front();
-    for (const RECTL& r : rects) {
-        bound.xLeft = std::min(bound.xLeft, r.xLeft);
-        bound.yBottom = std::min(bound.yBottom, r.yBottom);
-        bound.xRight = std::max(bound.xRight, r.xRight);
-        bound.yTop = std::max(bound.yTop, r.yTop);
-    }
-    return bound;
+    return std::make_shared<PresentationSpace>(target.surface.get(), target.origin, target.size, kind, hwnd);
 }
 
 // Clips `ps` to the update region of its window, which becomes valid.
 void StartPainting(PresentationSpace& ps, PRECTL prclPaint) {
-    std::vector<RECTL> region = PaintSource()->TakeUpdateRegion(ps.Window());
-    if (prclPaint) *prclPaint = BoundingRect(region);
-    if (region.empty()) region.push_back(RECTL{0, 0, 0, 0});
-    ps.ClipTo(region);
+    RECTL update{0, 0, 0, 0};
+    WinQueryUpdateRect(ps.Window(), &update);
+    WinValidateRect(ps.Window(), nullptr, FALSE);
+    if (prclPaint) *prclPaint = update;
+    ps.ClipTo(std::span<const RECTL>(&update, 1));
 }
 
 }  // namespace
@@ -63,7 +46,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
     if (hps != NULLHANDLE) {
         auto ps = FindPresentationSpace(hps);
         if (!ps) return NULLHANDLE;
-        if (ps->GetKind() != Kind::Window || ps->Window() != hwnd || !PaintSource()) {
+        if (ps->GetKind() != Kind::Window || ps->Window() != hwnd) {
             SetError(PMERR_INV_HPS);
             return NULLHANDLE;
         }

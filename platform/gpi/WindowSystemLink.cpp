@@ -1,44 +1,18 @@
 #include "gpi/WindowSystemLink.h"
 
-#include <atomic>
+#include "platform/win.h"
 
-namespace platform {
-namespace {
+namespace platform::gpi {
 
-std::atomic<WindowPaintSource*> registeredSource{nullptr};
-thread_local ERRORID lastError = 0;
+void SetError(ULONG code) { WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0); }
 
-}  // namespace
-
-void SetWindowPaintSource(WindowPaintSource* source) { registeredSource.store(source); }
-
-ERRORID TakeDrawingError() {
-    ERRORID error = lastError;
-    lastError = 0;
-    return error;
-}
-
-namespace gpi {
-
-WindowPaintSource* PaintSource() { return registeredSource.load(); }
-
-void SetError(ERRORID error) {
-    if (WindowPaintSource* source = PaintSource()) {
-        source->SetErrorInfo(error);
-    } else {
-        lastError = error;
-    }
-}
-
-bool QuerySysColor(LONG index, LONG& rgb) {
-    WindowPaintSource* source = PaintSource();
-    return source && source->QuerySysColor(index, rgb);
+std::optional<LONG> SysColor(LONG index) {
+    if (index < SYSCLR_FIRST || index > SYSCLR_LAST) return std::nullopt;
+    return WinQuerySysColor(HWND_DESKTOP, index, 0);
 }
 
 SIZEL BorderSize() {
-    WindowPaintSource* source = PaintSource();
-    return source ? source->QueryBorderSize() : SIZEL{1, 1};
+    return SIZEL{WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER), WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER)};
 }
 
-}  // namespace gpi
-}  // namespace platform
+}  // namespace platform::gpi

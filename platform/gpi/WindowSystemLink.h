@@ -1,20 +1,19 @@
-// Drawing's one link to the window manager: the registered WindowPaintSource, and error information.
+// What drawing takes from the window manager: error information, system colours, border widths.
 #pragma once
 
-#include "platform/gpi_surface.h"
+#include <optional>
+
+#include "platform/types.h"
 
 namespace platform::gpi {
 
-// The registered source, or null while no window manager has registered one.
-WindowPaintSource* PaintSource();
+// Records error `code` (a PMERR_* code) in the calling thread's error information.
+void SetError(ULONG code);
 
-// Records `error` in the calling thread's error information (through the source when there is one).
-void SetError(ERRORID error);
+// RGB value of a system colour index (SYSCLR_*), or nothing for an index that is none.
+std::optional<LONG> SysColor(LONG index);
 
-// RGB value of a system colour index; false without a source or for an unknown index.
-bool QuerySysColor(LONG index, LONG& rgb);
-
-// System border widths; 1 x 1 without a source.
+// The system border widths (SV_CXBORDER, SV_CYBORDER).
 SIZEL BorderSize();
 
 }  // namespace platform::gpi

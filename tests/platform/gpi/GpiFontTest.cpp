@@ -68,7 +68,7 @@ TEST_F(GpiFont, MetricsLengthLimitsWhatIsCopied) {
     EXPECT_STREQ(fm.szFamilyname, "Helv");
     EXPECT_EQ(fm.szFacename[0], 0x5A);
     EXPECT_FALSE(GpiQueryFontMetrics(hps_, sizeof fm + 1, &fm));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_LENGTH_OR_COUNT);
+    EXPECT_EQ(LastError(), PMERR_INV_LENGTH_OR_COUNT);
 }
 
 TEST_F(GpiFont, TextBoxWidensWithTheText) {

@@ -39,22 +39,26 @@ TEST_F(GpiPainting, RgbModeTakesRgbValuesUntilReset) {
 TEST_F(GpiPainting, IndexOutsideTableFailsWithError) {
     RECTL rcl{0, 0, 10, 10};
     EXPECT_FALSE(WinFillRect(hps_, &rcl, 16));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_COLOR_INDEX);
+    EXPECT_EQ(LastError(), PMERR_INV_COLOR_INDEX);
     EXPECT_EQ(PixelAt(5, 5), RGB_WHITE);
 }
 
-TEST_F(GpiPainting, SystemColourWithoutWindowManagerFails) {
+TEST_F(GpiPainting, SystemColoursComeFromTheWindowManager) {
     RECTL rcl{0, 0, 10, 10};
-    EXPECT_FALSE(WinFillRect(hps_, &rcl, -19));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_COLOR_INDEX);
+    ASSERT_TRUE(WinFillRect(hps_, &rcl, SYSCLR_WINDOWFRAME));
+    EXPECT_EQ(PixelAt(5, 5), WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0));
+    EXPECT_FALSE(WinFillRect(hps_, &rcl, -100));
+    EXPECT_EQ(LastError(), PMERR_INV_COLOR_INDEX);
 }
 
 TEST_F(GpiPainting, UnknownColourFormatFails) {
     EXPECT_FALSE(GpiCreateLogColorTable(hps_, 0, 1, 0, 0, nullptr));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_COLOR_FORMAT);
+    EXPECT_EQ(LastError(), PMERR_INV_COLOR_FORMAT);
 }
 
 TEST_F(GpiPainting, BorderWithInteriorDrawsFrameAndFill) {
+    ASSERT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER), 1);  // so that the widths below are pixels
+    ASSERT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER), 1);
     ASSERT_TRUE(GpiCreateLogColorTable(hps_, 0, LCOLF_RGB, 0, 0, nullptr));
     RECTL rcl{20, 10, 60, 50};
     ASSERT_TRUE(WinDrawBorder(hps_, &rcl, 2, 3, RGB_RED, RGB_YELLOW, DB_STANDARD | DB_INTERIOR));
@@ -66,6 +70,17 @@ TEST_F(GpiPainting, BorderWithInteriorDrawsFrameAndFill) {
     EXPECT_EQ(PixelAt(40, 13), RGB_YELLOW);
     EXPECT_EQ(PixelAt(40, 47), RGB_RED);     // top
     EXPECT_EQ(PixelAt(60, 30), RGB_WHITE);   // outside
+}
+
+TEST_F(GpiPainting, StandardBorderCountsInSystemBorderWidths) {
+    ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_CXBORDER, 3));
+    RECTL rcl{20, 10, 60, 50};
+    ASSERT_TRUE(WinDrawBorder(hps_, &rcl, 1, 1, CLR_RED, CLR_YELLOW, DB_STANDARD | DB_INTERIOR));
+    EXPECT_EQ(PixelAt(22, 30), RGB_RED);
+    EXPECT_EQ(PixelAt(23, 30), RGB_YELLOW);
+    ASSERT_TRUE(WinDrawBorder(hps_, &rcl, 1, 1, CLR_BLUE, CLR_YELLOW, DB_INTERIOR));
+    EXPECT_EQ(PixelAt(21, 30), RGB_YELLOW);  // without DB_STANDARD the width is in pixels
+    WinSetSysValue(HWND_DESKTOP, SV_CXBORDER, 1);
 }
 
 TEST_F(GpiPainting, BorderWithoutInteriorLeavesInsideAlone) {
@@ -81,7 +96,7 @@ TEST_F(GpiPainting, DestroyedSpaceIsInvalid) {
     ASSERT_TRUE(platform::DestroySurfacePS(hps));
     RECTL rcl{0, 0, 1, 1};
     EXPECT_FALSE(WinFillRect(hps, &rcl, CLR_RED));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_HPS);
+    EXPECT_EQ(LastError(), PMERR_INV_HPS);
     EXPECT_FALSE(platform::DestroySurfacePS(hps));
     cairo_surface_destroy(other);
 }

@@ -28,7 +28,7 @@ TEST_F(GpiPointer, SystemPointerWithoutCopyIsSharedAndOutlivesDestroy) {
     ASSERT_NE(first, NULLHANDLE);
     EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, SPTR_PROGRAM, FALSE), first);
     EXPECT_FALSE(WinDestroyPointer(first));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_HPTR);
+    EXPECT_EQ(LastError(), PMERR_INVALID_HPTR);
     POINTERINFO info{};
     EXPECT_TRUE(WinQueryPointerInfo(first, &info));
 }
@@ -85,7 +85,7 @@ TEST_F(GpiPointer, BitmapHeaderFillsOnlyWhatCbFixAsks) {
     EXPECT_EQ(header.ulCompression, 0xABCDu);
     header.cbFix = 12;
     EXPECT_FALSE(GpiQueryBitmapInfoHeader(info.hbmColor, &header));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_PARAMETERS);
+    EXPECT_EQ(LastError(), PMERR_INVALID_PARAMETERS);
 }
 
 TEST_F(GpiPointer, EverySystemPointerHasBothPictures) {
@@ -105,7 +105,7 @@ TEST_F(GpiPointer, EverySystemPointerHasBothPictures) {
 
 TEST_F(GpiPointer, UnknownSystemPointerIsZero) {
     EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, 999, FALSE), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_PARAMETERS);
+    EXPECT_EQ(LastError(), PMERR_INVALID_PARAMETERS);
 }
 
 TEST_F(GpiPointer, DrawPointerPutsTheImageAtItsLowerLeftCorner) {
@@ -128,7 +128,7 @@ TEST_F(GpiPointer, DrawPointerMiniDrawsTheSmallImage) {
 TEST_F(GpiPointer, HandleThatIsNotAPointerIsRejected) {
     POINTERINFO info{};
     EXPECT_FALSE(WinQueryPointerInfo(hps_, &info));
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_HPTR);
+    EXPECT_EQ(LastError(), PMERR_INVALID_HPTR);
     EXPECT_FALSE(WinDrawPointer(hps_, 0, 0, 0x12345, DP_NORMAL));
     EXPECT_FALSE(WinDestroyPointer(NULLHANDLE));
     EXPECT_EQ(platform::QueryPointerImage(hps_, false), nullptr);
@@ -194,7 +194,7 @@ TEST_F(GpiFileIcon, IconNamedWithoutTheExtensionServes) {
 
 TEST_F(GpiFileIcon, FileWithoutIconGivesZero) {
     EXPECT_EQ(WinLoadFileIcon((folder_ + "plain.exe").c_str(), FALSE), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
     EXPECT_EQ(WinLoadFileIcon("", FALSE), NULLHANDLE);
 }
 

@@ -52,16 +52,16 @@ TEST_F(GpiResource, MiniPictureIsTheBigOneScaledWhenThereIsNone) {
 
 TEST_F(GpiResource, MissingIdGivesZeroWithError) {
     EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, NULLHANDLE, 99), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
     EXPECT_EQ(platform::FindDialogResource(NULLHANDLE, 99), nullptr);
     EXPECT_EQ(platform::FindMenuResource(NULLHANDLE, 99), nullptr);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
 }
 
 TEST_F(GpiResource, DamagedPointerEntriesGiveZeroWithError) {
     for (ULONG id : {3u, 4u, 5u}) {
         EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, NULLHANDLE, id), NULLHANDLE) << "id " << id;
-        EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_RESOURCE_FORMAT) << "id " << id;
+        EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT) << "id " << id;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(GpiResource, PointerOfALoadedModuleIsFoundThroughItsHandle) {
     ASSERT_NE(hptr, NULLHANDLE);
     EXPECT_EQ(ArgbAt(platform::QueryPointerImage(hptr, false), 16, 16), 0xFF0000FFu);
     EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, hmod, 1), NULLHANDLE);  // the program's, not the module's
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
     WinDestroyPointer(hptr);
     DosFreeModule(hmod);
 }
@@ -106,17 +106,17 @@ TEST_F(GpiResource, TableOfAnUnknownVersionIsDamaged) {
     HMODULE hmod = Load("GpiDamagedResources");
     ASSERT_NE(hmod, NULLHANDLE);
     EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, hmod, 7), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_RESOURCE_FORMAT);
+    EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     DosFreeModule(hmod);
 }
 
 TEST_F(GpiResource, ModuleWithoutTableOrBadHandleIsRejected) {
     HMODULE hmod = Load("platform_dos");
     EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, hmod, 1), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_MODULE);
+    EXPECT_EQ(LastError(), PMERR_INVALID_MODULE);
     DosFreeModule(hmod);
     EXPECT_EQ(platform::QueryResourceTable(0xDEAD), nullptr);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_MODULE);
+    EXPECT_EQ(LastError(), PMERR_INVALID_MODULE);
 }
 
 }  // namespace

@@ -138,10 +138,10 @@ TEST_F(GpiText, CountLimitsTheText) {
 TEST_F(GpiText, BadArgumentsDrawNothing) {
     RECTL rcl{0, 0, 10, 10};
     EXPECT_EQ(WinDrawText(hps_, -2, "abc", &rcl, 0, 0, 0), 0);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_PARAMETERS);
+    EXPECT_EQ(LastError(), PMERR_INVALID_PARAMETERS);
     EXPECT_EQ(WinDrawText(hps_, -1, "abc", nullptr, 0, 0, 0), 0);
     EXPECT_EQ(WinDrawText(NULLHANDLE, -1, "abc", &rcl, 0, 0, 0), 0);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INV_HPS);
+    EXPECT_EQ(LastError(), PMERR_INV_HPS);
 }
 
 }  // namespace

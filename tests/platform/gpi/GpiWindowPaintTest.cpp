@@ -1,137 +1,152 @@
-// Presentation spaces of windows, through the seam the window manager fills: a window inside a top-level
-// surface, its update region, its font.
-#include <memory>
-#include <utility>
-
+// Presentation spaces of real windows: a child inside its top-level window's surface, update rectangles,
+// WM_PAINT, surfaces that follow their window's size.
 #include "SurfaceFixture.h"
 
 namespace {
 
-// Stands in for the window manager: window 7 lies at (30, 20)-(130, 70) of a top-level surface placed at
-// (100, 100) of the screen.
-class OneWindowSource : public platform::WindowPaintSource {
-public:
-    explicit OneWindowSource(cairo_surface_t* surface) : surface_(surface) {}
+constexpr char kPaintedClass[] = "GpiPainted";
 
-    bool QueryDrawingTarget(HWND hwnd, platform::WindowDrawingTarget& target) override {
-        if (hwnd != kWindow) return false;
-        target = {surface_, RECTL{100, 100, 300, 200}, RECTL{130, 120, 230, 170}};
-        return true;
-    }
-    std::vector<RECTL> TakeUpdateRegion(HWND) override { return std::exchange(update, {}); }
-    std::string_view QueryFontNameSize(HWND) override { return font; }
-    bool QuerySysColor(LONG index, LONG& rgb) override {
-        if (index != -19) return false;
-        rgb = 0x336699;
-        return true;
-    }
-    SIZEL QueryBorderSize() override { return SIZEL{2, 3}; }
-    void SetErrorInfo(ERRORID error) override { errors.push_back(error); }
+// Paints its update rectangle green on WM_PAINT.
+MRESULT PaintGreen(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    RECTL update;
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
+    WinFillRect(hps, &update, CLR_GREEN);
+    WinEndPaint(hps);
+    return nullptr;
+}
 
-    static constexpr HWND kWindow = 7;
-    std::vector<RECTL> update;
-    std::string font;
-    std::vector<ERRORID> errors;
-
-private:
-    cairo_surface_t* surface_;
-};
-
-class GpiWindowPaint : public SurfaceFixture {
+// A top-level window at (100, 100), 200 x 100, with a child at (30, 20), 100 x 50.
+class GpiWindowPaint : public ::testing::Test {
 protected:
     void SetUp() override {
-        SurfaceFixture::SetUp();
-        source = std::make_unique<OneWindowSource>(surface_);
-        platform::SetWindowPaintSource(source.get());
+        hab_ = WinInitialize(0);
+        hmq_ = WinCreateMsgQueue(hab_, 0);
+        ASSERT_TRUE(WinRegisterClass(hab_, kPaintedClass, PaintGreen, 0, 0));
+        top_ = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, 100, 100, 200, 100, NULLHANDLE, HWND_TOP,
+                               1, nullptr, nullptr);
+        child_ = WinCreateWindow(top_, kPaintedClass, "", WS_VISIBLE, 30, 20, 100, 50, NULLHANDLE, HWND_TOP, 2,
+                                 nullptr, nullptr);
+        ASSERT_NE(child_, NULLHANDLE);
+        WinValidateRect(top_, nullptr, TRUE);
     }
     void TearDown() override {
-        platform::SetWindowPaintSource(nullptr);
-        SurfaceFixture::TearDown();
+        WinDestroyWindow(top_);
+        WinDestroyMsgQueue(hmq_);
+        WinTerminate(hab_);
     }
-    std::unique_ptr<OneWindowSource> source;
+
+    // RGB of the pixel at (x, y) of the top-level window's surface, y counted upwards.
+    LONG TopPixel(int x, int y) {
+        cairo_surface_t* surface = platform::QueryWindowSurface(top_);
+        cairo_surface_flush(surface);
+        int row = cairo_image_surface_get_height(surface) - 1 - y;
+        auto pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                            row * cairo_image_surface_get_stride(surface))[x];
+        cairo_surface_destroy(surface);
+        return static_cast<LONG>(pixel & 0xFFFFFF);
+    }
+
+    HAB hab_ = NULLHANDLE;
+    HMQ hmq_ = NULLHANDLE;
+    HWND top_ = NULLHANDLE;
+    HWND child_ = NULLHANDLE;
 };
 
-TEST(GpiWindowPaintWithoutWindowManager, WinGetPSFails) {
-    EXPECT_EQ(WinGetPS(7), NULLHANDLE);
-    EXPECT_EQ(platform::TakeDrawingError(), PMERR_INVALID_HWND);
-}
-
-TEST_F(GpiWindowPaint, WindowSpaceHasItsOriginAtTheWindowsLowerLeftCorner) {
-    HPS hps = WinGetPS(OneWindowSource::kWindow);
+TEST_F(GpiWindowPaint, ChildSpaceHasItsOriginAtTheChildsLowerLeftCornerAndIsClippedToIt) {
+    HPS hps = WinGetPS(child_);
     ASSERT_NE(hps, NULLHANDLE);
-    RECTL rcl{0, 0, 1, 1};
-    ASSERT_TRUE(WinFillRect(hps, &rcl, CLR_RED));
-    EXPECT_EQ(PixelAt(30, 20), RGB_RED);
+    RECTL corner{0, 0, 1, 1};
+    ASSERT_TRUE(WinFillRect(hps, &corner, CLR_RED));
+    EXPECT_EQ(TopPixel(30, 20), RGB_RED);
     RECTL beyond{-10, -10, 200, 200};
     ASSERT_TRUE(WinFillRect(hps, &beyond, CLR_BLUE));
-    EXPECT_EQ(PixelAt(29, 20), RGB_WHITE);  // clipped to the window
-    EXPECT_EQ(PixelAt(129, 69), RGB_BLUE);
-    EXPECT_EQ(PixelAt(130, 69), RGB_WHITE);
+    EXPECT_EQ(TopPixel(29, 20), RGB_WHITE);
+    EXPECT_EQ(TopPixel(129, 69), RGB_BLUE);
+    EXPECT_EQ(TopPixel(130, 69), RGB_WHITE);
     EXPECT_TRUE(WinReleasePS(hps));
     EXPECT_FALSE(WinReleasePS(hps));
+    EXPECT_EQ(LastError(), PMERR_INV_HPS);
 }
 
-TEST_F(GpiWindowPaint, BeginPaintClipsToTheUpdateRegionAndValidatesIt) {
-    source->update = {RECTL{0, 0, 10, 10}, RECTL{50, 20, 60, 30}};
+TEST_F(GpiWindowPaint, BeginPaintClipsToTheUpdateRectangleAndValidatesIt) {
+    RECTL invalid{10, 5, 20, 15};
+    WinInvalidateRect(child_, &invalid, FALSE);
     RECTL bound;
-    HPS hps = WinBeginPaint(OneWindowSource::kWindow, NULLHANDLE, &bound);
+    HPS hps = WinBeginPaint(child_, NULLHANDLE, &bound);
     ASSERT_NE(hps, NULLHANDLE);
-    EXPECT_EQ(bound, (RECTL{0, 0, 60, 30}));
+    EXPECT_EQ(bound, invalid);
+    EXPECT_FALSE(WinQueryUpdateRect(child_, nullptr));
     RECTL all{0, 0, 100, 50};
-    WinFillRect(hps, &all, CLR_GREEN);
-    EXPECT_EQ(PixelAt(30 + 5, 20 + 5), RGB_GREEN);
-    EXPECT_EQ(PixelAt(30 + 55, 20 + 25), RGB_GREEN);
-    EXPECT_EQ(PixelAt(30 + 30, 20 + 25), RGB_WHITE);
-    EXPECT_TRUE(source->update.empty());
+    WinFillRect(hps, &all, CLR_RED);
+    EXPECT_EQ(TopPixel(30 + 10, 20 + 5), RGB_RED);
+    EXPECT_EQ(TopPixel(30 + 19, 20 + 14), RGB_RED);
+    EXPECT_EQ(TopPixel(30 + 20, 20 + 14), RGB_WHITE);
     EXPECT_TRUE(WinEndPaint(hps));
     EXPECT_FALSE(WinEndPaint(hps));
 }
 
-TEST_F(GpiWindowPaint, BeginPaintWithNothingToPaintDrawsNothing) {
+TEST_F(GpiWindowPaint, BeginPaintWithNothingInvalidDrawsNothing) {
     RECTL bound{1, 1, 1, 1};
-    HPS hps = WinBeginPaint(OneWindowSource::kWindow, NULLHANDLE, &bound);
+    HPS hps = WinBeginPaint(child_, NULLHANDLE, &bound);
     EXPECT_EQ(bound, (RECTL{0, 0, 0, 0}));
     RECTL all{0, 0, 100, 50};
-    WinFillRect(hps, &all, CLR_GREEN);
-    EXPECT_EQ(InkBox(), (RECTL{0, 0, 0, 0}));
+    WinFillRect(hps, &all, CLR_RED);
+    EXPECT_EQ(TopPixel(30 + 50, 20 + 25), RGB_WHITE);
     WinEndPaint(hps);
 }
 
 TEST_F(GpiWindowPaint, BeginPaintOnTheWindowsOwnSpaceKeepsItAfterEndPaint) {
-    HPS hps = WinGetPS(OneWindowSource::kWindow);
-    source->update = {RECTL{0, 0, 10, 10}};
-    ASSERT_EQ(WinBeginPaint(OneWindowSource::kWindow, hps, nullptr), hps);
+    HPS hps = WinGetPS(child_);
+    RECTL invalid{0, 0, 10, 10};
+    WinInvalidateRect(child_, &invalid, FALSE);
+    ASSERT_EQ(WinBeginPaint(child_, hps, nullptr), hps);
     ASSERT_TRUE(WinEndPaint(hps));
     RECTL all{0, 0, 100, 50};
-    ASSERT_TRUE(WinFillRect(hps, &all, CLR_GREEN));  // the whole window again
-    EXPECT_EQ(PixelAt(30 + 50, 20 + 40), RGB_GREEN);
+    ASSERT_TRUE(WinFillRect(hps, &all, CLR_RED));  // the whole window again
+    EXPECT_EQ(TopPixel(30 + 50, 20 + 40), RGB_RED);
+    EXPECT_EQ(WinBeginPaint(top_, hps, nullptr), NULLHANDLE);  // another window's space
+    EXPECT_EQ(LastError(), PMERR_INV_HPS);
     EXPECT_TRUE(WinReleasePS(hps));
 }
 
-TEST_F(GpiWindowPaint, SystemColoursAndBorderWidthsComeFromTheWindowManager) {
-    HPS hps = WinGetPS(OneWindowSource::kWindow);
-    RECTL rcl{0, 0, 20, 20};
-    ASSERT_TRUE(WinDrawBorder(hps, &rcl, 1, 1, -19, CLR_YELLOW, DB_STANDARD | DB_INTERIOR));
-    EXPECT_EQ(PixelAt(30 + 1, 20 + 10), 0x336699);  // 2 wide
-    EXPECT_EQ(PixelAt(30 + 2, 20 + 10), RGB_YELLOW);
-    EXPECT_EQ(PixelAt(30 + 10, 20 + 2), 0x336699);  // 3 high
-    EXPECT_EQ(PixelAt(30 + 10, 20 + 3), RGB_YELLOW);
-    WinReleasePS(hps);
+TEST_F(GpiWindowPaint, UpdateWindowPaintsThroughWmPaint) {
+    RECTL invalid{0, 0, 100, 50};
+    WinInvalidateRect(child_, &invalid, FALSE);
+    ASSERT_TRUE(WinUpdateWindow(child_));
+    EXPECT_EQ(TopPixel(30, 20), RGB_GREEN);
+    EXPECT_EQ(TopPixel(129, 69), RGB_GREEN);
+    EXPECT_EQ(TopPixel(29, 20), RGB_WHITE);
+    EXPECT_FALSE(WinQueryUpdateRect(child_, nullptr));
 }
 
-TEST_F(GpiWindowPaint, WindowFontComesFromItsPresentationParameter) {
-    source->font = "24.Tms Rmn.Italic";
-    HPS hps = WinGetPS(OneWindowSource::kWindow);
-    FONTMETRICS fm{};
-    ASSERT_TRUE(GpiQueryFontMetrics(hps, sizeof fm, &fm));
-    EXPECT_STREQ(fm.szFacename, "Tms Rmn Italic");
+TEST_F(GpiWindowPaint, SurfaceFollowsTheWindowsSizeKeepingItsLowerLeftContent) {
+    HPS hps = WinGetPS(top_);
+    RECTL corner{0, 0, 5, 5};
+    WinFillRect(hps, &corner, CLR_RED);
     WinReleasePS(hps);
+    ASSERT_TRUE(WinSetWindowPos(top_, NULLHANDLE, 0, 0, 300, 150, SWP_SIZE));
+    cairo_surface_t* surface = platform::QueryWindowSurface(top_);
+    EXPECT_EQ(cairo_image_surface_get_width(surface), 300);
+    EXPECT_EQ(cairo_image_surface_get_height(surface), 150);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(TopPixel(0, 0), RGB_RED);
+    EXPECT_EQ(TopPixel(299, 149), RGB_WHITE);
 }
 
-TEST_F(GpiWindowPaint, ErrorsGoToTheWindowManager) {
-    EXPECT_EQ(WinGetPS(99), NULLHANDLE);
-    EXPECT_EQ(source->errors, std::vector<ERRORID>{PMERR_INVALID_HWND});
-    EXPECT_EQ(platform::TakeDrawingError(), 0u);
+TEST_F(GpiWindowPaint, OnlyTopLevelWindowsHaveSurfaces) {
+    EXPECT_EQ(platform::QueryWindowSurface(child_), nullptr);
+    cairo_surface_t* desktop = platform::QueryWindowSurface(HWND_DESKTOP);
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(desktop), WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+    cairo_surface_destroy(desktop);
+}
+
+TEST_F(GpiWindowPaint, DestroyedWindowHasNoSpace) {
+    WinDestroyWindow(child_);
+    EXPECT_EQ(WinGetPS(child_), NULLHANDLE);
+    EXPECT_EQ(LastError(), PMERR_INVALID_HWND);
+    EXPECT_EQ(WinBeginPaint(child_, NULLHANDLE, nullptr), NULLHANDLE);
 }
 
 }  // namespace

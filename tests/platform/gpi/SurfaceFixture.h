@@ -9,6 +9,7 @@
 
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
+#include "platform/win.h"
 
 inline bool operator==(const RECTL& a, const RECTL& b) {
     return a.xLeft == b.xLeft && a.yBottom == b.yBottom && a.xRight == b.xRight && a.yTop == b.yTop;
@@ -16,6 +17,9 @@ inline bool operator==(const RECTL& a, const RECTL& b) {
 inline void PrintTo(const RECTL& r, std::ostream* os) {
     *os << "{" << r.xLeft << ", " << r.yBottom << ", " << r.xRight << ", " << r.yTop << "}";
 }
+
+// The error code the last failing call left in the thread's error information, clearing it.
+inline ULONG LastError() { return ERRORIDERROR(WinGetLastError(NULLHANDLE)); }
 
 class SurfaceFixture : public ::testing::Test {
 protected:

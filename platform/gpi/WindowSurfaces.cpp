@@ -1,0 +1,79 @@
+#include "gpi/WindowSurfaces.h"
+
+#include <iterator>
+
+#include "platform/win.h"
+
+namespace platform::gpi {
+namespace {
+
+HWND TopLevelOf(HWND hwnd) {
+    for (;;) {
+        HWND parent = WinQueryWindow(hwnd, QW_PARENT);
+        if (parent == NULLHANDLE || parent == HWND_DESKTOP || parent == HWND_OBJECT) return hwnd;
+        hwnd = parent;
+    }
+}
+
+SIZEL SizeOf(HWND hwnd) {
+    RECTL rcl{};
+    WinQueryWindowRect(hwnd, &rcl);
+    return SIZEL{rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom};
+}
+
+// A white surface of `size` with `old` (if any) copied to its lower-left corner.
+SurfacePtr NewSurface(SIZEL size, cairo_surface_t* old) {
+    SurfacePtr surface = CreateArgbSurface(size.cx, size.cy);
+    if (!surface) return nullptr;
+    ContextPtr cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    if (old) {
+        cairo_set_source_surface(cr.get(), old, 0, size.cy - cairo_image_surface_get_height(old));
+        cairo_paint(cr.get());
+    }
+    return surface;
+}
+
+}  // namespace
+
+WindowSurfaces& WindowSurfaces::Instance() {
+    static WindowSurfaces surfaces;
+    return surfaces;
+}
+
+bool WindowSurfaces::QueryTarget(HWND hwnd, WindowTarget& target) {
+    if (!WinIsWindow(NULLHANDLE, hwnd)) return false;
+    HWND top = TopLevelOf(hwnd);
+    POINTL origin{0, 0};
+    if (!WinMapWindowPoints(hwnd, top, &origin, 1)) return false;
+    SurfacePtr surface = SurfaceSized(top, SizeOf(top));
+    if (!surface) return false;
+    target = WindowTarget{std::move(surface), origin, SizeOf(hwnd)};
+    return true;
+}
+
+SurfacePtr WindowSurfaces::SurfaceOf(HWND hwnd) {
+    if (!WinIsWindow(NULLHANDLE, hwnd) || TopLevelOf(hwnd) != hwnd) return nullptr;
+    return SurfaceSized(hwnd, SizeOf(hwnd));
+}
+
+SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
+    std::lock_guard lock(mutex_);
+    auto found = surfaces_.find(topLevel);
+    cairo_surface_t* old = found == surfaces_.end() ? nullptr : found->second.get();
+    if (!old || cairo_image_surface_get_width(old) != size.cx || cairo_image_surface_get_height(old) != size.cy) {
+        if (!old) DropDestroyedWindows();
+        SurfacePtr surface = NewSurface(size, old);
+        if (!surface) return nullptr;
+        old = surface.get();
+        surfaces_.insert_or_assign(topLevel, std::move(surface));
+    }
+    return SurfacePtr(cairo_surface_reference(old));
+}
+
+void WindowSurfaces::DropDestroyedWindows() {
+    std::erase_if(surfaces_, [](const auto& entry) { return !WinIsWindow(NULLHANDLE, entry.first); });
+}
+
+}  // namespace platform::gpi
