@@ -31,8 +31,8 @@ inline constexpr FailureReport kFailureReports[] = {
      "Access violation in dravlen thread.\rModule = %s\rException address = %x\rFault address = %x\r"
      "Object number = %x\rObject offset = %x",
      "Unable to allocate memory for access violation exception message."},
-    {EXC_OUT_OF_MEMORY, WM_REPORT_OUT_OF_MEMORY, "The dravlen thread has terminated due to an out of memory error.",
-     nullptr},
+    {EXC_OUT_OF_MEMORY, WM_REPORT_OUT_OF_MEMORY,
+     "The dravlen thread has terminated due to an out of memory error.", nullptr},
     {EXC_FREE_NULL, WM_REPORT_FREE_NULL,
      "The dravlen thread has terminated due to an attempt to free a NULL pointer.", nullptr},
     {EXC_BLOCK_DAMAGED, WM_REPORT_BLOCK_DAMAGED,

@@ -12,7 +12,9 @@ inline constexpr std::size_t kLargestBlock = 0xFFFFFFFF;
 
 // The tag of a block that is being released or resized is cleared first, so that what stays behind at the
 // old address (a freed block, or the old place of a moved one) is no longer taken for a live block.
-void Retire(BlockGuard* header) { header->tag = 0; }
+void Retire(BlockGuard* header) {
+    header->tag = 0;
+}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// The guarded heap: every heap block of DRAVLEN's own code carries a guard in front of and behind the caller's
-// bytes (BlockGuard.h). Failures are not returned: running out of memory, freeing null and handing in a
-// damaged block raise program exceptions (ProgramException.h), which end the bar thread with a report.
+// The guarded heap: every heap block of DRAVLEN's own code carries a guard in front of and behind the
+// caller's bytes (BlockGuard.h). Failures are not returned: running out of memory, freeing null and handing
+// in a damaged block raise program exceptions (ProgramException.h), which end the bar thread with a report.
 //
 // Should a handler let the thread go on after such an exception, the call returns null (or releases nothing)
 // rather than touching memory it does not own.

@@ -11,7 +11,7 @@
 #include "foundation/GuardedHeap.h"
 
 class HeapObject {
-public:
+  public:
     static void* operator new(std::size_t size) noexcept { return ObjectAlloc(size); }
     static void operator delete(void* p) noexcept { ObjectRelease(p); }
 

@@ -1,8 +1,8 @@
 // The guarded heap: block layout, damaged blocks, null frees, zero sizes, resizing and object allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -19,7 +19,9 @@
 
 namespace {
 
-BYTE* Bytes(void* p) { return static_cast<BYTE*>(p); }
+BYTE* Bytes(void* p) {
+    return static_cast<BYTE*>(p);
+}
 
 void ExpectIntactBlockOf(void* p, ULONG size) {
     const BlockGuard* header = HeaderOf(p);

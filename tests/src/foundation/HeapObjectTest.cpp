@@ -11,16 +11,16 @@ namespace {
 class Empty : public HeapObject {};
 
 class Base : public HeapObject {
-public:
+  public:
     virtual ~Base() = default;
 };
 
 class Derived : public Base {
-public:
+  public:
     explicit Derived(int* destroyed) : destroyed_(destroyed) {}
     ~Derived() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_;
     char payload_[40] = {};
 };

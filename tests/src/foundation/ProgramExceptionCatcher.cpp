@@ -6,7 +6,9 @@ namespace {
 
 thread_local ULONG caught;
 
-bool IsProgramException(ULONG number) { return (number & 0xFFFF0000) == 0xE0030000; }
+bool IsProgramException(ULONG number) {
+    return (number & 0xFFFF0000) == 0xE0030000;
+}
 
 ULONG TakeProgramException(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration,
                            PCONTEXTRECORD, PVOID) {
