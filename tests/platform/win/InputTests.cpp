@@ -1,0 +1,111 @@
+// Input turned into messages: pointer moves, buttons, double clicks, chords, context menus, keys.
+#include "WinTest.h"
+
+namespace wintest {
+namespace {
+
+namespace sim = platform::sim;
+
+class InputTest : public WinTest {
+protected:
+    void SetUp() override {
+        WinTest::SetUp();
+        log.Ignore({WM_PAINT});
+        back = CreateRecorder(HWND_DESKTOP, 1, 100, 100, 200, 200);
+        front = CreateRecorder(HWND_DESKTOP, 2, 150, 150, 100, 100);
+        child = CreateRecorder(front, 3, 10, 10, 20, 20);
+        ASSERT_TRUE(sim::RunUntilIdle());
+        log.Take();
+    }
+    std::vector<LoggedMessage> Run() {
+        EXPECT_TRUE(sim::RunUntilIdle());
+        return log.Take();
+    }
+    HWND back = NULLHANDLE, front = NULLHANDLE, child = NULLHANDLE;
+};
+
+TEST_F(InputTest, PointerMovesGoToTheDeepestWindowUnderThePointerWithShiftFlags) {
+    sim::MovePointer(120, 120);
+    sim::MovePointer(165, 168);
+    sim::PressKey(0x1D, VK_CTRL);
+    sim::MovePointer(200, 200);
+    EXPECT_TRUE(ExpectSequence(Run(),
+                               {{WM_MOUSEMOVE, kMp1 | kMp2 | kWindow, MPFROM2SHORT(20, 20), MPFROM2SHORT(0, 0), back},
+                                {WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(5, 8), nullptr, child},
+                                {WM_MOUSEMOVE, kMp2 | kWindow, nullptr, MPFROM2SHORT(0, KC_CTRL), front}},
+                               "moves over back, child, front with Ctrl"));
+}
+
+TEST_F(InputTest, CaptureTakesThePointerMessages) {
+    ASSERT_TRUE(WinSetCapture(HWND_DESKTOP, back));
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), back);
+    sim::MovePointer(10, 10);
+    EXPECT_TRUE(ExpectSequence(Run(), {{WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(USHORT(-90), USHORT(-90)), nullptr, back}},
+                               "captured move outside the window"));
+    WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    sim::MovePointer(10, 10);
+    EXPECT_TRUE(ExpectSequence(Run(), {}, "over the desktop nobody gets it"));
+}
+
+TEST_F(InputTest, ClicksDoubleClicksAndTheKeyStateTable) {
+    sim::MovePointer(120, 120);
+    Run();
+    sim::PressButton(1);
+    EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_BUTTON1) & 0x8000, 0x8000);
+    sim::ReleaseButton(1);
+    EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_BUTTON1) & 0x8000, 0);
+    sim::AdvanceClock(100);
+    sim::Click(1);
+    sim::AdvanceClock(600);
+    sim::Click(1);
+    EXPECT_TRUE(ExpectSequence(Run(),
+                               {{WM_BUTTON1DOWN, kMp1, MPFROM2SHORT(20, 20)},
+                                {WM_BUTTON1UP},
+                                {WM_BUTTON1DBLCLK},
+                                {WM_BUTTON1UP},
+                                {WM_BUTTON1DOWN},
+                                {WM_BUTTON1UP}},
+                               "click, click within 500 ms, click after 600 ms"));
+}
+
+TEST_F(InputTest, ChordAndContextMenu) {
+    sim::MovePointer(120, 120);
+    Run();
+    sim::Click(2);
+    EXPECT_TRUE(ExpectSequence(Run(), {{WM_BUTTON2DOWN}, {WM_BUTTON2UP}, {WM_CONTEXTMENU, kMp1, MPFROM2SHORT(20, 20)}},
+                               "button 2 click"));
+    sim::AdvanceClock(1000);
+    sim::PressButton(1);
+    sim::PressButton(2);
+    sim::ReleaseButton(2);
+    sim::ReleaseButton(1);
+    EXPECT_TRUE(ExpectSequence(Run(),
+                               {{WM_BUTTON1DOWN}, {WM_BUTTON2DOWN}, {WM_CHORD}, {WM_BUTTON2UP}, {WM_BUTTON1UP}},
+                               "chord: no context menu"));
+}
+
+TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
+    ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, child));
+    log.Take();
+    sim::PressKey(0x1D, VK_CTRL);
+    sim::PressKey(0x38, VK_ALT);
+    sim::PressKey(0x34, 0, '.');
+    sim::PressKey(0x34, 0, '.');
+    sim::ReleaseKey(0x34, 0, '.');
+    sim::ReleaseKey(0x38, VK_ALT);
+    const USHORT ctrlAlt = KC_CTRL | KC_ALT;
+    EXPECT_TRUE(ExpectSequence(
+        Run(),
+        {{WM_CHAR, kWindow | kMp2, nullptr, MPFROM2SHORT(0, VK_CTRL), child},
+         {WM_CHAR},
+         {WM_CHAR, kMp1 | kMp2, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt), MPFROM2SHORT('.', 0)},
+         {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt | KC_PREVDOWN)},
+         {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_KEYUP | KC_PREVDOWN | ctrlAlt)},
+         {WM_CHAR, kMp1, MPFROMLONG(0x38010000 | KC_SCANCODE | KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN | KC_CTRL)}},
+        "Ctrl+Alt+key, repeat, release"));
+    EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_CTRL) & 0x8000, 0x8000);
+    EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_ALT) & 0x8000, 0);
+}
+
+}  // namespace
+}  // namespace wintest

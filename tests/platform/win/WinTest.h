@@ -1,0 +1,81 @@
+// Fixture of the window manager's tests: the test thread has an anchor block, a queue, the recorder class and
+// the virtual clock; WindowThread runs a second thread with its own queue and recorder window.
+#pragma once
+
+#include "MessageLog.h"
+#include "RecordingWindow.h"
+#include "SequenceCheck.h"
+#include "platform/sim.h"
+#include "platform/win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace wintest {
+
+using namespace testsupport;
+
+class WinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::sim::UseVirtualClock(true, 1000);
+        hab = WinInitialize(0);
+        hmq = WinCreateMsgQueue(hab, 0);
+        RegisterRecorder(hab, log);
+    }
+    void TearDown() override {
+        WinDestroyMsgQueue(hmq);
+        WinTerminate(hab);
+        platform::sim::UseVirtualClock(false);
+    }
+    // The error id the last failing call left (severity stripped), clearing it.
+    ULONG LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
+
+    HAB hab = NULLHANDLE;
+    HMQ hmq = NULLHANDLE;
+    MessageLog log;
+};
+
+// A thread with its own anchor block and queue that creates one recorder window (or runs `setup` to create
+// what it needs) and then runs its message loop until WM_QUIT.
+class WindowThread {
+public:
+    explicit WindowThread(std::function<HWND()> setup = [] { return CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0); }) {
+        std::promise<void> ready;
+        auto started = ready.get_future();
+        thread_ = std::thread([this, setup, &ready] {
+            hab_ = WinInitialize(0);
+            hmq_ = WinCreateMsgQueue(hab_, 0);
+            hwnd_ = setup();
+            ready.set_value();
+            QMSG qmsg;
+            while (WinGetMsg(hab_, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab_, &qmsg);
+            if (!keepQueue_) WinDestroyMsgQueue(hmq_);
+        });
+        started.wait();
+    }
+    ~WindowThread() { Stop(); }
+
+    // Ends the loop; with keepQueue the thread ends without destroying its queue or windows.
+    void Stop(bool keepQueue = false) {
+        if (!thread_.joinable()) return;
+        keepQueue_ = keepQueue;
+        WinPostQueueMsg(hmq_, WM_QUIT, nullptr, nullptr);
+        thread_.join();
+    }
+    HWND Window() const { return hwnd_; }
+    HMQ Queue() const { return hmq_; }
+    std::thread::id Id() const { return thread_.get_id(); }
+
+private:
+    std::thread thread_;
+    HAB hab_ = NULLHANDLE;
+    HMQ hmq_ = NULLHANDLE;
+    HWND hwnd_ = NULLHANDLE;
+    bool keepQueue_ = false;
+};
+
+}  // namespace wintest

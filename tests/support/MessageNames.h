@@ -1,0 +1,12 @@
+// Printable names of messages ("WM_CREATE", "WM_USER+5", "0x0123").
+#pragma once
+
+#include "platform/win.h"
+
+#include <string>
+
+namespace testsupport {
+
+std::string MessageName(ULONG msg);
+
+}  // namespace testsupport

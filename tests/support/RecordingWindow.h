@@ -1,0 +1,25 @@
+// The "Recorder" window class: its procedure logs each message to a MessageLog and then answers it with the
+// handler given for the window, or with WinDefWindowProc.
+#pragma once
+
+#include "MessageLog.h"
+
+#include <functional>
+
+namespace testsupport {
+
+using MessageHandler = std::function<MRESULT(HWND, ULONG, MPARAM, MPARAM)>;
+
+inline constexpr char kRecorderClass[] = "Recorder";
+
+// Registers the class (once per process is enough; again is harmless) and logs into `log`.
+void RegisterRecorder(HAB hab, MessageLog& log);
+// The log every recorder window writes to.
+MessageLog& RecorderLog();
+// A handler that runs after logging, for one window (null removes it).
+void SetHandler(HWND hwnd, MessageHandler handler);
+// A top-level (or child) recorder window, visible, with the given id and rectangle.
+HWND CreateRecorder(HWND parent, ULONG id, LONG x, LONG y, LONG cx, LONG cy, ULONG style = WS_VISIBLE,
+                    HWND owner = NULLHANDLE);
+
+}  // namespace testsupport

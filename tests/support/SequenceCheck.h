@@ -1,0 +1,37 @@
+// Comparing received messages with an expected sequence, in the manner of Wine's message tests: each
+// expected entry names a message and says which of its parameters (and window) to check, and whether it may
+// be missing. A mismatch prints the two sequences side by side.
+#pragma once
+
+#include "MessageLog.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace testsupport {
+
+enum ExpectFlags : ULONG {
+    kAny = 0,
+    kMp1 = 1,       // compare mp1
+    kMp2 = 2,       // compare mp2
+    kWindow = 4,    // compare the window
+    kOptional = 8,  // may be absent
+};
+
+struct Expected {
+    ULONG msg;
+    ULONG flags = kAny;
+    MPARAM mp1 = nullptr;
+    MPARAM mp2 = nullptr;
+    HWND hwnd = NULLHANDLE;
+};
+
+::testing::AssertionResult ExpectSequence(const std::vector<LoggedMessage>& actual,
+                                          const std::vector<Expected>& expected, const char* context);
+// Takes the log's entries and compares them.
+::testing::AssertionResult ExpectSequence(MessageLog& log, const std::vector<Expected>& expected,
+                                          const char* context);
+
+}  // namespace testsupport
