@@ -10,13 +10,13 @@
 namespace platform::dos {
 
 class AlternateSignalStack {
-public:
+  public:
     AlternateSignalStack();
     ~AlternateSignalStack();
     AlternateSignalStack(const AlternateSignalStack&) = delete;
     AlternateSignalStack& operator=(const AlternateSignalStack&) = delete;
 
-private:
+  private:
     // Handlers run ordinary (and, in checked builds, instrumented) code: give them room.
     static constexpr std::size_t kSize = 256 * 1024;
     void* memory_ = nullptr;

@@ -42,14 +42,18 @@ Clock::Millis RealNow() {
 
 }  // namespace
 
-Clock::Millis Clock::Now() { return virtualOn.load() ? virtualNow.load() : RealNow(); }
+Clock::Millis Clock::Now() {
+    return virtualOn.load() ? virtualNow.load() : RealNow();
+}
 
 void Clock::UseVirtual(bool on, Millis start) {
     virtualNow.store(start);
     virtualOn.store(on);
 }
 
-bool Clock::IsVirtual() { return virtualOn.load(); }
+bool Clock::IsVirtual() {
+    return virtualOn.load();
+}
 
 void Clock::Advance(Millis ms) {
     Millis now = virtualNow.load();
@@ -81,7 +85,9 @@ bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variabl
     return true;
 }
 
-std::size_t Clock::WaitsInProgress() { return waitsInProgress.load(); }
+std::size_t Clock::WaitsInProgress() {
+    return waitsInProgress.load();
+}
 
 Clock::Millis Clock::DeadlineAfter(Millis ms) {
     if (ms == kForever) return kForever;

@@ -23,7 +23,9 @@ thread_local ThreadSection section;
 
 }  // namespace
 
-void CriticalSection::Enter() { ++section.depth; }
+void CriticalSection::Enter() {
+    ++section.depth;
+}
 
 bool CriticalSection::Leave() {
     if (section.depth == 0) return false;
@@ -37,6 +39,8 @@ bool CriticalSection::HoldBackPost(HEV hev) {
     return true;
 }
 
-void CriticalSection::ReleaseAtThreadEnd() { section.PostHeld(); }
+void CriticalSection::ReleaseAtThreadEnd() {
+    section.PostHeld();
+}
 
 }  // namespace platform::dos

@@ -9,7 +9,7 @@
 namespace platform::dos {
 
 class CriticalSection {
-public:
+  public:
     static void Enter();
     // False when the thread is not in a section.
     static bool Leave();

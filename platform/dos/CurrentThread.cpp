@@ -23,9 +23,13 @@ ThreadRecord& CurrentThread() {
     return *currentSlot.record;
 }
 
-void SetCurrentThread(std::shared_ptr<ThreadRecord> record) { currentSlot.record = std::move(record); }
+void SetCurrentThread(std::shared_ptr<ThreadRecord> record) {
+    currentSlot.record = std::move(record);
+}
 
-bool IsKillable() { return currentSlot.record && currentSlot.record->startedByPlatform; }
+bool IsKillable() {
+    return currentSlot.record && currentSlot.record->startedByPlatform;
+}
 
 void EndThreadIfKilled() {
     if (IsKillable() && currentSlot.record->killRequested.load()) throw ThreadEnd{};

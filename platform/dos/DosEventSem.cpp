@@ -49,7 +49,9 @@ APIRET DosOpenEventSem(PCSZ pszName, PHEV phev) {
     return NO_ERROR;
 }
 
-APIRET DosCloseEventSem(HEV hev) { return EventSemTable::Instance().Close(hev) ? NO_ERROR : ERROR_INVALID_HANDLE; }
+APIRET DosCloseEventSem(HEV hev) {
+    return EventSemTable::Instance().Close(hev) ? NO_ERROR : ERROR_INVALID_HANDLE;
+}
 
 APIRET DosPostEventSem(HEV hev) {
     auto sem = EventSemTable::Instance().Find(hev);

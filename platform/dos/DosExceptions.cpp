@@ -32,7 +32,8 @@ APIRET DosRaiseException(PEXCEPTIONREPORTRECORD report) {
     std::abort();
 }
 
-APIRET DosUnwindException(PEXCEPTIONREGISTRATIONRECORD target, PVOID targetIP, PEXCEPTIONREPORTRECORD report) {
+APIRET DosUnwindException(PEXCEPTIONREGISTRATIONRECORD target, PVOID targetIP,
+                          PEXCEPTIONREPORTRECORD report) {
     if (targetIP || (target && !ExceptionChain::Contains(target))) return ERROR_INVALID_PARAMETER;
     EXCEPTIONREPORTRECORD unwind{};
     unwind.ExceptionNum = XCPT_UNWIND;

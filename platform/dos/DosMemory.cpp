@@ -45,7 +45,8 @@ APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flags) {
     if (!ppb || cb == 0 || (flags & ~(PAG_READ | PAG_WRITE | PAG_EXECUTE | PAG_COMMIT)) != 0) {
         return ERROR_INVALID_PARAMETER;
     }
-    if ((flags & PAG_COMMIT) && !(flags & (PAG_READ | PAG_WRITE | PAG_EXECUTE))) return ERROR_INVALID_PARAMETER;
+    if ((flags & PAG_COMMIT) && !(flags & (PAG_READ | PAG_WRITE | PAG_EXECUTE)))
+        return ERROR_INVALID_PARAMETER;
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t size = (std::size_t{cb} + page - 1) / page * page;
     void* base = mmap(nullptr, size, ProtectionOf(flags), MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -64,7 +65,8 @@ APIRET DosFreeMem(PVOID pb) {
 }
 
 APIRET DosGetSharedMem(PVOID pb, ULONG flags) {
-    if ((flags & ~(PAG_READ | PAG_WRITE)) != 0 || !(flags & (PAG_READ | PAG_WRITE))) return ERROR_INVALID_PARAMETER;
+    if ((flags & ~(PAG_READ | PAG_WRITE)) != 0 || !(flags & (PAG_READ | PAG_WRITE)))
+        return ERROR_INVALID_PARAMETER;
     if (!IsMapped(reinterpret_cast<std::uintptr_t>(pb), flags)) return ERROR_INVALID_ADDRESS;
     MemoryObjects::Instance().AddAccess(pb);
     return NO_ERROR;

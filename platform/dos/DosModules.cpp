@@ -42,7 +42,8 @@ std::string FindModuleFile(const std::string& name) {
     while (!folders.empty()) {
         const std::size_t colon = std::min(folders.find(':'), folders.size());
         const std::string candidate = std::string(folders.substr(0, colon)) + "/" + file;
-        if (!folders.substr(0, colon).empty() && access(candidate.c_str(), R_OK) == 0) return Canonical(candidate);
+        if (!folders.substr(0, colon).empty() && access(candidate.c_str(), R_OK) == 0)
+            return Canonical(candidate);
         folders.remove_prefix(std::min(colon + 1, folders.size()));
     }
     return {};
@@ -52,6 +53,12 @@ std::string FindModuleFile(const std::string& name) {
 std::string FailingName(const std::string& loaderError, const std::string& asked) {
     const std::size_t colon = loaderError.find(':');
     return colon == std::string::npos || colon == 0 ? asked : loaderError.substr(0, colon);
+}
+
+// A library the module needs is missing (ERROR_MOD_NOT_FOUND), or the file is no module the loader takes.
+APIRET LoadFailureCode(const std::string& loaderError) {
+    return loaderError.find("cannot open shared object file") != std::string::npos ? ERROR_MOD_NOT_FOUND
+                                                                                   : ERROR_BAD_EXE_FORMAT;
 }
 
 APIRET CopyOut(const std::string& text, ULONG cb, PCH out) {
@@ -120,13 +127,15 @@ APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODUL
     const HMODULE hmod = path.empty() ? NULLHANDLE : ModuleTable::Instance().Load(path, error);
     if (!hmod) {
         if (pszFailName) CopyOut(path.empty() ? asked : FailingName(error, asked), cbFailName, pszFailName);
-        return path.empty() ? ERROR_MOD_NOT_FOUND : ERROR_FILE_NOT_FOUND;
+        return path.empty() ? ERROR_MOD_NOT_FOUND : LoadFailureCode(error);
     }
     *phmod = hmod;
     return NO_ERROR;
 }
 
-APIRET DosFreeModule(HMODULE hmod) { return ModuleTable::Instance().Free(hmod) ? NO_ERROR : ERROR_INVALID_HANDLE; }
+APIRET DosFreeModule(HMODULE hmod) {
+    return ModuleTable::Instance().Free(hmod) ? NO_ERROR : ERROR_INVALID_HANDLE;
+}
 
 APIRET DosQueryModuleHandle(PCSZ pszModName, PHMODULE phmod) {
     if (!pszModName || !phmod) return ERROR_INVALID_PARAMETER;

@@ -89,7 +89,8 @@ void DosExit(ULONG action, ULONG result) {
 
 APIRET DosKillThread(TID tid) {
     auto record = ThreadTable::Instance().Find(tid);
-    if (!record || !record->startedByPlatform || record->tid == DosQueryThreadId()) return ERROR_INVALID_THREADID;
+    if (!record || !record->startedByPlatform || record->tid == DosQueryThreadId())
+        return ERROR_INVALID_THREADID;
     record->killRequested = true;
     return NO_ERROR;
 }
@@ -105,7 +106,9 @@ APIRET DosWaitThread(PTID ptid, ULONG option) {
     return NO_ERROR;
 }
 
-TID DosQueryThreadId() { return platform::dos::CurrentThread().tid; }
+TID DosQueryThreadId() {
+    return platform::dos::CurrentThread().tid;
+}
 
 APIRET DosEnterCritSec() {
     platform::dos::CriticalSection::Enter();

@@ -12,7 +12,7 @@
 namespace platform::dos {
 
 class EventSemTable {
-public:
+  public:
     static EventSemTable& Instance();
 
     HEV Add(std::shared_ptr<EventSemaphore> sem, const std::string& name);
@@ -24,7 +24,7 @@ public:
     // One open fewer; the last one releases the handle. False when there is no such handle.
     bool Close(HEV hev);
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<EventSemaphore> sem;
         std::string name;  // upper case; empty for a private semaphore

@@ -7,7 +7,7 @@
 namespace platform::dos {
 
 class EventSemaphore {
-public:
+  public:
     virtual ~EventSemaphore() = default;
 
     // NO_ERROR, ERROR_ALREADY_POSTED (counted all the same) or ERROR_TOO_MANY_POSTS.
@@ -18,7 +18,7 @@ public:
     // NO_ERROR once posted, ERROR_TIMEOUT when the platform clock reaches `deadline` first.
     virtual APIRET Wait(Clock::Millis deadline) = 0;
 
-protected:
+  protected:
     // Posts beyond this are refused.
     static constexpr ULONG kMaxPosts = 0xFFFF;
 };

@@ -9,9 +9,13 @@ namespace {
 
 }  // namespace
 
-PEXCEPTIONREGISTRATIONRECORD ExceptionChain::Head() { return head; }
+PEXCEPTIONREGISTRATIONRECORD ExceptionChain::Head() {
+    return head;
+}
 
-void ExceptionChain::SetHead(PEXCEPTIONREGISTRATIONRECORD record) { head = record; }
+void ExceptionChain::SetHead(PEXCEPTIONREGISTRATIONRECORD record) {
+    head = record;
+}
 
 bool ExceptionChain::Contains(PEXCEPTIONREGISTRATIONRECORD record) {
     for (auto* r = head; r; r = r->prev_structure) {

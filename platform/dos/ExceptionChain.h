@@ -7,7 +7,7 @@
 namespace platform::dos {
 
 class ExceptionChain {
-public:
+  public:
     static PEXCEPTIONREGISTRATIONRECORD Head();
     static void SetHead(PEXCEPTIONREGISTRATIONRECORD record);
     static bool Contains(PEXCEPTIONREGISTRATIONRECORD record);

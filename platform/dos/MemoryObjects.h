@@ -9,7 +9,7 @@
 namespace platform::dos {
 
 class MemoryObjects {
-public:
+  public:
     static MemoryObjects& Instance();
 
     void AddAllocation(void* base, std::size_t size);
@@ -19,7 +19,7 @@ public:
     // False when no access to `base` is held.
     bool DropAccess(void* base);
 
-private:
+  private:
     std::mutex mutex_;
     std::map<void*, std::size_t> allocations_;
     std::map<void*, int> accesses_;

@@ -11,7 +11,7 @@
 namespace platform::dos {
 
 class ModuleTable {
-public:
+  public:
     static ModuleTable& Instance();
 
     // Loads (or counts one more load of) the module file at `path`; the loader's message in `error` when it
@@ -25,7 +25,7 @@ public:
     // The loader's handle and path of `hmod`; false when there is no such handle.
     bool Find(HMODULE hmod, void*& loaderHandle, std::string& path);
 
-private:
+  private:
     struct Module {
         void* loaderHandle;
         std::string path;

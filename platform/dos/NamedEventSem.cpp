@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "dos/CurrentThread.h"
 #include "platform/dos_errors.h"
@@ -27,7 +28,10 @@ constexpr Clock::Millis kRealSlice = 50;
 
 std::string RuntimeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string base = runtime && *runtime ? runtime : "/tmp/dravlen-" + std::to_string(getuid());
+    std::string base =
+        runtime && *runtime
+            ? std::string(runtime)
+            : (std::filesystem::temp_directory_path() / ("dravlen-" + std::to_string(getuid()))).string();
     mkdir(base.c_str(), 0700);
     base += "/dravlen-sem";
     mkdir(base.c_str(), 0700);
@@ -139,9 +143,13 @@ APIRET NamedEventSem::Post() {
     return count > 0 ? ERROR_ALREADY_POSTED : NO_ERROR;
 }
 
-ULONG NamedEventSem::Reset() { return count_->exchange(0); }
+ULONG NamedEventSem::Reset() {
+    return count_->exchange(0);
+}
 
-ULONG NamedEventSem::Query() { return count_->load(); }
+ULONG NamedEventSem::Query() {
+    return count_->load();
+}
 
 APIRET NamedEventSem::Wait(Clock::Millis deadline) {
     while (count_->load() == 0) {

@@ -17,7 +17,7 @@
 namespace platform::dos {
 
 class NamedEventSem final : public EventSemaphore {
-public:
+  public:
     // ERROR_DUPLICATE_NAME when some process holds the name.
     static APIRET Create(const std::string& name, bool posted, std::unique_ptr<NamedEventSem>& result);
     // ERROR_SEM_NOT_FOUND when no process holds the name.
@@ -38,7 +38,7 @@ public:
     ULONG Query() override;
     APIRET Wait(Clock::Millis deadline) override;
 
-private:
+  private:
     static APIRET OpenFile(const std::string& name, int& fd);
     static APIRET Map(int fd, std::unique_ptr<NamedEventSem>& result);
 

@@ -29,7 +29,8 @@ ULONG PrivateEventSem::Query() {
 
 APIRET PrivateEventSem::Wait(Clock::Millis deadline) {
     std::unique_lock lock(mutex_);
-    return Clock::WaitUntil(lock, posted_, deadline, [this] { return count_ > 0; }) ? NO_ERROR : ERROR_TIMEOUT;
+    return Clock::WaitUntil(lock, posted_, deadline, [this] { return count_ > 0; }) ? NO_ERROR
+                                                                                    : ERROR_TIMEOUT;
 }
 
 }  // namespace platform::dos

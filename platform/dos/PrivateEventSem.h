@@ -9,7 +9,7 @@
 namespace platform::dos {
 
 class PrivateEventSem final : public EventSemaphore {
-public:
+  public:
     explicit PrivateEventSem(bool posted) : count_(posted ? 1 : 0) {}
 
     APIRET Post() override;
@@ -17,7 +17,7 @@ public:
     ULONG Query() override;
     APIRET Wait(Clock::Millis deadline) override;
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable posted_;
     ULONG count_;

@@ -109,6 +109,8 @@ void SignalBridge::PrepareThread() {
     alternateStack = std::make_unique<AlternateSignalStack>();
 }
 
-void SignalBridge::ThreadEnding() { alternateStack.reset(); }
+void SignalBridge::ThreadEnding() {
+    alternateStack.reset();
+}
 
 }  // namespace platform::dos

@@ -7,7 +7,7 @@
 namespace platform::dos {
 
 class SignalBridge {
-public:
+  public:
     // Installs the fault handler (once per process) and readies the calling thread: its alternate signal
     // stack and the bounds of its stack guard.
     static void PrepareThread();

@@ -11,7 +11,7 @@
 namespace platform::dos {
 
 class ThreadTable {
-public:
+  public:
     static ThreadTable& Instance();
 
     std::shared_ptr<ThreadRecord> Add(bool startedByPlatform);
@@ -23,7 +23,7 @@ public:
     // Waits until the thread has ended; false when it was never known.
     bool WaitEnded(TID tid);
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable endedCv_;
     std::map<TID, std::shared_ptr<ThreadRecord>> threads_;

@@ -14,14 +14,14 @@
 namespace platform::dos {
 
 class TimerService {
-public:
+  public:
     static TimerService& Instance();
     ~TimerService();
 
     ULONG Start(Clock::Millis interval, HEV hev);
     bool Stop(ULONG timer);
 
-private:
+  private:
     TimerService();
     struct Timer {
         HEV hev;

@@ -14,7 +14,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     using Millis = std::uint64_t;
     static constexpr Millis kForever = UINT64_MAX;
 

@@ -2,7 +2,6 @@
 // exceptions, modules and system information. The platform clock is in clock.h.
 #pragma once
 
-#include "platform/types.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_exception.h"
 #include "platform/dos_memory.h"
@@ -10,3 +9,4 @@
 #include "platform/dos_semaphore.h"
 #include "platform/dos_system.h"
 #include "platform/dos_thread.h"
+#include "platform/types.h"

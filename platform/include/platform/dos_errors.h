@@ -17,6 +17,7 @@ inline constexpr APIRET ERROR_INVALID_NAME = 123;
 inline constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
 inline constexpr APIRET ERROR_PROC_NOT_FOUND = 127;
 inline constexpr APIRET ERROR_INVALID_ORDINAL = 182;
+inline constexpr APIRET ERROR_BAD_EXE_FORMAT = 193;
 inline constexpr APIRET ERROR_SEM_NOT_FOUND = 187;
 inline constexpr APIRET ERROR_DUPLICATE_NAME = 285;
 inline constexpr APIRET ERROR_TOO_MANY_HANDLES = 290;

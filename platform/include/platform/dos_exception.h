@@ -91,8 +91,8 @@ APIRET DosRaiseException(PEXCEPTIONREPORTRECORD report);
 
 // Calls every handler registered after `target` (newest first) with EH_UNWINDING set in the report and takes
 // them off the chain; `target` stays. A null `report` is replaced by an XCPT_UNWIND report. `targetIP` must
-// be null: this platform resumes only at saved points (DosResumeAtPoint), so the unwind returns to its caller.
-// A null `target` unwinds the whole chain.
+// be null: this platform resumes only at saved points (DosResumeAtPoint), so the unwind returns to its
+// caller. A null `target` unwinds the whole chain.
 APIRET DosUnwindException(PEXCEPTIONREGISTRATIONRECORD target, PVOID targetIP, PEXCEPTIONREPORTRECORD report);
 
 // Resumes the calling thread at the point saved in `record`, where sigsetjmp returns `value` (non-zero).

@@ -9,7 +9,8 @@
 
 // One entry of a module's export table. The table is an array under the symbol DOS_EXPORT_TABLE_SYMBOL,
 // defined with C linkage by the module and ended by an entry whose ordinal is 0:
-//     extern "C" const EXPORTENTRY DosExportTable[] = {{1, "HookInstall", PFN(&HookInstall)}, {0, nullptr, nullptr}};
+//     extern "C" const EXPORTENTRY DosExportTable[] = {{1, "HookInstall", PFN(&HookInstall)}, {0, nullptr,
+//     nullptr}};
 struct EXPORTENTRY {
     ULONG ordinal;
     PCSZ name;

@@ -16,7 +16,7 @@ bool Waiting(std::size_t count) {
 }
 
 class DosVirtualClock : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Clock::UseVirtual(true, 1000);
         ASSERT_EQ(DosCreateEventSem(nullptr, &hev, 0, FALSE), NO_ERROR);
@@ -87,7 +87,8 @@ TEST_F(DosVirtualClock, TimerPostsOncePerPeriod) {
     EXPECT_TRUE(Eventually([&] {
         DosQueryEventSem(hev, &count);
         return count == 4;
-    })) << "count " << count;
+    })) << "count "
+        << count;
     EXPECT_EQ(DosResetEventSem(hev, &count), NO_ERROR);
     EXPECT_EQ(count, 4u);
 

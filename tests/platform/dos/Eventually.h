@@ -15,4 +15,6 @@ bool Eventually(Condition condition) {
 }
 
 // Lets another thread run for a moment, to show that something does not happen.
-inline void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+inline void Settle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}

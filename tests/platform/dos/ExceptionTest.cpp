@@ -24,7 +24,8 @@ std::string Describe(const char* name, PEXCEPTIONREPORTRECORD report) {
     return std::string(name) + ((report->fHandlerFlags & EH_UNWINDING) ? " unwind" : " search");
 }
 
-ULONG LogAndSearch(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD, PVOID) {
+ULONG LogAndSearch(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD,
+                   PVOID) {
     calls.push_back(Describe(reinterpret_cast<NamedRecord*>(registration)->name, report));
     return XCPT_CONTINUE_SEARCH;
 }
@@ -36,8 +37,8 @@ ULONG LogAndContinue(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD
 }
 
 // Takes kProgramException: unwinds the later handlers and resumes its thread with the value 7.
-ULONG UnwindAndResume(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD,
-                      PVOID) {
+ULONG UnwindAndResume(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration,
+                      PCONTEXTRECORD, PVOID) {
     if (report->fHandlerFlags & EH_UNWINDING) return XCPT_CONTINUE_SEARCH;
     calls.push_back("resume record search");
     if (report->ExceptionNum != kProgramException) return XCPT_CONTINUE_SEARCH;
@@ -77,12 +78,13 @@ TEST(DosExceptions, HandlersAreOfferedTheExceptionNewestFirst) {
 
 TEST(DosExceptions, ReportReachesTheHandlerWithItsWordsAndAnAddress) {
     static EXCEPTIONREPORTRECORD seen;
-    NamedRecord record{{nullptr,
-                        [](PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD, PCONTEXTRECORD, PVOID) {
-                            seen = *report;
-                            return XCPT_CONTINUE_EXECUTION;
-                        }},
-                       "only"};
+    NamedRecord record{
+        {nullptr,
+         [](PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD, PCONTEXTRECORD, PVOID) {
+             seen = *report;
+             return XCPT_CONTINUE_EXECUTION;
+         }},
+        "only"};
     DosSetExceptionHandler(&record.registration);
     EXCEPTIONREPORTRECORD report{};
     report.ExceptionNum = kProgramException;

@@ -1,7 +1,12 @@
 // Modules: loading by name on the module path, counted loads, exports by ordinal and by name, and what
 // the loader says about an address.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/dos.h"
@@ -12,7 +17,7 @@ using AddFn = int (*)(int, int);
 using AnswerFn = int (*)();
 
 class DosModules : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DosTestMod", &hmod), NO_ERROR) << failName;
     }
@@ -67,6 +72,41 @@ TEST_F(DosModules, MissingModuleFillsTheFailureName) {
     EXPECT_EQ(DosLoadModule(failName, sizeof failName, "NoSuchModule", &missing), ERROR_MOD_NOT_FOUND);
     EXPECT_STREQ(failName, "NoSuchModule");
     EXPECT_EQ(missing, 77u);
+}
+
+// Puts `folders` in front of the module path for one test.
+class ModulePathInFront {
+  public:
+    explicit ModulePathInFront(const std::string& folders) : saved_(std::getenv("DRAVLEN_MODULE_PATH")) {
+        setenv("DRAVLEN_MODULE_PATH", (folders + ":" + saved_).c_str(), 1);
+    }
+    ~ModulePathInFront() { setenv("DRAVLEN_MODULE_PATH", saved_.c_str(), 1); }
+
+  private:
+    std::string saved_;
+};
+
+TEST_F(DosModules, SearchesEachFolderOfTheModulePathInOrder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dostestXXXXXX").string();
+    char* folder = mkdtemp(pattern.data());
+    ASSERT_NE(folder, nullptr);
+    const std::string garbage = std::string(folder) + "/libdostestmod.so";
+    std::ofstream(garbage) << "not a module";
+    {
+        ModulePathInFront path(std::string("/no/such/folder::") + folder);
+        HMODULE shadowed = NULLHANDLE;
+        EXPECT_EQ(DosLoadModule(failName, sizeof failName, "DosTestMod", &shadowed), ERROR_BAD_EXE_FORMAT);
+        EXPECT_STREQ(failName, garbage.c_str());
+    }
+    {
+        ModulePathInFront path("/no/such/folder");
+        HMODULE found = NULLHANDLE;
+        EXPECT_EQ(DosLoadModule(failName, sizeof failName, "DosTestMod", &found), NO_ERROR);
+        EXPECT_EQ(found, hmod);
+        DosFreeModule(found);
+    }
+    std::remove(garbage.c_str());
+    rmdir(folder);
 }
 
 TEST_F(DosModules, ModuleNameIsTheFilePath) {

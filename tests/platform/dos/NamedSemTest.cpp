@@ -15,7 +15,7 @@ namespace {
 
 // The holder process: creates `name`, then reports each post it sees.
 class SemHolder {
-public:
+  public:
     explicit SemHolder(const std::string& name) {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -48,7 +48,7 @@ public:
         pid_ = 0;
     }
 
-private:
+  private:
     pid_t pid_ = 0;
     int output_ = -1;
 };
@@ -90,7 +90,8 @@ TEST(DosNamedSem, PostFromAnotherProcessWakesAWaiter) {
     const pid_t child = fork();
     if (child == 0) {
         HEV opened = NULLHANDLE;
-        _exit(DosOpenEventSem(name.c_str(), &opened) == NO_ERROR && DosPostEventSem(opened) == NO_ERROR ? 0 : 1);
+        _exit(DosOpenEventSem(name.c_str(), &opened) == NO_ERROR && DosPostEventSem(opened) == NO_ERROR ? 0
+                                                                                                        : 1);
     }
     EXPECT_EQ(DosWaitEventSem(hev, 5000), NO_ERROR);
     int status = -1;

@@ -24,8 +24,8 @@ struct Fault {
 
 thread_local Fault* currentFault = nullptr;
 
-ULONG ResumeWithReport(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD,
-                       PVOID) {
+ULONG ResumeWithReport(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration,
+                       PCONTEXTRECORD, PVOID) {
     if (report->fHandlerFlags & EH_UNWINDING) return XCPT_CONTINUE_SEARCH;
     currentFault->number = report->ExceptionNum;
     currentFault->cParameters = report->cParameters;
@@ -74,7 +74,9 @@ void FaultUnderHandler(Fault* fault, void (*action)(Fault*)) {
     fault->resumedWith = value;
 }
 
-void WriteToTarget(Fault* fault) { WriteTo(fault->target); }
+void WriteToTarget(Fault* fault) {
+    WriteTo(fault->target);
+}
 
 void OverflowStack(Fault* fault) {
     fault->stackLow = LowestStackAddress();

@@ -20,9 +20,11 @@ TEST(DosSysInfo, VersionIsASetting) {
 
 TEST(DosSysInfo, BadRequests) {
     ULONG value = 0;
-    EXPECT_EQ(DosQuerySysInfo(QSV_VERSION_MAJOR, QSV_VERSION_MINOR, &value, sizeof value), ERROR_BUFFER_OVERFLOW);
+    EXPECT_EQ(DosQuerySysInfo(QSV_VERSION_MAJOR, QSV_VERSION_MINOR, &value, sizeof value),
+              ERROR_BUFFER_OVERFLOW);
     EXPECT_EQ(DosQuerySysInfo(1, 1, &value, sizeof value), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MAJOR, &value, sizeof value), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MAJOR, &value, sizeof value),
+              ERROR_INVALID_PARAMETER);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // A module that exports two entries by ordinal.
 #include "platform/dos_module.h"
 
-extern "C" int TestAdd(int a, int b) { return a + b; }
-extern "C" int TestAnswer() { return 42; }
+extern "C" int TestAdd(int a, int b) {
+    return a + b;
+}
+extern "C" int TestAnswer() {
+    return 42;
+}
 
 extern "C" const EXPORTENTRY DosExportTable[] = {
     {1, "TestAdd", reinterpret_cast<PFN>(&TestAdd)},

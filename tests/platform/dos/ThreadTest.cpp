@@ -33,7 +33,8 @@ void RecordSelf(THREADARG arg) {
 TEST(DosThreads, StartsAtOnceWithItsArgumentAndAtLeast256KiBOfStack) {
     Seen seen;
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), CREATE_READY, 60000), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), CREATE_READY, 60000),
+              NO_ERROR);
     ASSERT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
     EXPECT_EQ(seen.tid.load(), tid);
     EXPECT_NE(tid, DosQueryThreadId());
@@ -43,7 +44,8 @@ TEST(DosThreads, StartsAtOnceWithItsArgumentAndAtLeast256KiBOfStack) {
 TEST(DosThreads, LargerStackRequestIsHonoured) {
     Seen seen;
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), 0, 1024 * 1024), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, RecordSelf, reinterpret_cast<THREADARG>(&seen), 0, 1024 * 1024),
+              NO_ERROR);
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_GE(seen.stackSize.load(), 1024u * 1024u);
 }
