@@ -81,57 +81,75 @@ void FutexWakeAll(std::atomic<std::uint32_t>* word) {
 
 }  // namespace
 
-APIRET NamedEventSem::OpenFile(const std::string& name, int& fd) {
-    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
-    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    return fd < 0 ? ERROR_INVALID_NAME : NO_ERROR;
+APIRET NamedEventSem::LockNameFile(const std::string& path, short type, int& fd) {
+    for (;;) {
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return ERROR_INVALID_NAME;
+        if (!SetLock(fd, type)) {
+            close(fd);
+            return ERROR_SEM_BUSY;
+        }
+        // The last holder removes the file as it lets go; a lock on a removed file holds no name.
+        struct stat locked {};
+        struct stat named {};
+        if (fstat(fd, &locked) == 0 && stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
+            locked.st_dev == named.st_dev) {
+            return NO_ERROR;
+        }
+        close(fd);
+    }
 }
 
-APIRET NamedEventSem::Map(int fd, std::unique_ptr<NamedEventSem>& result) {
+APIRET NamedEventSem::Map(int fd, const std::string& path, std::unique_ptr<NamedEventSem>& result) {
     void* state = mmap(nullptr, kStateSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (state == MAP_FAILED) {
         close(fd);
         return ERROR_NOT_ENOUGH_MEMORY;
     }
     static_assert(sizeof(std::atomic<std::uint32_t>) == 4 && std::atomic<std::uint32_t>::is_always_lock_free);
-    result = std::make_unique<NamedEventSem>(Key{}, fd, static_cast<std::atomic<std::uint32_t>*>(state));
+    result =
+        std::make_unique<NamedEventSem>(Key{}, fd, path, static_cast<std::atomic<std::uint32_t>*>(state));
     return NO_ERROR;
 }
 
 APIRET NamedEventSem::Create(const std::string& name, bool posted, std::unique_ptr<NamedEventSem>& result) {
+    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
     int fd;
-    if (APIRET rc = OpenFile(name, fd)) return rc;
-    if (!SetLock(fd, F_WRLCK)) {
-        close(fd);
-        return ERROR_DUPLICATE_NAME;
-    }
+    if (APIRET rc = LockNameFile(path, F_WRLCK, fd)) return rc == ERROR_SEM_BUSY ? ERROR_DUPLICATE_NAME : rc;
     // Alone with the name: start from a clean state.
     if (ftruncate(fd, 0) != 0 || ftruncate(fd, kStateSize) != 0) {
         close(fd);
         return ERROR_NOT_ENOUGH_MEMORY;
     }
-    if (APIRET rc = Map(fd, result)) return rc;
+    if (APIRET rc = Map(fd, path, result)) return rc;
     result->count_->store(posted ? 1 : 0);
     SetLock(fd, F_RDLCK);  // atomic for open-file-description locks: the name is never free in between
     return NO_ERROR;
 }
 
 APIRET NamedEventSem::Open(const std::string& name, std::unique_ptr<NamedEventSem>& result) {
+    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
     int fd;
-    if (APIRET rc = OpenFile(name, fd)) return rc;
     // A creator holds the lock exclusively only while it initialises the count.
-    bool locked = false;
-    for (int attempt = 0; attempt < 1000 && !(locked = SetLock(fd, F_RDLCK)); ++attempt) usleep(100);
-    if (!locked || !HeldElsewhere(fd)) {
+    APIRET rc = ERROR_SEM_BUSY;
+    for (int attempt = 0; attempt < 1000 && rc == ERROR_SEM_BUSY; ++attempt) {
+        if ((rc = LockNameFile(path, F_RDLCK, fd)) == ERROR_SEM_BUSY) usleep(100);
+    }
+    if (rc != NO_ERROR) return rc == ERROR_SEM_BUSY ? ERROR_SEM_NOT_FOUND : rc;
+    if (!HeldElsewhere(fd)) {
+        // Nobody holds the name: the file is ours alone to remove again.
+        if (SetLock(fd, F_WRLCK)) unlink(path.c_str());
         close(fd);
         return ERROR_SEM_NOT_FOUND;
     }
-    return Map(fd, result);
+    return Map(fd, path, result);
 }
 
 NamedEventSem::~NamedEventSem() {
     munmap(count_, kStateSize);
-    close(fd_);  // gives the lock, and with the last holder the name, up
+    // The last holder takes the name's file away with it; others only give their lock up.
+    if (SetLock(fd_, F_WRLCK)) unlink(path_.c_str());
+    close(fd_);
 }
 
 APIRET NamedEventSem::Post() {

@@ -4,13 +4,15 @@
 // count; waiters sleep on it with a futex, which works across processes. Holding the name is holding a
 // lock on the file (an open-file-description lock): the creator takes it exclusively to claim the name and
 // initialise the count, then turns it into a shared lock, as every opener holds one. The kernel drops the
-// locks of a process that dies, so the name disappears with its last holder.
+// locks of a process that dies, so the name disappears with its last holder; a last holder that closes
+// removes the file too.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dos/EventSemaphore.h"
 
@@ -28,7 +30,8 @@ class NamedEventSem final : public EventSemaphore {
         friend class NamedEventSem;
         Key() = default;
     };
-    NamedEventSem(Key, int fd, std::atomic<std::uint32_t>* count) : fd_(fd), count_(count) {}
+    NamedEventSem(Key, int fd, std::string path, std::atomic<std::uint32_t>* count)
+        : fd_(fd), path_(std::move(path)), count_(count) {}
     ~NamedEventSem() override;
     NamedEventSem(const NamedEventSem&) = delete;
     NamedEventSem& operator=(const NamedEventSem&) = delete;
@@ -39,10 +42,13 @@ class NamedEventSem final : public EventSemaphore {
     APIRET Wait(Clock::Millis deadline) override;
 
   private:
-    static APIRET OpenFile(const std::string& name, int& fd);
-    static APIRET Map(int fd, std::unique_ptr<NamedEventSem>& result);
+    // Opens the name's file at `path` and locks it (F_WRLCK or F_RDLCK); ERROR_SEM_BUSY when a lock of
+    // another holder is in the way.
+    static APIRET LockNameFile(const std::string& path, short type, int& fd);
+    static APIRET Map(int fd, const std::string& path, std::unique_ptr<NamedEventSem>& result);
 
     int fd_;
+    std::string path_;
     std::atomic<std::uint32_t>* count_;
 };
 
