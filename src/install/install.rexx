@@ -1,10 +1,12 @@
 /* Dravlen installation: loads the DRAVINST functions, tells the release being installed, closes a
    running copy of the earlier release 2.0 and drops the functions again.
    Run it as   regina ./install.rexx   with libdravinst.so on the dynamic loader's search path. */
-signal on syntax name PackageMissing
-call RxFuncAdd 'dravlenLoadFuncs', 'dravinst', 'dravlenLoadFuncs'
+if RxFuncQuery('dravlenLoadFuncs') then
+    if RxFuncAdd('dravlenLoadFuncs', 'dravinst', 'dravlenLoadFuncs') <> 0 then do
+        say 'The DRAVINST package (libdravinst.so) was not found.'
+        exit 1
+    end
 failure = dravlenLoadFuncs()
-signal off syntax
 if failure <> '' then do
     say 'The installation functions could not be registered (return code and function:' failure')'
     exit 1
@@ -29,7 +31,3 @@ CloseEarlierRelease:
     end
     say 'Dravlen 2.0 has been closed.'
     return 0
-
-PackageMissing:
-    say 'The DRAVINST package (libdravinst.so) was not found.'
-    exit 1

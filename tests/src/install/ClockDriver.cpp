@@ -12,7 +12,7 @@ ULONG DriveClockUntil(const std::atomic<bool>& done, ULONG stepMs, int realTimeo
     while (!done && Steady::now() < deadline) {
         platform::sim::AdvanceClock(stepMs);
         // Room for the waiting thread to see each step before the next one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return platform::sim::Now() - start;
 }

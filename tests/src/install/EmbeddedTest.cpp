@@ -58,7 +58,8 @@ TEST_F(DravinstEmbedded, Close20TellsTheRunningReleaseToQuitAndReturnsAfterAFewT
     EXPECT_TRUE(standInEnded) << "the stand-in's window got no WM_QUIT";
     EXPECT_EQ(standIn.Result(), release20::kEndedOnQuit);
     EXPECT_EQ(answer_, "1");
-    EXPECT_LE(waited, 4 * kTimerPeriod) << "dravlenClose20 went on waiting after release 2.0 had ended";
+    // A few timer periods at most (the clock may run on a little before the timer starts), not 5 seconds.
+    EXPECT_LE(waited, 8 * kTimerPeriod) << "dravlenClose20 went on waiting after release 2.0 had ended";
     EXPECT_TRUE(SemaphoreIsFree());
 }
 

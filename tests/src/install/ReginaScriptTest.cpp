@@ -1,7 +1,9 @@
 // DRAVINST in the `regina` program, as an installation script uses it: scripts of scripts/ run as
 // processes of their own, with the package found through the dynamic loader's search path.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,10 @@ namespace {
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
 
-// libdravinst.so is found through LD_LIBRARY_PATH; a sanitized build needs its runtime loaded first in
-// `regina`, which is not built with it (and whose own memory is not ours to check for leaks).
-std::vector<std::string> ReginaEnvironment() {
-    std::vector<std::string> environment{"LD_LIBRARY_PATH=" + FolderOf(DRAVINST_MODULE)};
+// libdravinst.so is found in `moduleFolder` through LD_LIBRARY_PATH; a sanitized build needs its runtime
+// loaded first in `regina`, which is not built with it (and whose own memory is not ours to check).
+std::vector<std::string> ReginaEnvironment(const std::string& moduleFolder) {
+    std::vector<std::string> environment{"LD_LIBRARY_PATH=" + moduleFolder};
     if (std::string(SANITIZER_RUNTIME).empty()) return environment;
     environment.push_back("LD_PRELOAD=" SANITIZER_RUNTIME);
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");
@@ -24,8 +26,8 @@ std::vector<std::string> ReginaEnvironment() {
 
 class DravinstRegina : public ::testing::Test {
 protected:
-    static std::string Run(const std::string& script) {
-        ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment());
+    static std::string Run(const std::string& script, const std::string& moduleFolder = FolderOf(DRAVINST_MODULE)) {
+        ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment(moduleFolder));
         return regina.ReadToEnd();
     }
     static std::string RunTestScript(const char* name) { return Run(std::string(REXX_SCRIPTS) + "/" + name); }
@@ -71,6 +73,21 @@ TEST_F(DravinstRegina, InstallationScriptTellsTheReleaseWithNoEarlierReleaseRunn
     EXPECT_EQ(Run(INSTALL_SCRIPT),
               "Installing Dravlen 2.62\n"
               "No earlier release of Dravlen is running.\n");
+}
+
+TEST_F(DravinstRegina, ModuleWhosePathDoesNotFitRefusesEveryCall) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("dravinst-long-" + std::to_string(getpid()));
+    const fs::path folder = base / std::string(120, 'a') / std::string(120, 'b') / std::string(40, 'c');
+    ASSERT_GT(folder.string().size() + sizeof "/libdravinst.so", 260u);
+    fs::create_directories(folder);
+    fs::copy_file(DRAVINST_MODULE, folder / "libdravinst.so");
+
+    EXPECT_EQ(Run(std::string(REXX_SCRIPTS) + "/refused.rexx", folder.string()),
+              "DRAVINST: the path of the module cannot be determined; the module is not loaded\n"
+              "error 40\n"
+              "registered: 0\n");
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -13,18 +13,21 @@
 #include "install/Release20Wait.h"
 #include "platform/dos.h"
 #include "platform/sim.h"
+#include "platform/win.h"
 
 namespace {
 
 using dravinst::Release20Wait;
 
 constexpr ULONG kTwentyOnePeriods = 21 * Release20Wait::kTimerPeriod;
-// How far the clock may run on while the waiting thread notices a step (the machine may be busy).
-constexpr ULONG kSlack = 6 * Release20Wait::kTimerPeriod;
+// How far the clock may run on before the timer starts and while the waiting thread notices each step (the
+// machine may be busy): well short of another 5 seconds.
+constexpr ULONG kSlack = 10 * Release20Wait::kTimerPeriod;
 
 class DravinstRelease20Wait : public ::testing::Test {
 protected:
     void SetUp() override {
+        WarmUpThePlatform();
         platform::sim::UseVirtualClock(true);
         ASSERT_EQ(DosCreateEventSem(dravinst::kInstanceSemaphoreName, &heldByRelease20_, DC_SEM_SHARED, FALSE),
                   NO_ERROR);
@@ -32,6 +35,14 @@ protected:
     void TearDown() override {
         DosCloseEventSem(heldByRelease20_);
         platform::sim::UseVirtualClock(false);
+    }
+
+    // The first enumeration of windows and the first timer set the platform up, which can take a while
+    // under the sanitizers; done here, it does not hold up the waits measured.
+    static void WarmUpThePlatform() {
+        WinEndEnumWindows(WinBeginEnumWindows(HWND_DESKTOP));
+        Release20Wait wait;
+        wait.StartTimer();
     }
 
     // Runs `call` on a thread of its own while the virtual clock moves on in timer periods; returns the
