@@ -4,6 +4,7 @@
 // taken while a waiter's lock is held, and the other way round).
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "dos/CurrentThread.h"
@@ -33,7 +34,7 @@ struct CountedWait {
 // How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
 // to virtual time or, on a thread started by DosCreateThread, a request to end (DosKillThread).
 constexpr auto kVirtualSlice = std::chrono::milliseconds(1);
-constexpr auto kRealSlice = std::chrono::milliseconds(50);
+constexpr Clock::Millis kRealSlice = 50;
 
 Clock::Millis RealNow() {
     return static_cast<Clock::Millis>(
@@ -78,8 +79,7 @@ bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variabl
         if (IsVirtual()) {
             cv.wait_for(lock, kVirtualSlice);
         } else {
-            const auto remaining = std::chrono::milliseconds(deadline - now);
-            cv.wait_for(lock, remaining < kRealSlice ? remaining : kRealSlice);
+            cv.wait_for(lock, std::chrono::milliseconds(std::min(deadline - now, kRealSlice)));
         }
     }
     return true;

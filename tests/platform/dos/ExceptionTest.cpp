@@ -21,7 +21,8 @@ struct NamedRecord {
 };
 
 std::string Describe(const char* name, PEXCEPTIONREPORTRECORD report) {
-    return std::string(name) + ((report->fHandlerFlags & EH_UNWINDING) ? " unwind" : " search");
+    return std::string(name) + ((report->fHandlerFlags & EH_UNWINDING) ? " unwind" : " search") +
+           ((report->fHandlerFlags & EH_NESTED_CALL) ? " nested" : "");
 }
 
 ULONG LogAndSearch(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD,
@@ -52,6 +53,14 @@ void Raise(ULONG number) {
     DosRaiseException(&report);
 }
 
+// Raises another exception while it handles one.
+ULONG RaiseInside(PEXCEPTIONREPORTRECORD report, PEXCEPTIONREGISTRATIONRECORD registration, PCONTEXTRECORD,
+                  PVOID) {
+    calls.push_back(Describe(reinterpret_cast<NamedRecord*>(registration)->name, report));
+    Raise(kOtherException);
+    return XCPT_CONTINUE_EXECUTION;
+}
+
 void ExpectCalls(const std::vector<std::string>& expected) {
     EXPECT_EQ(calls, expected) << "expected: " << testing::PrintToString(expected)
                                << "\n  actual: " << testing::PrintToString(calls);
@@ -74,6 +83,17 @@ TEST(DosExceptions, HandlersAreOfferedTheExceptionNewestFirst) {
 
     EXPECT_EQ(DosUnsetExceptionHandler(&oldest.registration), NO_ERROR) << "takes the newer ones with it";
     EXPECT_EQ(DosUnsetExceptionHandler(&middle.registration), ERROR_INVALID_PARAMETER);
+}
+
+TEST(DosExceptions, ExceptionInsideAHandlerGoesToTheOlderHandlersOnly) {
+    calls.clear();
+    NamedRecord oldest{{nullptr, LogAndContinue}, "oldest"};
+    NamedRecord raiser{{nullptr, RaiseInside}, "raiser"};
+    DosSetExceptionHandler(&oldest.registration);
+    DosSetExceptionHandler(&raiser.registration);
+    Raise(kProgramException);
+    ExpectCalls({"raiser search", "oldest search nested"});
+    DosUnsetExceptionHandler(&oldest.registration);
 }
 
 TEST(DosExceptions, ReportReachesTheHandlerWithItsWordsAndAnAddress) {

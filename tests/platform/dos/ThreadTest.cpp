@@ -3,6 +3,9 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
+#include <thread>
 
 #include "Eventually.h"
 #include "platform/clock.h"
@@ -16,6 +19,8 @@ struct Seen {
     std::atomic<bool> afterExit{false};
     std::atomic<bool> waitReturned{false};
     std::atomic<bool> unwound{false};
+    std::atomic<bool> started{false};
+    pthread_t thread{};
     HEV hev = NULLHANDLE;
 };
 
@@ -74,6 +79,8 @@ TEST(DosThreads, ExitThreadEndsTheCallerUnwindingItsFrames) {
 void WaitForever(THREADARG arg) {
     auto* seen = reinterpret_cast<Seen*>(arg);
     SetOnDestruction unwound{seen->unwound};
+    seen->thread = pthread_self();
+    seen->started = true;
     DosWaitEventSem(seen->hev, SEM_INDEFINITE_WAIT);
     seen->waitReturned = true;
 }
@@ -85,6 +92,17 @@ TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     ASSERT_EQ(DosCreateThread(&tid, WaitForever, reinterpret_cast<THREADARG>(&seen), 0, 0), NO_ERROR);
     ASSERT_TRUE(Eventually([] { return platform::Clock::WaitsInProgress() == 1; }));
     EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
+
+    // Waiting to be killable costs no processor time.
+    ASSERT_TRUE(seen.started.load());
+    clockid_t cpuClock;
+    ASSERT_EQ(pthread_getcpuclockid(seen.thread, &cpuClock), 0);
+    timespec before{}, after{};
+    clock_gettime(cpuClock, &before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    clock_gettime(cpuClock, &after);
+    const double busyMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    EXPECT_LT(busyMs, 20.0) << "the blocked thread spins";
 
     ASSERT_EQ(DosKillThread(tid), NO_ERROR);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
