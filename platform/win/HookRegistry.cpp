@@ -25,7 +25,7 @@ Hook::~Hook() {
 bool HookRegistry::Set(HMQ hmq, LONG kind, PFN proc, HMODULE module) {
     if (module != NULLHANDLE && !HoldModule(module)) return false;
     std::lock_guard lock(mutex_);
-    hooks_.insert(hooks_.begin(), std::make_shared<const Hook>(Hook{hmq, kind, proc, module}));
+    hooks_.insert(hooks_.begin(), std::make_shared<const Hook>(hmq, kind, proc, module));
     count_[Index(kind)].fetch_add(1, std::memory_order_release);
     return true;
 }

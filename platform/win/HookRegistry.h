@@ -13,11 +13,15 @@
 namespace platform::win {
 
 struct Hook {
-    HMQ hmq;
-    LONG kind;
-    PFN proc;
-    HMODULE module;
+    Hook(HMQ q, LONG k, PFN p, HMODULE m) : hmq(q), kind(k), proc(p), module(m) {}
+    Hook(const Hook&) = delete;
+    Hook& operator=(const Hook&) = delete;
     ~Hook();  // gives up the module use taken when the hook was set
+
+    const HMQ hmq;
+    const LONG kind;
+    const PFN proc;
+    const HMODULE module;
 };
 
 using HookList = std::vector<std::shared_ptr<const Hook>>;
