@@ -7,7 +7,7 @@
 namespace dravinst {
 
 class InstanceSemaphore {
-public:
+  public:
     InstanceSemaphore() = default;
     ~InstanceSemaphore();
     InstanceSemaphore(const InstanceSemaphore&) = delete;
@@ -16,7 +16,7 @@ public:
     // True once this object has created the name. Every failure to create it counts as "held elsewhere".
     bool TryCreate();
 
-private:
+  private:
     HEV hev_ = NULLHANDLE;
 };
 

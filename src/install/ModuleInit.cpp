@@ -16,7 +16,8 @@ namespace {
 [[gnu::constructor]] void InitializeModule() {
     if (!QueryModulePath(reinterpret_cast<const void*>(&InitializeModule), modulePath, sizeof modulePath)) {
         modulePath[0] = '\0';
-        std::fputs("DRAVINST: the path of the module cannot be determined; the module is not loaded\n", stderr);
+        std::fputs("DRAVINST: the path of the module cannot be determined; the module is not loaded\n",
+                   stderr);
     }
 }
 

@@ -10,8 +10,8 @@ bool QueryModulePath(const void* address, char* path, std::size_t size) {
     ULONG segment = 0;
     ULONG offset = 0;
     char moduleName[kModulePathSize];
-    if (DosQueryModFromEIP(&hmod, &segment, sizeof moduleName, moduleName, &offset, const_cast<void*>(address)) !=
-            NO_ERROR ||
+    if (DosQueryModFromEIP(&hmod, &segment, sizeof moduleName, moduleName, &offset,
+                           const_cast<void*>(address)) != NO_ERROR ||
         hmod == NULLHANDLE) {
         return false;
     }

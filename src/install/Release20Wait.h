@@ -16,7 +16,7 @@
 namespace dravinst {
 
 class Release20Wait {
-public:
+  public:
     static constexpr ULONG kTimerPeriod = 250;
     static constexpr ULONG kRoundTimeout = 1000;
     static constexpr ULONG kLimit = 5000;
@@ -32,7 +32,7 @@ public:
     // Waits until `semaphore` can be created or the limit has passed.
     void UntilCreated(InstanceSemaphore& semaphore);
 
-private:
+  private:
     // One round of the wait; returns the milliseconds it counts.
     ULONG WaitOneRound();
 

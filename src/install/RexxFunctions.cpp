@@ -37,7 +37,9 @@ void SetResult(PRXSTRING result, std::string_view text) {
 }
 
 // Every call with an argument is incorrect, and so is every call to a module that could not learn its path.
-bool IsCorrectCall(ULONG argc) { return argc == 0 && dravinst::modulePath[0] != '\0'; }
+bool IsCorrectCall(ULONG argc) {
+    return argc == 0 && dravinst::modulePath[0] != '\0';
+}
 
 // Registers the name unless some package already has; the REXX API's return code.
 APIRET RegisterFunction(const char* name) {
@@ -46,7 +48,9 @@ APIRET RegisterFunction(const char* name) {
     return RexxRegisterFunctionDll(name, dravinst::modulePath, name);
 }
 
-std::string_view FlagText(bool flag) { return flag ? "1" : "0"; }
+std::string_view FlagText(bool flag) {
+    return flag ? "1" : "0";
+}
 
 }  // namespace
 
@@ -59,7 +63,8 @@ extern "C" {
     for (const char* name : functionNames) {
         if (const APIRET rc = RegisterFunction(name); rc != RXFUNC_OK) {
             char failure[48];
-            const int length = std::snprintf(failure, sizeof failure, "%lu %s", static_cast<unsigned long>(rc), name);
+            const int length =
+                std::snprintf(failure, sizeof failure, "%lu %s", static_cast<unsigned long>(rc), name);
             SetResult(result, std::string_view(failure, static_cast<std::size_t>(length)));
             break;
         }

@@ -11,9 +11,10 @@ constexpr char kWindowClassName[] = "Dravlen_KVW";
 
 // Holds the named semaphore for as long as it lives.
 class InstanceSemaphore {
-public:
+  public:
     InstanceSemaphore() {
-        if (DosCreateEventSem(kInstanceSemaphoreName, &hev_, DC_SEM_SHARED, FALSE) != NO_ERROR) hev_ = NULLHANDLE;
+        if (DosCreateEventSem(kInstanceSemaphoreName, &hev_, DC_SEM_SHARED, FALSE) != NO_ERROR)
+            hev_ = NULLHANDLE;
     }
     ~InstanceSemaphore() {
         if (hev_ != NULLHANDLE) DosCloseEventSem(hev_);
@@ -22,13 +23,13 @@ public:
     InstanceSemaphore& operator=(const InstanceSemaphore&) = delete;
     bool Held() const { return hev_ != NULLHANDLE; }
 
-private:
+  private:
     HEV hev_ = NULLHANDLE;
 };
 
 // The thread's anchor block, message queue and top-level window, given up in reverse order.
 class MainWindow {
-public:
+  public:
     MainWindow() {
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
@@ -52,7 +53,7 @@ public:
         while (WinGetMsg(hab_, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab_, &qmsg);
     }
 
-private:
+  private:
     HAB hab_ = NULLHANDLE;
     HMQ hmq_ = NULLHANDLE;
     HWND hwnd_ = NULLHANDLE;

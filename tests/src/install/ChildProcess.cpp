@@ -46,8 +46,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = EnvironmentWith(environment);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, PointersTo(argv).data(), PointersTo(envp).data()) !=
-        0) {
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, PointersTo(argv).data(),
+                    PointersTo(envp).data()) != 0) {
         pid_ = 0;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -75,7 +75,8 @@ std::string ChildProcess::ReadToEnd(int realTimeoutMs) {
     char buffer[512];
     pollfd wait{output_, POLLIN, 0};
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
         if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) != 1) break;
         const ssize_t n = read(output_, buffer, sizeof buffer);
         if (n <= 0) break;

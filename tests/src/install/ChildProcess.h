@@ -7,7 +7,7 @@
 #include <vector>
 
 class ChildProcess {
-public:
+  public:
     // Starts `program`; each entry of `environment` ("NAME=value") is set in its environment, the rest of
     // which is this process's.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -22,7 +22,7 @@ public:
     std::string ReadToEnd(int realTimeoutMs = 60000);
     void Kill();
 
-private:
+  private:
     pid_t pid_ = 0;
     int output_ = -1;
 };

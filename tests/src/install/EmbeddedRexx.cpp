@@ -9,13 +9,17 @@ std::string RunRexxInProcess(const std::string& script, const std::string& argum
     RXSTRING result;
     MAKERXSTRING(result, nullptr, 0);
     SHORT returnCode = 0;
-    const APIRET rc = RexxStart(1, &argv, script.c_str(), nullptr, nullptr, RXSUBROUTINE, nullptr, &returnCode, &result);
+    const APIRET rc =
+        RexxStart(1, &argv, script.c_str(), nullptr, nullptr, RXSUBROUTINE, nullptr, &returnCode, &result);
     if (static_cast<LONG>(rc) < 0) return "REXX error " + std::to_string(-static_cast<LONG>(rc));
     if (rc != 0) return "RexxStart failed";
-    std::string text = result.strptr != nullptr ? std::string(result.strptr, result.strlength) : std::string();
+    std::string text =
+        result.strptr != nullptr ? std::string(result.strptr, result.strlength) : std::string();
     if (result.strptr != nullptr) RexxFreeMemory(result.strptr);
     return text;
 }
 
 // The interpreter keeps some of its memory to the end of the process; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libregina.so"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libregina.so";
+}

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ClockDriver.h"
 #include "EmbeddedRexx.h"
@@ -27,7 +28,7 @@ bool SemaphoreIsFree() {
 }
 
 class DravinstEmbedded : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::sim::UseVirtualClock(true); }
     void TearDown() override { platform::sim::UseVirtualClock(false); }
 
@@ -45,9 +46,44 @@ protected:
     std::string answer_;
 };
 
+// The test thread as a window-system thread: its queue, and top-level windows of classes it names.
+class TestThreadWindows {
+  public:
+    TestThreadWindows() : hab_(WinInitialize(0)), hmq_(WinCreateMsgQueue(hab_, 0)) {}
+    ~TestThreadWindows() {
+        for (HWND hwnd : windows_) WinDestroyWindow(hwnd);
+        WinDestroyMsgQueue(hmq_);
+        WinTerminate(hab_);
+    }
+    TestThreadWindows(const TestThreadWindows&) = delete;
+    TestThreadWindows& operator=(const TestThreadWindows&) = delete;
+
+    HWND Create(const char* className) {
+        WinRegisterClass(hab_, className, WinDefWindowProc, 0, 0);
+        const HWND hwnd = WinCreateWindow(HWND_DESKTOP, className, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
+                                          nullptr, nullptr);
+        if (hwnd != NULLHANDLE) windows_.push_back(hwnd);
+        return hwnd;
+    }
+    // Whether WM_QUIT was posted to one of these windows (to this thread's queue).
+    bool GotQuit() const {
+        QMSG qmsg;
+        return WinPeekMsg(hab_, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+
+  private:
+    HAB hab_;
+    HMQ hmq_;
+    std::vector<HWND> windows_;
+};
+
 TEST_F(DravinstEmbedded, Close20TellsTheRunningReleaseToQuitAndReturnsAfterAFewTimerPeriods) {
+    // Windows whose class names only begin like release 2.0's, below and above its window.
+    TestThreadWindows others;
+    ASSERT_NE(others.Create("Dravlen_KVW2"), NULLHANDLE);
     StandInThread standIn;
     ASSERT_NE(standIn.Window(), NULLHANDLE);
+    ASSERT_NE(others.Create("Dravlen_KVWX"), NULLHANDLE);
 
     StartClose20();
     // The clock stands still until the stand-in has gone: only WM_QUIT can have ended it.
@@ -61,16 +97,13 @@ TEST_F(DravinstEmbedded, Close20TellsTheRunningReleaseToQuitAndReturnsAfterAFewT
     // A few timer periods at most (the clock may run on a little before the timer starts), not 5 seconds.
     EXPECT_LE(waited, 8 * kTimerPeriod) << "dravlenClose20 went on waiting after release 2.0 had ended";
     EXPECT_TRUE(SemaphoreIsFree());
+    EXPECT_FALSE(others.GotQuit()) << "WM_QUIT went to a window of another class";
 }
 
 TEST_F(DravinstEmbedded, Close20WithoutTheSemaphoreReturnsZeroAtOnceAndLeavesTheWindowAlone) {
     // A window of release 2.0's class, but nobody holds the semaphore: release 2.0 does not run.
-    const HAB hab = WinInitialize(0);
-    const HMQ hmq = WinCreateMsgQueue(hab, 0);
-    ASSERT_TRUE(WinRegisterClass(hab, "Dravlen_KVW", WinDefWindowProc, 0, 0));
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "Dravlen_KVW", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
-                                      nullptr, nullptr);
-    ASSERT_NE(hwnd, NULLHANDLE);
+    TestThreadWindows windows;
+    ASSERT_NE(windows.Create("Dravlen_KVW"), NULLHANDLE);
 
     // The clock stands still: any wait would never end.
     StartClose20();
@@ -81,12 +114,8 @@ TEST_F(DravinstEmbedded, Close20WithoutTheSemaphoreReturnsZeroAtOnceAndLeavesThe
 
     EXPECT_TRUE(returned) << "dravlenClose20 waited";
     EXPECT_EQ(answer_, "0");
-    QMSG qmsg;
-    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT was posted";
+    EXPECT_FALSE(windows.GotQuit()) << "WM_QUIT was posted";
     EXPECT_TRUE(SemaphoreIsFree());
-    WinDestroyWindow(hwnd);
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <string>
 
 class PrivateRuntimeFolder {
-public:
+  public:
     PrivateRuntimeFolder();
     ~PrivateRuntimeFolder();
     PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
     PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::optional<std::string> previous_;
 };

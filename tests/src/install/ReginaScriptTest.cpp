@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
+std::string FolderOf(const std::string& file) {
+    return file.substr(0, file.rfind('/'));
+}
 
 // libdravinst.so is found in `moduleFolder` through LD_LIBRARY_PATH; a sanitized build needs its runtime
 // loaded first in `regina`, which is not built with it (and whose own memory is not ours to check).
@@ -25,8 +27,9 @@ std::vector<std::string> ReginaEnvironment(const std::string& moduleFolder) {
 }
 
 class DravinstRegina : public ::testing::Test {
-protected:
-    static std::string Run(const std::string& script, const std::string& moduleFolder = FolderOf(DRAVINST_MODULE)) {
+  protected:
+    static std::string Run(const std::string& script,
+                           const std::string& moduleFolder = FolderOf(DRAVINST_MODULE)) {
         ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment(moduleFolder));
         return regina.ReadToEnd();
     }
@@ -36,14 +39,15 @@ protected:
 };
 
 TEST_F(DravinstRegina, LoadsTwiceAnswersAndDropsEveryName) {
-    EXPECT_EQ(RunTestScript("functions.rexx"),
-              "first load []\n"
-              "second load []\n"
-              "version 2.62\n"
-              "registered [dravlenLoadFuncs dravlenVersion dravlenIs20Running dravlenClose20 dravlenDropFuncs]\n"
-              "close20 0\n"
-              "drop []\n"
-              "registered []\n");
+    EXPECT_EQ(
+        RunTestScript("functions.rexx"),
+        "first load []\n"
+        "second load []\n"
+        "version 2.62\n"
+        "registered [dravlenLoadFuncs dravlenVersion dravlenIs20Running dravlenClose20 dravlenDropFuncs]\n"
+        "close20 0\n"
+        "drop []\n"
+        "registered []\n");
 }
 
 TEST_F(DravinstRegina, EveryFunctionCalledWithOneArgumentRaisesError40) {

@@ -25,12 +25,13 @@ constexpr ULONG kTwentyOnePeriods = 21 * Release20Wait::kTimerPeriod;
 constexpr ULONG kSlack = 10 * Release20Wait::kTimerPeriod;
 
 class DravinstRelease20Wait : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WarmUpThePlatform();
         platform::sim::UseVirtualClock(true);
-        ASSERT_EQ(DosCreateEventSem(dravinst::kInstanceSemaphoreName, &heldByRelease20_, DC_SEM_SHARED, FALSE),
-                  NO_ERROR);
+        ASSERT_EQ(
+            DosCreateEventSem(dravinst::kInstanceSemaphoreName, &heldByRelease20_, DC_SEM_SHARED, FALSE),
+            NO_ERROR);
     }
     void TearDown() override {
         DosCloseEventSem(heldByRelease20_);

@@ -7,7 +7,7 @@
 #include "Release20StandIn.h"
 
 class StandInThread {
-public:
+  public:
     StandInThread();   // starts the stand-in and waits (real time) until its window exists
     ~StandInThread();  // tells it to quit if it still runs, and joins it
     StandInThread(const StandInThread&) = delete;
@@ -19,7 +19,7 @@ public:
     // How the stand-in ended; only after WaitForEnd answered true.
     release20::StandInResult Result() const { return result_; }
 
-private:
+  private:
     std::promise<HWND> running_;
     std::promise<void> ended_;
     std::future<void> end_;
