@@ -26,7 +26,7 @@ bool HookRegistry::Set(HMQ hmq, LONG kind, PFN proc, HMODULE module) {
     if (module != NULLHANDLE && !HoldModule(module)) return false;
     std::lock_guard lock(mutex_);
     hooks_.insert(hooks_.begin(), std::make_shared<const Hook>(hmq, kind, proc, module));
-    count_[Index(kind)].fetch_add(1, std::memory_order_release);
+    if (hmq == HMQ_SYSTEM) systemWide_[Index(kind)].fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -40,7 +40,7 @@ bool HookRegistry::Release(HMQ hmq, LONG kind, PFN proc, HMODULE module) {
         if (it == hooks_.end()) return false;
         released = std::move(*it);
         hooks_.erase(it);
-        count_[Index(kind)].fetch_sub(1, std::memory_order_release);
+        if (hmq == HMQ_SYSTEM) systemWide_[Index(kind)].fetch_sub(1, std::memory_order_release);
     }
     return true;
 }
@@ -50,7 +50,6 @@ void HookRegistry::ReleaseQueue(HMQ hmq) {
     std::lock_guard lock(mutex_);
     std::erase_if(hooks_, [&](const auto& h) {
         if (h->hmq != hmq) return false;
-        count_[Index(h->kind)].fetch_sub(1, std::memory_order_release);
         released.push_back(h);
         return true;
     });

@@ -32,19 +32,20 @@ public:
     bool Release(HMQ hmq, LONG kind, PFN proc, HMODULE module);
     void ReleaseQueue(HMQ hmq);
 
-    // Whether any hook of `kind` may apply (lock-free; used to skip the snapshot on hot paths).
-    bool Any(LONG kind) const { return count_[Index(kind)].load(std::memory_order_acquire) > 0; }
+    // Whether a system-wide hook of `kind` is set (lock-free; with the queue's own counts, this lets hot paths
+    // skip the snapshot).
+    bool AnySystemWide(LONG kind) const { return systemWide_[Index(kind)].load(std::memory_order_acquire) > 0; }
     // Hooks of `kind` on `hmq` (queue hooks first, most recently set first), then system-wide ones.
     HookList Snapshot(LONG kind, HMQ hmq) const;
 
+    static int Index(LONG kind) { return kind == HK_INPUT ? 0 : kind == HK_SENDMSG ? 1 : 2; }
     static bool ValidKind(LONG kind) { return kind == HK_INPUT || kind == HK_SENDMSG || kind == HK_DESTROYWINDOW; }
 
 private:
-    static int Index(LONG kind) { return kind == HK_INPUT ? 0 : kind == HK_SENDMSG ? 1 : 2; }
 
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<const Hook>> hooks_;
-    std::atomic<int> count_[3]{};
+    std::atomic<int> systemWide_[3]{};
 };
 
 }  // namespace platform::win

@@ -65,7 +65,7 @@ void DestroyOwnedWindow(Window* w) {
     w->destroying = true;
     const HWND h = w->handle;
     auto& wm = WindowManager::Get();
-    if (wm.hooks.Any(HK_DESTROYWINDOW)) CallDestroyWindowHooks(h);
+    if (wm.hooks.AnySystemWide(HK_DESTROYWINDOW)) CallDestroyWindowHooks(h);
     Deliver(w, WM_DESTROY, nullptr, nullptr, true, false);
 
     std::vector<HWND> dependents;

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/win.h"
+#include "win/HookRegistry.h"
 
 #include <atomic>
 #include <cstdint>
@@ -76,6 +77,11 @@ public:
 
     // Windows of this queue with a non-empty update rectangle; changed under the window manager's lock.
     std::atomic<int> paintCount{0};
+    // Hooks set on this queue, by kind (HookRegistry::Index); changed under the window manager's lock.
+    std::atomic<int> hookCount[3]{};
+    bool HasHooks(LONG kind) const {
+        return hookCount[HookRegistry::Index(kind)].load(std::memory_order_acquire) > 0;
+    }
     // Windows of the queue in creation order (guarded by the window manager's lock).
     std::vector<Window*> windows;
     bool cancelShutdown = false;

@@ -54,7 +54,7 @@ bool TakeQueued(ThreadState& self, std::unique_lock<std::mutex>& lock, const Mes
     if (found == nullptr) return false;
     QMSG qmsg = found->qmsg;
     const std::uint64_t seq = found->seq;
-    if (WindowManager::Get().hooks.Any(HK_INPUT)) {
+    if (q.HasHooks(HK_INPUT) || WindowManager::Get().hooks.AnySystemWide(HK_INPUT)) {
         lock.unlock();
         const bool swallowed = CallInputHooks(self, q.Handle(), &qmsg, remove);
         lock.lock();
