@@ -21,9 +21,13 @@ constexpr ULONG kShortHeader = 16;
 
 }  // namespace
 
-HBITMAP AddBitmap(const BitmapInfo& info) { return Table().Add(std::make_shared<BitmapInfo>(info)); }
+HBITMAP AddBitmap(const BitmapInfo& info) {
+    return Table().Add(std::make_shared<BitmapInfo>(info));
+}
 
-void RemoveBitmap(HBITMAP hbm) { Table().Remove(hbm); }
+void RemoveBitmap(HBITMAP hbm) {
+    Table().Remove(hbm);
+}
 
 }  // namespace platform::gpi
 

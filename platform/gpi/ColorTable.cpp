@@ -7,12 +7,15 @@
 
 namespace platform::gpi {
 
-void ColorTable::Reset() { rgbMode_ = false; }
+void ColorTable::Reset() {
+    rgbMode_ = false;
+}
 
 std::optional<LONG> ColorTable::Resolve(LONG color, Role role) const {
     switch (color) {
         case CLR_DEFAULT:
-            return role == Role::Foreground ? kDefaultColorTable[CLR_NEUTRAL] : kDefaultColorTable[CLR_BACKGROUND];
+            return role == Role::Foreground ? kDefaultColorTable[CLR_NEUTRAL]
+                                            : kDefaultColorTable[CLR_BACKGROUND];
         case CLR_WHITE:
             return RGB_WHITE;
         case CLR_BLACK:

@@ -10,7 +10,7 @@
 namespace platform::gpi {
 
 class ColorTable {
-public:
+  public:
     enum class Role { Foreground, Background };
 
     void UseRgb() { rgbMode_ = true; }
@@ -21,7 +21,7 @@ public:
     // colour. CLR_DEFAULT depends on whether the colour is drawn as foreground or background.
     std::optional<LONG> Resolve(LONG color, Role role) const;
 
-private:
+  private:
     bool rgbMode_ = false;
 };
 

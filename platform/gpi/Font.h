@@ -9,7 +9,7 @@
 namespace platform::gpi {
 
 class Font {
-public:
+  public:
     Font(ScaledFontPtr scaled, const FONTMETRICS& metrics);
 
     const FONTMETRICS& Metrics() const { return metrics_; }
@@ -22,7 +22,7 @@ public:
     // Draws the text with its baseline starting at the device point (x, y), in the current source.
     void Draw(cairo_t* cr, double x, double y, std::string_view text) const;
 
-private:
+  private:
     ScaledFontPtr scaled_;
     FONTMETRICS metrics_;
 };

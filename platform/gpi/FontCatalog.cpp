@@ -75,7 +75,9 @@ void CopyName(char (&target)[FACESIZE], std::string_view name) {
     target[n] = '\0';
 }
 
-LONG Pixels(double value) { return static_cast<LONG>(std::lround(value)); }
+LONG Pixels(double value) {
+    return static_cast<LONG>(std::lround(value));
+}
 
 // Fills what FreeType's tables tell: average width, x height, underscore and strikeout lines.
 void FillFromFaceTables(cairo_scaled_font_t* scaled, int pixels, FONTMETRICS& m) {
@@ -128,8 +130,9 @@ FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontSpec& spec, in
 }
 
 std::string CacheKey(const std::string& fcFamily, const FontSpec& spec, int pixels) {
-    return fcFamily + '/' + std::to_string(pixels) + '/' + (spec.bold ? 'b' : '-') + (spec.italic ? 'i' : '-') +
-           (spec.underscore ? 'u' : '-') + (spec.strikeout ? 's' : '-') + (spec.outline ? 'o' : '-');
+    return fcFamily + '/' + std::to_string(pixels) + '/' + (spec.bold ? 'b' : '-') +
+           (spec.italic ? 'i' : '-') + (spec.underscore ? 'u' : '-') + (spec.strikeout ? 's' : '-') +
+           (spec.outline ? 'o' : '-');
 }
 
 }  // namespace
@@ -148,7 +151,8 @@ std::string FontCatalog::FaceName(std::string_view family, bool bold, bool itali
 
 FontCatalog::Face FontCatalog::FindFace(std::string_view requested) {
     for (const FaceMapping& mapping : kFaceMappings) {
-        if (SameName(mapping.face, requested)) return {std::string(mapping.face), std::string(mapping.fcFamily)};
+        if (SameName(mapping.face, requested))
+            return {std::string(mapping.face), std::string(mapping.fcFamily)};
     }
     if (auto known = faces_.find(requested); known != faces_.end()) return known->second;
     std::string name(requested);

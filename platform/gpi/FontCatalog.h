@@ -18,7 +18,7 @@
 namespace platform::gpi {
 
 class FontCatalog {
-public:
+  public:
     static FontCatalog& Instance();
 
     // The font for `fontNameSize`; the default font "8.Helv" for a text that names no font. Null only
@@ -28,7 +28,7 @@ public:
     // The face name for a family of ours or an installed one with the given styles, or empty.
     std::string FaceName(std::string_view family, bool bold, bool italic);
 
-private:
+  private:
     struct Face {
         std::string family;    // the name the metrics give ("Helv")
         std::string fcFamily;  // the installed family ("Liberation Sans")

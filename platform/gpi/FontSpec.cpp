@@ -1,7 +1,8 @@
 #include "gpi/FontSpec.h"
 
-#include <charconv>
 #include <strings.h>
+
+#include <charconv>
 
 namespace platform::gpi {
 namespace {

@@ -16,7 +16,7 @@ namespace platform::gpi {
 
 template <typename T>
 class HandleTable {
-public:
+  public:
     explicit HandleTable(ULONG kind) : kind_(kind) {}
 
     // Returns NULLHANDLE when the table is full.
@@ -54,7 +54,7 @@ public:
         return object;
     }
 
-private:
+  private:
     static constexpr std::size_t kMaxSlots = 0xFFFF;
     static constexpr std::size_t kNone = SIZE_MAX;
 

@@ -31,6 +31,8 @@ SurfacePtr DecodePng(std::span<const BYTE> bytes) {
     return Checked(cairo_image_surface_create_from_png_stream(ReadBytes, &reader));
 }
 
-SurfacePtr ReadPngFile(const char* path) { return Checked(cairo_image_surface_create_from_png(path)); }
+SurfacePtr ReadPngFile(const char* path) {
+    return Checked(cairo_image_surface_create_from_png(path));
+}
 
 }  // namespace platform::gpi

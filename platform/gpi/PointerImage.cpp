@@ -8,11 +8,17 @@ namespace {
 constexpr USHORT kMaskBits = 1;
 constexpr USHORT kColorBits = 32;
 
-HBITMAP MaskBitmap(int size) { return AddBitmap({ULONG(size), ULONG(2 * size), 1, kMaskBits}); }
-HBITMAP ColorBitmap(int size) { return AddBitmap({ULONG(size), ULONG(size), 1, kColorBits}); }
+HBITMAP MaskBitmap(int size) {
+    return AddBitmap({ULONG(size), ULONG(2 * size), 1, kMaskBits});
+}
+HBITMAP ColorBitmap(int size) {
+    return AddBitmap({ULONG(size), ULONG(size), 1, kColorBits});
+}
 
 // The pictures never change once made, so copies share them.
-SurfacePtr Share(cairo_surface_t* surface) { return SurfacePtr(cairo_surface_reference(surface)); }
+SurfacePtr Share(cairo_surface_t* surface) {
+    return SurfacePtr(cairo_surface_reference(surface));
+}
 
 }  // namespace
 
@@ -35,7 +41,8 @@ std::shared_ptr<PointerImage> PointerImage::Copy() const {
 }
 
 POINTERINFO PointerImage::Info() const {
-    return POINTERINFO{isPointer_, hotspot_.x, hotspot_.y, hbmPointer_, hbmColor_, hbmMiniPointer_, hbmMiniColor_};
+    return POINTERINFO{isPointer_, hotspot_.x,      hotspot_.y,   hbmPointer_,
+                       hbmColor_,  hbmMiniPointer_, hbmMiniColor_};
 }
 
 SurfacePtr ScaledImage(cairo_surface_t* source, int size) {

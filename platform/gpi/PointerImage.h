@@ -17,7 +17,7 @@ inline constexpr int kIconSize = 32;
 inline constexpr int kMiniIconSize = 16;
 
 class PointerImage {
-public:
+  public:
     // `image` and `mini` must be 32 x 32 and 16 x 16 ARGB surfaces; the hot spot counts from the lower-left
     // corner of the 32 x 32 image.
     PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bool isPointer);
@@ -35,7 +35,7 @@ public:
     bool IsSystem() const { return isSystem_; }
     void MarkSystem() { isSystem_ = true; }
 
-private:
+  private:
     SurfacePtr image_;
     SurfacePtr mini_;
     POINTL hotspot_;

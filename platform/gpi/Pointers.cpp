@@ -14,7 +14,9 @@ HandleTable<PointerImage>& Table() {
 
 }  // namespace
 
-HPOINTER AddPointer(std::shared_ptr<PointerImage> pointer) { return Table().Add(std::move(pointer)); }
+HPOINTER AddPointer(std::shared_ptr<PointerImage> pointer) {
+    return Table().Add(std::move(pointer));
+}
 
 std::shared_ptr<PointerImage> FindPointer(HPOINTER hptr) {
     std::shared_ptr<PointerImage> pointer = Table().Find(hptr);
@@ -22,7 +24,9 @@ std::shared_ptr<PointerImage> FindPointer(HPOINTER hptr) {
     return pointer;
 }
 
-void RemovePointer(HPOINTER hptr) { Table().Remove(hptr); }
+void RemovePointer(HPOINTER hptr) {
+    Table().Remove(hptr);
+}
 
 HPOINTER CreatePointer(cairo_surface_t* image, cairo_surface_t* mini, POINTL hotspot, bool isPointer) {
     SurfacePtr big = ScaledImage(image, kIconSize);

@@ -4,7 +4,8 @@
 
 namespace platform::gpi {
 
-PresentationSpace::PresentationSpace(cairo_surface_t* surface, POINTL origin, SIZEL size, Kind kind, HWND hwnd)
+PresentationSpace::PresentationSpace(cairo_surface_t* surface, POINTL origin, SIZEL size, Kind kind,
+                                     HWND hwnd)
     : cr_(cairo_create(surface)),
       origin_(origin),
       size_(size),
@@ -31,7 +32,8 @@ void PresentationSpace::ClipTo(std::span<const RECTL> rects) {
 
 void PresentationSpace::AppendRect(const RECTL& rcl) const {
     if (rcl.xRight <= rcl.xLeft || rcl.yTop <= rcl.yBottom) return;
-    cairo_rectangle(cr_.get(), DeviceX(rcl.xLeft), DeviceY(rcl.yTop), rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom);
+    cairo_rectangle(cr_.get(), DeviceX(rcl.xLeft), DeviceY(rcl.yTop), rcl.xRight - rcl.xLeft,
+                    rcl.yTop - rcl.yBottom);
 }
 
 }  // namespace platform::gpi

@@ -19,7 +19,7 @@
 namespace platform::gpi {
 
 class PresentationSpace {
-public:
+  public:
     enum class Kind { Surface, Window, Paint };
 
     PresentationSpace(cairo_surface_t* surface, POINTL origin, SIZEL size, Kind kind, HWND hwnd);
@@ -46,7 +46,7 @@ public:
     // Appends the device rectangle of a space rectangle to the current path.
     void AppendRect(const RECTL& rcl) const;
 
-private:
+  private:
     ContextPtr cr_;
     POINTL origin_;
     SIZEL size_;

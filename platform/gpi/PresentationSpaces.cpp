@@ -14,7 +14,9 @@ HandleTable<PresentationSpace>& Table() {
 
 }  // namespace
 
-HPS AddPresentationSpace(std::shared_ptr<PresentationSpace> ps) { return Table().Add(std::move(ps)); }
+HPS AddPresentationSpace(std::shared_ptr<PresentationSpace> ps) {
+    return Table().Add(std::move(ps));
+}
 
 std::shared_ptr<PresentationSpace> FindPresentationSpace(HPS hps) {
     std::shared_ptr<PresentationSpace> ps = Table().Find(hps);

@@ -20,7 +20,8 @@ const void* TableSymbol(HMODULE hmod) {
 
 template <typename Resource>
 const Resource* FindById(std::span<const Resource> resources, ULONG id) {
-    auto found = std::find_if(resources.begin(), resources.end(), [id](const Resource& r) { return r.id == id; });
+    auto found =
+        std::find_if(resources.begin(), resources.end(), [id](const Resource& r) { return r.id == id; });
     if (found != resources.end()) return &*found;
     gpi::SetError(PMERR_RESOURCE_NOT_FOUND);
     return nullptr;

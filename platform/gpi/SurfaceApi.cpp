@@ -18,11 +18,13 @@ HPS CreateSurfacePS(cairo_surface_t* surface) {
         return NULLHANDLE;
     }
     SIZEL size{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-    return gpi::AddPresentationSpace(
-        std::make_shared<PresentationSpace>(surface, POINTL{0, 0}, size, PresentationSpace::Kind::Surface, NULLHANDLE));
+    return gpi::AddPresentationSpace(std::make_shared<PresentationSpace>(
+        surface, POINTL{0, 0}, size, PresentationSpace::Kind::Surface, NULLHANDLE));
 }
 
-BOOL DestroySurfacePS(HPS hps) { return gpi::RemovePresentationSpace(hps, PresentationSpace::Kind::Surface); }
+BOOL DestroySurfacePS(HPS hps) {
+    return gpi::RemovePresentationSpace(hps, PresentationSpace::Kind::Surface);
+}
 
 BOOL SetPSFont(HPS hps, std::string_view fontNameSize) {
     auto ps = gpi::FindPresentationSpace(hps);
@@ -33,7 +35,9 @@ BOOL SetPSFont(HPS hps, std::string_view fontNameSize) {
     return TRUE;
 }
 
-cairo_surface_t* QueryWindowSurface(HWND hwnd) { return gpi::WindowSurfaces::Instance().SurfaceOf(hwnd).release(); }
+cairo_surface_t* QueryWindowSurface(HWND hwnd) {
+    return gpi::WindowSurfaces::Instance().SurfaceOf(hwnd).release();
+}
 
 bool WriteSurfacePng(cairo_surface_t* surface, const char* path) {
     if (!surface || !path) return false;

@@ -46,7 +46,9 @@ void DoubleArrow(cairo_t* cr, double angle) {
     cairo_save(cr);
     cairo_translate(cr, 16, 16);
     cairo_rotate(cr, angle);
-    Polygon(cr, {{-14, 0}, {-7, -7}, {-7, -2.5}, {7, -2.5}, {7, -7}, {14, 0}, {7, 7}, {7, 2.5}, {-7, 2.5}, {-7, 7}});
+    Polygon(
+        cr,
+        {{-14, 0}, {-7, -7}, {-7, -2.5}, {7, -2.5}, {7, -7}, {14, 0}, {7, 7}, {7, 2.5}, {-7, 2.5}, {-7, 7}});
     FillAndOutline(cr, 0xFFFFFF);
     cairo_restore(cr);
 }
@@ -85,10 +87,18 @@ void FourWayArrow(cairo_t* cr) {
     DoubleArrow(cr, M_PI / 2);
 }
 
-void SizeHorizontal(cairo_t* cr) { DoubleArrow(cr, 0); }
-void SizeVertical(cairo_t* cr) { DoubleArrow(cr, M_PI / 2); }
-void SizeFalling(cairo_t* cr) { DoubleArrow(cr, M_PI / 4); }
-void SizeRising(cairo_t* cr) { DoubleArrow(cr, -M_PI / 4); }
+void SizeHorizontal(cairo_t* cr) {
+    DoubleArrow(cr, 0);
+}
+void SizeVertical(cairo_t* cr) {
+    DoubleArrow(cr, M_PI / 2);
+}
+void SizeFalling(cairo_t* cr) {
+    DoubleArrow(cr, M_PI / 4);
+}
+void SizeRising(cairo_t* cr) {
+    DoubleArrow(cr, -M_PI / 4);
+}
 
 void Illegal(cairo_t* cr) {
     Disc(cr, 0xFFFFFF);
@@ -101,7 +111,9 @@ void Illegal(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void ApplicationIcon(cairo_t* cr) { WindowPicture(cr, 0xFFFFFF); }
+void ApplicationIcon(cairo_t* cr) {
+    WindowPicture(cr, 0xFFFFFF);
+}
 
 void ProgramIcon(cairo_t* cr) {
     WindowPicture(cr, 0xCCCCCC);

@@ -53,7 +53,8 @@ HPOINTER MakeSystemPointer(const SystemPointerShape& shape) {
     SurfacePtr image = Picture(shape.draw, kIconSize);
     SurfacePtr mini = Picture(shape.draw, kMiniIconSize);
     if (!image || !mini) return NULLHANDLE;
-    auto pointer = std::make_shared<PointerImage>(std::move(image), std::move(mini), shape.hotspot, shape.isPointer);
+    auto pointer =
+        std::make_shared<PointerImage>(std::move(image), std::move(mini), shape.hotspot, shape.isPointer);
     pointer->MarkSystem();
     return AddPointer(std::move(pointer));
 }

@@ -42,7 +42,8 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
 void UnderlineMnemonic(PresentationSpace& ps, const Font& font, const TextLine& line, POINTL at) {
     std::size_t start = *line.mnemonic;
     LONG left = at.x + font.TextWidth(std::string_view(line.display).substr(0, start));
-    LONG width = font.TextWidth(std::string_view(line.display).substr(start, Utf8CharLength(line.display, start)));
+    LONG width =
+        font.TextWidth(std::string_view(line.display).substr(start, Utf8CharLength(line.display, start)));
     const FONTMETRICS& m = font.Metrics();
     LONG top = at.y - m.lUnderscorePosition;
     ps.AppendRect(RECTL{left, top - m.lUnderscoreSize, left + width, top});
@@ -86,9 +87,10 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore
     }
     const Font* font = FontOf(*ps);
     if (!font) return 0;
-    std::string_view text(lpchText, cchText == -1 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText));
-    TextLine line =
-        BreakLine(text, *font, prcl->xRight - prcl->xLeft, (flCmd & DT_WORDBREAK) != 0, (flCmd & DT_MNEMONIC) != 0);
+    std::string_view text(lpchText,
+                          cchText == -1 ? std::strlen(lpchText) : static_cast<std::size_t>(cchText));
+    TextLine line = BreakLine(text, *font, prcl->xRight - prcl->xLeft, (flCmd & DT_WORDBREAK) != 0,
+                              (flCmd & DT_MNEMONIC) != 0);
     LONG width = font->TextWidth(line.display);
     POINTL at = PlaceLine(*prcl, width, *font, flCmd);
     if (flCmd & DT_QUERYEXTENT) {
@@ -108,7 +110,8 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, PPOINT
     }
     const Font* font = FontOf(*ps);
     if (!font) return FALSE;
-    LONG width = font->TextWidth(std::string_view(pchString ? pchString : "", static_cast<std::size_t>(lCount1)));
+    LONG width =
+        font->TextWidth(std::string_view(pchString ? pchString : "", static_cast<std::size_t>(lCount1)));
     LONG top = font->Ascent();
     LONG bottom = -font->Descent();
     const POINTL box[TXTBOX_COUNT] = {{0, top}, {0, bottom}, {width, top}, {width, bottom}, {width, 0}};
@@ -129,7 +132,8 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) 
     return TRUE;
 }
 
-ULONG GpiQueryFaceString(HPS hps, PCSZ pFamilyName, const FACENAMEDESC* pfnd, LONG cbBuffer, PSZ pszFacename) {
+ULONG GpiQueryFaceString(HPS hps, PCSZ pFamilyName, const FACENAMEDESC* pfnd, LONG cbBuffer,
+                         PSZ pszFacename) {
     auto ps = FindPresentationSpace(hps);
     if (!ps) return 0;
     if (!pFamilyName || !pfnd || pfnd->usSize != sizeof(FACENAMEDESC) || cbBuffer <= 0 || !pszFacename) {

@@ -40,7 +40,9 @@ HPS WinGetPS(HWND hwnd) {
     return ps ? AddPresentationSpace(std::move(ps)) : NULLHANDLE;
 }
 
-BOOL WinReleasePS(HPS hps) { return RemovePresentationSpace(hps, Kind::Window); }
+BOOL WinReleasePS(HPS hps) {
+    return RemovePresentationSpace(hps, Kind::Window);
+}
 
 HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
     if (hps != NULLHANDLE) {

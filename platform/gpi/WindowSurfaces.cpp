@@ -62,7 +62,8 @@ SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
     std::lock_guard lock(mutex_);
     auto found = surfaces_.find(topLevel);
     cairo_surface_t* old = found == surfaces_.end() ? nullptr : found->second.get();
-    if (!old || cairo_image_surface_get_width(old) != size.cx || cairo_image_surface_get_height(old) != size.cy) {
+    if (!old || cairo_image_surface_get_width(old) != size.cx ||
+        cairo_image_surface_get_height(old) != size.cy) {
         if (!old) DropDestroyedWindows();
         SurfacePtr surface = NewSurface(size, old);
         if (!surface) return nullptr;

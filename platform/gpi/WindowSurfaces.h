@@ -21,7 +21,7 @@ struct WindowTarget {
 };
 
 class WindowSurfaces {
-public:
+  public:
     static WindowSurfaces& Instance();
 
     // Where `hwnd` draws; false when it is not a window.
@@ -30,7 +30,7 @@ public:
     // The surface of top-level window `hwnd` at its current size (a new reference), or null.
     SurfacePtr SurfaceOf(HWND hwnd);
 
-private:
+  private:
     SurfacePtr SurfaceSized(HWND topLevel, SIZEL size);
     void DropDestroyedWindows();
 

@@ -4,7 +4,9 @@
 
 namespace platform::gpi {
 
-void SetError(ULONG code) { WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0); }
+void SetError(ULONG code) {
+    WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0);
+}
 
 std::optional<LONG> SysColor(LONG index) {
     if (index < SYSCLR_FIRST || index > SYSCLR_LAST) return std::nullopt;

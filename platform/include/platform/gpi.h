@@ -5,11 +5,11 @@
 // top edges. Handles are 32-bit values; a destroyed handle is never valid again.
 #pragma once
 
-#include "platform/types.h"
 #include "platform/gpi_colors.h"
 #include "platform/gpi_errors.h"
 #include "platform/gpi_fonts.h"
 #include "platform/gpi_pointers.h"
+#include "platform/types.h"
 
 // WinDrawBorder flags.
 inline constexpr ULONG DB_PATCOPY = 0x0000;

@@ -62,14 +62,14 @@ TEST_F(GpiPainting, BorderWithInteriorDrawsFrameAndFill) {
     ASSERT_TRUE(GpiCreateLogColorTable(hps_, 0, LCOLF_RGB, 0, 0, nullptr));
     RECTL rcl{20, 10, 60, 50};
     ASSERT_TRUE(WinDrawBorder(hps_, &rcl, 2, 3, RGB_RED, RGB_YELLOW, DB_STANDARD | DB_INTERIOR));
-    EXPECT_EQ(PixelAt(20, 30), RGB_RED);     // left side, 2 wide
+    EXPECT_EQ(PixelAt(20, 30), RGB_RED);  // left side, 2 wide
     EXPECT_EQ(PixelAt(21, 30), RGB_RED);
     EXPECT_EQ(PixelAt(22, 30), RGB_YELLOW);  // interior
     EXPECT_EQ(PixelAt(59, 30), RGB_RED);     // right side
     EXPECT_EQ(PixelAt(40, 12), RGB_RED);     // bottom, 3 high
     EXPECT_EQ(PixelAt(40, 13), RGB_YELLOW);
-    EXPECT_EQ(PixelAt(40, 47), RGB_RED);     // top
-    EXPECT_EQ(PixelAt(60, 30), RGB_WHITE);   // outside
+    EXPECT_EQ(PixelAt(40, 47), RGB_RED);    // top
+    EXPECT_EQ(PixelAt(60, 30), RGB_WHITE);  // outside
 }
 
 TEST_F(GpiPainting, StandardBorderCountsInSystemBorderWidths) {
@@ -108,8 +108,8 @@ TEST_F(GpiPainting, SurfaceWrittenToPngReadsBackTheSamePixels) {
     ASSERT_TRUE(platform::WriteSurfacePng(surface_, path.c_str()));
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(png) +
-                                                             (kHeight - 1) * cairo_image_surface_get_stride(png));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(png) + (kHeight - 1) * cairo_image_surface_get_stride(png));
     EXPECT_EQ(row[5] & 0xFFFFFF, static_cast<std::uint32_t>(RGB_GREEN));
     EXPECT_EQ(row[15] & 0xFFFFFF, static_cast<std::uint32_t>(RGB_WHITE));
     cairo_surface_destroy(png);

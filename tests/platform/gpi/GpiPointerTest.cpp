@@ -89,9 +89,9 @@ TEST_F(GpiPointer, BitmapHeaderFillsOnlyWhatCbFixAsks) {
 }
 
 TEST_F(GpiPointer, EverySystemPointerHasBothPictures) {
-    for (LONG id : {SPTR_ARROW, SPTR_TEXT, SPTR_WAIT, SPTR_SIZE, SPTR_MOVE, SPTR_SIZENWSE, SPTR_SIZENESW, SPTR_SIZEWE,
-                    SPTR_SIZENS, SPTR_APPICON, SPTR_ICONINFORMATION, SPTR_ICONQUESTION, SPTR_ICONERROR,
-                    SPTR_ICONWARNING, SPTR_ILLEGAL, SPTR_PROGRAM}) {
+    for (LONG id : {SPTR_ARROW, SPTR_TEXT, SPTR_WAIT, SPTR_SIZE, SPTR_MOVE, SPTR_SIZENWSE, SPTR_SIZENESW,
+                    SPTR_SIZEWE, SPTR_SIZENS, SPTR_APPICON, SPTR_ICONINFORMATION, SPTR_ICONQUESTION,
+                    SPTR_ICONERROR, SPTR_ICONWARNING, SPTR_ILLEGAL, SPTR_PROGRAM}) {
         HPOINTER hptr = WinQuerySysPointer(HWND_DESKTOP, id, FALSE);
         ASSERT_NE(hptr, NULLHANDLE) << "id " << id;
         EXPECT_EQ(cairo_image_surface_get_width(platform::QueryPointerImage(hptr, false)), 32);
@@ -136,7 +136,7 @@ TEST_F(GpiPointer, HandleThatIsNotAPointerIsRejected) {
 
 // Program files with icons beside them, in a folder of their own.
 class GpiFileIcon : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = ::testing::TempDir() + "gpi_file_icons_" + std::to_string(::getpid()) + "/";
         std::filesystem::create_directories(folder_);

@@ -12,7 +12,8 @@ using GpiResource = SurfaceFixture;
 
 std::uint32_t ArgbAt(cairo_surface_t* image, int x, int yFromTop) {
     cairo_surface_flush(image);
-    const unsigned char* row = cairo_image_surface_get_data(image) + yFromTop * cairo_image_surface_get_stride(image);
+    const unsigned char* row =
+        cairo_image_surface_get_data(image) + yFromTop * cairo_image_surface_get_stride(image);
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
@@ -32,9 +33,9 @@ TEST_F(GpiResource, PointerFromTheProgramsOwnTableHasBothPictures) {
     EXPECT_EQ(info.xHotspot, 3);
     EXPECT_EQ(info.yHotspot, 28);
     cairo_surface_t* image = platform::QueryPointerImage(hptr, false);
-    EXPECT_EQ(ArgbAt(image, 1, 1), 0xFF00FF00u);    // green corner
-    EXPECT_EQ(ArgbAt(image, 16, 16), 0xFFFF0000u);  // red middle
-    EXPECT_EQ(ArgbAt(image, 5, 16), 0u);            // transparent
+    EXPECT_EQ(ArgbAt(image, 1, 1), 0xFF00FF00u);                                    // green corner
+    EXPECT_EQ(ArgbAt(image, 16, 16), 0xFFFF0000u);                                  // red middle
+    EXPECT_EQ(ArgbAt(image, 5, 16), 0u);                                            // transparent
     EXPECT_EQ(ArgbAt(platform::QueryPointerImage(hptr, true), 8, 8), 0xFF0000FFu);  // its own blue mini
     EXPECT_TRUE(WinDestroyPointer(hptr));
 }

@@ -13,16 +13,19 @@ bool Inside(const RECTL& inner, const RECTL& outer) {
 TEST_F(GpiText, QueryExtentDrawsNothingAndBoundsTheDrawnText) {
     const RECTL area{10, 10, 190, 90};
     RECTL extent = area;
-    ASSERT_EQ(WinDrawText(hps_, -1, "Hello, World", &extent, CLR_NEUTRAL, CLR_BACKGROUND, DT_QUERYEXTENT), 12);
+    ASSERT_EQ(WinDrawText(hps_, -1, "Hello, World", &extent, CLR_NEUTRAL, CLR_BACKGROUND, DT_QUERYEXTENT),
+              12);
     EXPECT_EQ(InkBox(), (RECTL{0, 0, 0, 0}));
     EXPECT_EQ(extent.xLeft, area.xLeft);
     EXPECT_EQ(extent.yTop, area.yTop);
     EXPECT_GT(extent.xRight - extent.xLeft, 40);
 
     RECTL drawn = area;
-    ASSERT_EQ(WinDrawText(hps_, -1, "Hello, World", &drawn, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_TOP), 12);
+    ASSERT_EQ(WinDrawText(hps_, -1, "Hello, World", &drawn, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_TOP),
+              12);
     RECTL ink = InkBox();
-    EXPECT_TRUE(Inside(ink, extent)) << ink.xLeft << "," << ink.yBottom << " " << ink.xRight << "," << ink.yTop;
+    EXPECT_TRUE(Inside(ink, extent)) << ink.xLeft << "," << ink.yBottom << " " << ink.xRight << ","
+                                     << ink.yTop;
     EXPECT_GT(ink.xRight - ink.xLeft, (extent.xRight - extent.xLeft) * 3 / 4);
     EXPECT_EQ(drawn, area);
 }

@@ -18,15 +18,15 @@ MRESULT PaintGreen(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 // A top-level window at (100, 100), 200 x 100, with a child at (30, 20), 100 x 50.
 class GpiWindowPaint : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
         ASSERT_TRUE(WinRegisterClass(hab_, kPaintedClass, PaintGreen, 0, 0));
-        top_ = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, 100, 100, 200, 100, NULLHANDLE, HWND_TOP,
-                               1, nullptr, nullptr);
-        child_ = WinCreateWindow(top_, kPaintedClass, "", WS_VISIBLE, 30, 20, 100, 50, NULLHANDLE, HWND_TOP, 2,
-                                 nullptr, nullptr);
+        top_ = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, 100, 100, 200, 100, NULLHANDLE,
+                               HWND_TOP, 1, nullptr, nullptr);
+        child_ = WinCreateWindow(top_, kPaintedClass, "", WS_VISIBLE, 30, 20, 100, 50, NULLHANDLE, HWND_TOP,
+                                 2, nullptr, nullptr);
         ASSERT_NE(child_, NULLHANDLE);
         WinValidateRect(top_, nullptr, TRUE);
     }

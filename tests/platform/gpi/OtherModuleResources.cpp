@@ -8,4 +8,5 @@ constexpr POINTERRESOURCE kPointers[] = {{.id = 7, .png = icon16, .hotspot = {0,
 
 }  // namespace
 
-extern "C" const ResourceTable ModuleResources = {RESOURCE_TABLE_MAGIC, RESOURCE_TABLE_VERSION, {}, {}, kPointers};
+extern "C" const ResourceTable ModuleResources = {
+    RESOURCE_TABLE_MAGIC, RESOURCE_TABLE_VERSION, {}, {}, kPointers};

@@ -19,10 +19,12 @@ inline void PrintTo(const RECTL& r, std::ostream* os) {
 }
 
 // The error code the last failing call left in the thread's error information, clearing it.
-inline ULONG LastError() { return ERRORIDERROR(WinGetLastError(NULLHANDLE)); }
+inline ULONG LastError() {
+    return ERRORIDERROR(WinGetLastError(NULLHANDLE));
+}
 
 class SurfaceFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 100;
 
@@ -46,7 +48,8 @@ protected:
         cairo_surface_flush(surface_);
         const unsigned char* data = cairo_image_surface_get_data(surface_);
         int row = kHeight - 1 - y;
-        auto pixel = *reinterpret_cast<const std::uint32_t*>(data + row * cairo_image_surface_get_stride(surface_) + x * 4);
+        auto pixel = *reinterpret_cast<const std::uint32_t*>(
+            data + row * cairo_image_surface_get_stride(surface_) + x * 4);
         return static_cast<LONG>(pixel & 0xFFFFFF);
     }
 
