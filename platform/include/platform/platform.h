@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/prf.h"
 #include "platform/win.h"
+#include "platform/gpi.h"
 #include "platform/win_atoms.h"
 #include "platform/shl.h"
 #include "platform/win_msgbox.h"
