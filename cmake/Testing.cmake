@@ -1,13 +1,17 @@
 include(GoogleTest)
 
+# Sanitizer defaults (segfault handlers allowed, known foreign leaks suppressed) for every test program.
+add_library(dravlen_sanitizer_defaults OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizer/SanitizerDefaults.cpp)
+
 # dravlen_add_test(<name> SOURCES ... [LIBS ...]): one GoogleTest binary, each test run by CTest on its own.
 function(dravlen_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads
+    dravlen_sanitizer_defaults)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR};ASAN_OPTIONS=allow_user_segv_handler=1:detect_leaks=1"
+    PROPERTIES ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -16,9 +20,10 @@ endfunction()
 function(dravlen_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main Threads::Threads
+    dravlen_sanitizer_defaults)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
   set_tests_properties(bench.${name} PROPERTIES LABELS bench
-    ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR};ASAN_OPTIONS=allow_user_segv_handler=1")
+    ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR}")
   set_property(GLOBAL APPEND PROPERTY DRAVLEN_BENCHMARKS ${name})
 endfunction()

@@ -18,8 +18,3 @@ std::string RunRexxInProcess(const std::string& script, const std::string& argum
     if (result.strptr != nullptr) RexxFreeMemory(result.strptr);
     return text;
 }
-
-// The interpreter keeps some of its memory to the end of the process; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libregina.so";
-}
