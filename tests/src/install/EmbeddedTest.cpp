@@ -1,5 +1,6 @@
 // DRAVINST in an interpreter embedded in the process that hosts the desktop (RexxStart in the test process):
 // there dravlenClose20 finds release 2.0's window and tells it to quit. The clock is virtual.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -33,9 +34,11 @@ class DravinstEmbedded : public ::testing::Test {
     void TearDown() override { platform::sim::UseVirtualClock(false); }
 
     // Starts close20.rexx on a thread of its own; `done` turns true when it has returned.
-    void StartClose20() {
-        rexx_ = std::thread([this] {
-            answer_ = RunRexxInProcess(std::string(REXX_SCRIPTS) + "/close20.rexx", DRAVINST_MODULE);
+    void StartClose20() { Start(std::string(REXX_SCRIPTS) + "/close20.rexx"); }
+
+    void Start(const std::string& script) {
+        rexx_ = std::thread([this, script] {
+            answer_ = RunRexxInProcess(script, DRAVINST_MODULE);
             done_ = true;
         });
     }
@@ -115,6 +118,25 @@ TEST_F(DravinstEmbedded, Close20WithoutTheSemaphoreReturnsZeroAtOnceAndLeavesThe
     EXPECT_TRUE(returned) << "dravlenClose20 waited";
     EXPECT_EQ(answer_, "0");
     EXPECT_FALSE(windows.GotQuit()) << "WM_QUIT was posted";
+    EXPECT_TRUE(SemaphoreIsFree());
+}
+
+TEST_F(DravinstEmbedded, InstallationScriptClosesTheRunningRelease) {
+    // The script loads the package by its name, which the dynamic loader matches with the module already
+    // in the process.
+    void* module = dlopen(DRAVINST_MODULE, RTLD_NOW);
+    ASSERT_NE(module, nullptr) << dlerror();
+    StandInThread standIn;
+    ASSERT_NE(standIn.Window(), NULLHANDLE);
+
+    Start(INSTALL_SCRIPT);
+    const bool standInEnded = standIn.WaitForEnd(10000);
+    DriveClockUntil(done_, kTimerPeriod);
+    rexx_.join();
+    dlclose(module);
+
+    EXPECT_TRUE(standInEnded);
+    EXPECT_EQ(answer_, "0") << "the script's exit status";
     EXPECT_TRUE(SemaphoreIsFree());
 }
 
