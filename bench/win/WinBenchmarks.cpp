@@ -1,15 +1,17 @@
 // Hot paths of the window manager: sending on one thread, posting and retrieving, sending across threads,
 // finding the window under a point among 1,000 top-level windows.
-#include "platform/win.h"
-
 #include <benchmark/benchmark.h>
 
 #include <future>
 #include <thread>
 
+#include "platform/win.h"
+
 namespace {
 
-MRESULT Answer(HWND, ULONG msg, MPARAM mp1, MPARAM) { return msg == WM_USER ? mp1 : nullptr; }
+MRESULT Answer(HWND, ULONG msg, MPARAM mp1, MPARAM) {
+    return msg == WM_USER ? mp1 : nullptr;
+}
 
 // The calling thread's anchor block and queue, and the benchmark window class.
 struct ThreadWindows {
@@ -23,8 +25,8 @@ struct ThreadWindows {
         WinTerminate(hab);
     }
     HWND Create(LONG x = 0, LONG y = 0, LONG cx = 0, LONG cy = 0, ULONG style = 0) const {
-        return WinCreateWindow(HWND_DESKTOP, "Bench", "", style, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0, nullptr,
-                               nullptr);
+        return WinCreateWindow(HWND_DESKTOP, "Bench", "", style, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0,
+                               nullptr, nullptr);
     }
     HAB hab;
     HMQ hmq;
@@ -69,7 +71,8 @@ BENCHMARK(SendMsgAcrossThreads)->UseRealTime();
 
 void WindowFromPointAmong1000(benchmark::State& state) {
     ThreadWindows t;
-    // 1,000 visible top-level windows in a 40 x 25 grid of 25 x 30 cells; the point lies under the bottom one.
+    // 1,000 visible top-level windows in a 40 x 25 grid of 25 x 30 cells; the point lies under the bottom
+    // one.
     for (int i = 0; i < 1000; ++i) t.Create((i % 40) * 25, (i / 40) * 30, 25, 30, WS_VISIBLE);
     POINTL pt{5, 5};
     for (auto _ : state) benchmark::DoNotOptimize(WinWindowFromPoint(HWND_DESKTOP, &pt, FALSE));

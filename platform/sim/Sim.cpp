@@ -1,20 +1,26 @@
 // Test drivers: the virtual clock, running until idle, input injection.
 #include "platform/sim.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/win.h"
 #include "win/Idle.h"
 
-#include <chrono>
-#include <thread>
-
 namespace platform::sim {
 
-void UseVirtualClock(bool on, ULONG start) { Clock::UseVirtual(on, start); }
+void UseVirtualClock(bool on, ULONG start) {
+    Clock::UseVirtual(on, start);
+}
 
-void AdvanceClock(ULONG ms) { Clock::Advance(ms); }
+void AdvanceClock(ULONG ms) {
+    Clock::Advance(ms);
+}
 
-ULONG Now() { return static_cast<ULONG>(Clock::Now()); }
+ULONG Now() {
+    return static_cast<ULONG>(Clock::Now());
+}
 
 bool RunUntilIdle(ULONG realTimeoutMs) {
     using Steady = std::chrono::steady_clock;
@@ -34,9 +40,15 @@ bool RunUntilIdle(ULONG realTimeoutMs) {
     return false;
 }
 
-void MovePointer(LONG x, LONG y) { InputStream::MovePointer(x, y); }
-void PressButton(ULONG button) { InputStream::Button(button, true); }
-void ReleaseButton(ULONG button) { InputStream::Button(button, false); }
+void MovePointer(LONG x, LONG y) {
+    InputStream::MovePointer(x, y);
+}
+void PressButton(ULONG button) {
+    InputStream::Button(button, true);
+}
+void ReleaseButton(ULONG button) {
+    InputStream::Button(button, false);
+}
 
 void Click(ULONG button) {
     PressButton(button);
@@ -51,6 +63,8 @@ void ReleaseKey(UCHAR scanCode, USHORT virtualKey, USHORT character) {
     InputStream::Key(KeyEvent{scanCode, virtualKey, character, true});
 }
 
-ULONG AlarmCount(ULONG kind) { return win::AlarmCount(kind); }
+ULONG AlarmCount(ULONG kind) {
+    return win::AlarmCount(kind);
+}
 
 }  // namespace platform::sim

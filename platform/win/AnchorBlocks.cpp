@@ -1,4 +1,7 @@
 // Anchor blocks, message queues and WinWaitEventSem.
+#include <algorithm>
+#include <chrono>
+
 #include "platform/clock.h"
 #include "platform/dos.h"
 #include "win/Delivery.h"
@@ -6,9 +9,6 @@
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
-
-#include <algorithm>
-#include <chrono>
 
 using namespace platform;
 using namespace platform::win;
@@ -76,7 +76,8 @@ BOOL WinCancelShutdown(HMQ hmq, BOOL fCancelAlways) {
 
 APIRET WinWaitEventSem(HEV hev, ULONG ulTimeout) {
     ThreadState& self = ThreadState::Current();
-    const Clock::Millis deadline = ulTimeout == SEM_INDEFINITE_WAIT ? Clock::kForever : Clock::DeadlineAfter(ulTimeout);
+    const Clock::Millis deadline =
+        ulTimeout == SEM_INDEFINITE_WAIT ? Clock::kForever : Clock::DeadlineAfter(ulTimeout);
     for (;;) {
         const APIRET rc = DosWaitEventSem(hev, SEM_IMMEDIATE_RETURN);
         if (rc != ERROR_TIMEOUT || Clock::Now() >= deadline) return rc;
@@ -85,7 +86,8 @@ APIRET WinWaitEventSem(HEV hev, ULONG ulTimeout) {
         std::unique_lock lock(self.mutex);
         ProcessSentMessages(self, lock);
         self.waiting = true;
-        self.cv.wait_for(lock, std::chrono::milliseconds(1), [&] { return self.queue && self.queue->HasSent(); });
+        self.cv.wait_for(lock, std::chrono::milliseconds(1),
+                         [&] { return self.queue && self.queue->HasSent(); });
         self.waiting = false;
     }
 }
@@ -96,4 +98,6 @@ BOOL WinQueryMsgPos(HAB, PPOINTL pptl) {
     return TRUE;
 }
 
-ULONG WinQueryMsgTime(HAB) { return ThreadState::Current().lastMsgTime; }
+ULONG WinQueryMsgTime(HAB) {
+    return ThreadState::Current().lastMsgTime;
+}

@@ -1,9 +1,9 @@
 // Window classes: registered process-wide by name.
-#include "win/ThreadState.h"
-#include "win/WindowManager.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "win/ThreadState.h"
+#include "win/WindowManager.h"
 
 using namespace platform::win;
 

@@ -5,10 +5,17 @@
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_SETWINDOWPARAMS:
-        case WM_QUERYWINDOWPARAMS: return platform::win::DefaultWindowParams(hwnd, msg, static_cast<PWNDPARAMS>(mp1));
-        case WM_PAINT: WinValidateRect(hwnd, nullptr, FALSE); return nullptr;
-        case WM_CLOSE: WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr); return nullptr;
-        case WM_CONTROLPOINTER: return mp2;
-        default: return nullptr;
+        case WM_QUERYWINDOWPARAMS:
+            return platform::win::DefaultWindowParams(hwnd, msg, static_cast<PWNDPARAMS>(mp1));
+        case WM_PAINT:
+            WinValidateRect(hwnd, nullptr, FALSE);
+            return nullptr;
+        case WM_CLOSE:
+            WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr);
+            return nullptr;
+        case WM_CONTROLPOINTER:
+            return mp2;
+        default:
+            return nullptr;
     }
 }

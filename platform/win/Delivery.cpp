@@ -44,7 +44,8 @@ void ProcessSent(ThreadState& self, SendRecord* record) {
 
 MRESULT Deliver(Window* w, ULONG msg, MPARAM mp1, MPARAM mp2, bool sent, bool interTask) {
     if (w->thread == nullptr) return w->proc.load(std::memory_order_relaxed)(w->handle, msg, mp1, mp2);
-    if (sent && (w->queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG))) CallSendMsgHooks(w, msg, mp1, mp2, interTask);
+    if (sent && (w->queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG)))
+        CallSendMsgHooks(w, msg, mp1, mp2, interTask);
     ++w->callDepth;
     const MRESULT result = w->proc.load(std::memory_order_relaxed)(w->handle, msg, mp1, mp2);
     if (--w->callDepth == 0 && w->destroyed) ReleaseDestroyedWindow(w);

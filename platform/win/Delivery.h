@@ -2,11 +2,11 @@
 // owner thread and waiting for its reply while answering messages sent to the waiting thread's own windows.
 #pragma once
 
-#include "platform/win.h"
-#include "win/SendRecord.h"
-
 #include <functional>
 #include <mutex>
+
+#include "platform/win.h"
+#include "win/SendRecord.h"
 
 namespace platform::win {
 

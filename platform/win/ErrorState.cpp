@@ -53,7 +53,9 @@ constexpr ErrorText kDosErrorTexts[] = {
 
 }  // namespace
 
-void ErrorState::Set(ERRORID id) { SetWithTexts(id, {TextFor(id)}); }
+void ErrorState::Set(ERRORID id) {
+    SetWithTexts(id, {TextFor(id)});
+}
 
 void ErrorState::SetWithTexts(ERRORID id, std::vector<std::string> texts) {
     last_ = id;

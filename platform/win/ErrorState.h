@@ -1,15 +1,15 @@
 // The error information of one thread: the last error id and the message texts that go with it.
 #pragma once
 
-#include "platform/win.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/win.h"
 
 namespace platform::win {
 
 class ErrorState {
-public:
+  public:
     void Set(ERRORID id);
     void SetWithTexts(ERRORID id, std::vector<std::string> texts);
     ERRORID TakeLast();
@@ -21,7 +21,7 @@ public:
     static std::string TextFor(ERRORID id);
     static std::string DosErrorText(APIRET rc);
 
-private:
+  private:
     ERRORID last_ = 0;
     std::vector<std::string> texts_;
 };

@@ -1,14 +1,18 @@
 // The calling thread's error information.
-#include "win/ThreadState.h"
-
 #include <cstdarg>
 #include <cstdlib>
 
+#include "win/ThreadState.h"
+
 using namespace platform::win;
 
-ERRORID WinGetLastError(HAB) { return ThreadState::Current().error.TakeLast(); }
+ERRORID WinGetLastError(HAB) {
+    return ThreadState::Current().error.TakeLast();
+}
 
-PERRINFO WinGetErrorInfo(HAB) { return ThreadState::Current().error.BuildInfo(); }
+PERRINFO WinGetErrorInfo(HAB) {
+    return ThreadState::Current().error.BuildInfo();
+}
 
 BOOL WinFreeErrorInfo(PERRINFO perrinfo) {
     if (perrinfo == nullptr) return FALSE;

@@ -9,10 +9,13 @@ using namespace platform::win;
 namespace {
 
 void SendIfAlive(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (hwnd != NULLHANDLE && WindowManager::Get().table.Find(hwnd) != nullptr) WinSendMsg(hwnd, msg, mp1, mp2);
+    if (hwnd != NULLHANDLE && WindowManager::Get().table.Find(hwnd) != nullptr)
+        WinSendMsg(hwnd, msg, mp1, mp2);
 }
 
-bool IsDesktop(HWND hwnd) { return hwnd == HWND_DESKTOP || hwnd == NULLHANDLE; }
+bool IsDesktop(HWND hwnd) {
+    return hwnd == HWND_DESKTOP || hwnd == NULLHANDLE;
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "win/HookRegistry.h"
 
-#include "platform/dos.h"
-
 #include <algorithm>
+
+#include "platform/dos.h"
 
 namespace platform::win {
 namespace {
@@ -68,4 +68,3 @@ HookList HookRegistry::Snapshot(LONG kind, HMQ hmq) const {
 }
 
 }  // namespace platform::win
-

@@ -3,12 +3,12 @@
 // module loaded) until the snapshot holding it is gone.
 #pragma once
 
-#include "platform/win.h"
-
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "platform/win.h"
 
 namespace platform::win {
 
@@ -27,22 +27,25 @@ struct Hook {
 using HookList = std::vector<std::shared_ptr<const Hook>>;
 
 class HookRegistry {
-public:
+  public:
     bool Set(HMQ hmq, LONG kind, PFN proc, HMODULE module);
     bool Release(HMQ hmq, LONG kind, PFN proc, HMODULE module);
     void ReleaseQueue(HMQ hmq);
 
-    // Whether a system-wide hook of `kind` is set (lock-free; with the queue's own counts, this lets hot paths
-    // skip the snapshot).
-    bool AnySystemWide(LONG kind) const { return systemWide_[Index(kind)].load(std::memory_order_acquire) > 0; }
+    // Whether a system-wide hook of `kind` is set (lock-free; with the queue's own counts, this lets hot
+    // paths skip the snapshot).
+    bool AnySystemWide(LONG kind) const {
+        return systemWide_[Index(kind)].load(std::memory_order_acquire) > 0;
+    }
     // Hooks of `kind` on `hmq` (queue hooks first, most recently set first), then system-wide ones.
     HookList Snapshot(LONG kind, HMQ hmq) const;
 
     static int Index(LONG kind) { return kind == HK_INPUT ? 0 : kind == HK_SENDMSG ? 1 : 2; }
-    static bool ValidKind(LONG kind) { return kind == HK_INPUT || kind == HK_SENDMSG || kind == HK_DESTROYWINDOW; }
+    static bool ValidKind(LONG kind) {
+        return kind == HK_INPUT || kind == HK_SENDMSG || kind == HK_DESTROYWINDOW;
+    }
 
-private:
-
+  private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<const Hook>> hooks_;
     std::atomic<int> systemWide_[3]{};

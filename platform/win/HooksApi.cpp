@@ -30,14 +30,16 @@ void CountQueueHook(HMQ hmq, LONG iHook, int change) {
 BOOL WinSetHook(HAB, HMQ hmq, LONG iHook, PFN pfnHook, HMODULE hmod) {
     if (!HookRegistry::ValidKind(iHook) || pfnHook == nullptr) return Fail<BOOL>(PMERR_INVALID_HOOK, FALSE);
     if (!ValidTarget(hmq, iHook)) return Fail<BOOL>(PMERR_INVALID_HMQ, FALSE);
-    if (!WindowManager::Get().hooks.Set(hmq, iHook, pfnHook, hmod)) return Fail<BOOL>(PMERR_INVALID_MODULE, FALSE);
+    if (!WindowManager::Get().hooks.Set(hmq, iHook, pfnHook, hmod))
+        return Fail<BOOL>(PMERR_INVALID_MODULE, FALSE);
     CountQueueHook(hmq, iHook, 1);
     return TRUE;
 }
 
 BOOL WinReleaseHook(HAB, HMQ hmq, LONG iHook, PFN pfnHook, HMODULE hmod) {
     if (!HookRegistry::ValidKind(iHook) || pfnHook == nullptr) return Fail<BOOL>(PMERR_INVALID_HOOK, FALSE);
-    if (!WindowManager::Get().hooks.Release(hmq, iHook, pfnHook, hmod)) return Fail<BOOL>(PMERR_HOOK_NOT_FOUND, FALSE);
+    if (!WindowManager::Get().hooks.Release(hmq, iHook, pfnHook, hmod))
+        return Fail<BOOL>(PMERR_HOOK_NOT_FOUND, FALSE);
     CountQueueHook(hmq, iHook, -1);
     return TRUE;
 }

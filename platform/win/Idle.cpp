@@ -32,7 +32,9 @@ bool AllQueuesIdle() {
     return true;
 }
 
-std::uint64_t Activity() { return WindowManager::Get().activity.load(); }
+std::uint64_t Activity() {
+    return WindowManager::Get().activity.load();
+}
 
 bool DispatchPending() {
     ThreadState& self = ThreadState::Current();
@@ -44,6 +46,8 @@ bool DispatchPending() {
     return true;
 }
 
-unsigned long AlarmCount(unsigned long kind) { return kind <= WA_ERROR ? WindowManager::Get().alarms[kind].load() : 0; }
+unsigned long AlarmCount(unsigned long kind) {
+    return kind <= WA_ERROR ? WindowManager::Get().alarms[kind].load() : 0;
+}
 
 }  // namespace platform::win

@@ -2,9 +2,9 @@
 // needed to recognise double clicks, chords and context-menu clicks. Guarded by the window manager's lock.
 #pragma once
 
-#include "platform/win.h"
-
 #include <array>
+
+#include "platform/win.h"
 
 namespace platform::win {
 

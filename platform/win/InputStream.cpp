@@ -1,12 +1,11 @@
 // The system input stream: raw pointer and key events become input messages for the capture window, the
 // window under the pointer or the focus window, in the queue of the thread that owns that window.
-#include "platform/win_inputstream.h"
+#include <cstdlib>
 
 #include "platform/clock.h"
+#include "platform/win_inputstream.h"
 #include "win/Delivery.h"
 #include "win/WindowManager.h"
-
-#include <cstdlib>
 
 using namespace platform::win;
 
@@ -25,14 +24,19 @@ Window* PointerTarget(WindowManager& wm, POINTL pt) {
 void PostPointerMessage(WindowManager& wm, Window* target, ULONG msg, MPARAM mp2) {
     const POINTL pt = wm.PointerPos();
     const POINTL origin = wm.ScreenOrigin(target);
-    QMSG qmsg = StampedMessage(target->handle, msg,
-                               MPFROM2SHORT(USHORT(SHORT(pt.x - origin.x)), USHORT(SHORT(pt.y - origin.y))), mp2);
+    QMSG qmsg =
+        StampedMessage(target->handle, msg,
+                       MPFROM2SHORT(USHORT(SHORT(pt.x - origin.x)), USHORT(SHORT(pt.y - origin.y))), mp2);
     PostToQueue(*target->queue, qmsg, true);
 }
 
-MPARAM PointerFlags(const InputState& input) { return MPFROM2SHORT(kHitNormal, input.ShiftFlags()); }
+MPARAM PointerFlags(const InputState& input) {
+    return MPFROM2SHORT(kHitNormal, input.ShiftFlags());
+}
 
-ULONG ButtonMessage(ULONG button, ULONG first) { return first + (button - 1) * 3; }
+ULONG ButtonMessage(ULONG button, ULONG first) {
+    return first + (button - 1) * 3;
+}
 
 bool IsDoubleClick(WindowManager& wm, ULONG button, const Window* target, ULONG now, POINTL pt) {
     const InputState& in = wm.input;
@@ -52,7 +56,8 @@ void ButtonDown(WindowManager& wm, ULONG button, Window* target) {
     in.lastDownTime = now;
     in.lastDownPoint = pt;
     in.lastWasDoubleClick = dbl;
-    PostPointerMessage(wm, target, ButtonMessage(button, dbl ? WM_BUTTON1DBLCLK : WM_BUTTON1DOWN), PointerFlags(in));
+    PostPointerMessage(wm, target, ButtonMessage(button, dbl ? WM_BUTTON1DBLCLK : WM_BUTTON1DOWN),
+                       PointerFlags(in));
     if (button == 2) in.chordDuringButton2 = false;
     const bool chord = (button == 1 && in.Down(VK_BUTTON2)) || (button == 2 && in.Down(VK_BUTTON1));
     if (chord) {
@@ -64,7 +69,8 @@ void ButtonDown(WindowManager& wm, ULONG button, Window* target) {
 void ButtonUp(WindowManager& wm, ULONG button, Window* target) {
     InputState& in = wm.input;
     PostPointerMessage(wm, target, ButtonMessage(button, WM_BUTTON1UP), PointerFlags(in));
-    if (button == 2 && !in.chordDuringButton2) PostPointerMessage(wm, target, WM_CONTEXTMENU, MPFROM2SHORT(0, FALSE));
+    if (button == 2 && !in.chordDuringButton2)
+        PostPointerMessage(wm, target, WM_CONTEXTMENU, MPFROM2SHORT(0, FALSE));
 }
 
 }  // namespace
@@ -112,15 +118,15 @@ void InputStream::Key(const KeyEvent& key) {
         }
     }
     in.scanDown[key.scanCode] = !key.up;
-    const USHORT flags = static_cast<USHORT>(in.ShiftFlags() | (key.scanCode ? KC_SCANCODE : 0) |
-                                             (key.virtualKey ? KC_VIRTUALKEY : 0) |
-                                             (key.character && !key.up ? KC_CHAR : 0) | (key.up ? KC_KEYUP : 0) |
-                                             (wasDown ? KC_PREVDOWN : 0));
+    const USHORT flags = static_cast<USHORT>(
+        in.ShiftFlags() | (key.scanCode ? KC_SCANCODE : 0) | (key.virtualKey ? KC_VIRTUALKEY : 0) |
+        (key.character && !key.up ? KC_CHAR : 0) | (key.up ? KC_KEYUP : 0) | (wasDown ? KC_PREVDOWN : 0));
     Window* target = wm.table.Find(wm.focus);
     if (target == nullptr) target = wm.table.Find(wm.active);
     if (target == nullptr || target->queue == nullptr) return;
     const MPARAM mp1 = MPFROMLONG(ULONG(flags) | (1u << 16) | (ULONG(key.scanCode) << 24));
-    PostToQueue(*target->queue, StampedMessage(target->handle, WM_CHAR, mp1, MPFROM2SHORT(key.character, key.virtualKey)),
+    PostToQueue(*target->queue,
+                StampedMessage(target->handle, WM_CHAR, mp1, MPFROM2SHORT(key.character, key.virtualKey)),
                 true);
 }
 

@@ -1,5 +1,7 @@
 #include "win/Lifecycle.h"
 
+#include <algorithm>
+
 #include "win/Delivery.h"
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
@@ -7,13 +9,12 @@
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
-#include <algorithm>
-
 namespace platform::win {
 namespace {
 
 // Class style bits that become window style bits.
-constexpr ULONG kClassStylesInWindowStyle = CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
+constexpr ULONG kClassStylesInWindowStyle =
+    CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SAVEBITS | CS_SYNCPAINT;
 
 bool InsertChild(WindowManager& wm, Window* parent, Window* w, HWND behind) {
     auto& list = parent->children;
@@ -127,8 +128,9 @@ void EndQueue(ThreadState& thread, bool notify) {
 
 using namespace platform::win;
 
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
-                     HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData, PVOID pPresParams) {
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
+                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
+                     PVOID pPresParams) {
     ThreadState& self = ThreadState::Current();
     if (!self.queue) return Fail<HWND>(PMERR_NO_MSG_QUEUE, NULLHANDLE);
     if (pszClass == nullptr) return Fail<HWND>(PMERR_INVALID_PARAMETERS, NULLHANDLE);
@@ -137,7 +139,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     {
         std::lock_guard lock(wm.lock);
         Window* parent = wm.Resolve(hwndParent);
-        if (parent == nullptr || (hwndOwner != NULLHANDLE && wm.Resolve(hwndOwner) == nullptr)) return NULLHANDLE;
+        if (parent == nullptr || (hwndOwner != NULLHANDLE && wm.Resolve(hwndOwner) == nullptr))
+            return NULLHANDLE;
         const auto cls = wm.classes.find(pszClass);
         if (cls == wm.classes.end()) return Fail<HWND>(PMERR_INVALID_CLASS, NULLHANDLE);
         auto created = std::make_unique<Window>();
@@ -161,14 +164,15 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
         self.queue->windows.push_back(w);
     }
     const HWND hwnd = w->handle;
-    CREATESTRUCT cs{pPresParams, pCtlData, id, hwndInsertBehind, hwndOwner, cy, cx, y, x, flStyle, pszName, pszClass,
-                    hwndParent};
+    CREATESTRUCT cs{pPresParams, pCtlData, id,      hwndInsertBehind, hwndOwner, cy,        cx,
+                    y,           x,        flStyle, pszName,          pszClass,  hwndParent};
     if (Deliver(w, WM_CREATE, pCtlData, &cs, true, false) != nullptr) {
         if (wm.table.Find(hwnd) != nullptr) DestroyOwnedWindow(w);
         return Fail<HWND>(PMERR_WINDOW_CREATION_REFUSED, NULLHANDLE);
     }
     if (wm.table.Find(hwnd) == nullptr) return Fail<HWND>(PMERR_WINDOW_CREATION_REFUSED, NULLHANDLE);
-    if (cx != 0 || cy != 0) Deliver(w, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(USHORT(cx), USHORT(cy)), true, false);
+    if (cx != 0 || cy != 0)
+        Deliver(w, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(USHORT(cx), USHORT(cy)), true, false);
     WinInvalidateRect(hwnd, nullptr, TRUE);
     return hwnd;
 }

@@ -35,7 +35,9 @@ bool MessageQueue::Post(const QMSG& qmsg) {
     return true;
 }
 
-void MessageQueue::PostInput(const QMSG& qmsg) { input_.push_back({qmsg, nextSeq_++}); }
+void MessageQueue::PostInput(const QMSG& qmsg) {
+    input_.push_back({qmsg, nextSeq_++});
+}
 
 SendRecord* MessageQueue::PopSent() {
     SendRecord* record = sent_.front();
@@ -59,7 +61,9 @@ const QueuedMessage* MessageQueue::FindQueued(const MessageFilter& filter, std::
     return FindIn(input_, filter, inputAfter);
 }
 
-bool MessageQueue::Remove(std::uint64_t seq) { return RemoveFrom(posted_, seq) || RemoveFrom(input_, seq); }
+bool MessageQueue::Remove(std::uint64_t seq) {
+    return RemoveFrom(posted_, seq) || RemoveFrom(input_, seq);
+}
 
 void MessageQueue::RemoveMessagesFor(HWND hwnd) {
     const auto isFor = [hwnd](const QueuedMessage& m) { return m.qmsg.hwnd == hwnd; };
@@ -90,7 +94,8 @@ void MessageQueue::StopTimersOf(HWND hwnd) {
 const Timer* MessageQueue::DueTimer(const MessageFilter& filter, Clock::Millis now) const {
     const Timer* earliest = nullptr;
     for (const auto& t : timers_) {
-        if (t.due <= now && filter.Matches(t.hwnd, WM_TIMER) && (earliest == nullptr || t.due < earliest->due)) {
+        if (t.due <= now && filter.Matches(t.hwnd, WM_TIMER) &&
+            (earliest == nullptr || t.due < earliest->due)) {
             earliest = &t;
         }
     }

@@ -3,14 +3,14 @@
 // Every member function expects the owner thread's mutex to be held, except where noted.
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/win.h"
-#include "win/HookRegistry.h"
-
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <vector>
+
+#include "platform/clock.h"
+#include "platform/win.h"
+#include "win/HookRegistry.h"
 
 namespace platform::win {
 
@@ -44,7 +44,7 @@ struct Timer {
 };
 
 class MessageQueue {
-public:
+  public:
     MessageQueue(ThreadState& owner, HMQ handle, ULONG capacity);
 
     ThreadState& Owner() const { return owner_; }
@@ -86,7 +86,7 @@ public:
     std::vector<Window*> windows;
     bool cancelShutdown = false;
 
-private:
+  private:
     ThreadState& owner_;
     const HMQ handle_;
     const size_t capacity_;

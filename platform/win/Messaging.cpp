@@ -46,8 +46,8 @@ struct Cursors {
 };
 
 // Hands out the first queued message that the filter accepts, after the hooks have seen it.
-bool TakeQueued(ThreadState& self, std::unique_lock<std::mutex>& lock, const MessageFilter& filter, ULONG remove,
-                Cursors& cursors, QMSG* out, bool* retry) {
+bool TakeQueued(ThreadState& self, std::unique_lock<std::mutex>& lock, const MessageFilter& filter,
+                ULONG remove, Cursors& cursors, QMSG* out, bool* retry) {
     MessageQueue& q = *self.queue;
     bool isInput = false;
     const QueuedMessage* found = q.FindQueued(filter, cursors.posted, cursors.input, &isInput);
@@ -100,7 +100,8 @@ bool Retrieve(ThreadState& self, PQMSG out, const MessageFilter& filter, ULONG r
         if (!wait) return false;
         self.waiting = true;
         self.waitFilter = &filter;
-        Clock::WaitUntil(lock, self.cv, q.NextTimerDue(filter), [&] { return q.HasWork(filter, Clock::Now()); });
+        Clock::WaitUntil(lock, self.cv, q.NextTimerDue(filter),
+                         [&] { return q.HasWork(filter, Clock::Now()); });
         self.waiting = false;
         self.waitFilter = nullptr;
     }
@@ -144,7 +145,8 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     Window* w = wm.Resolve(hwnd);
     if (w == nullptr) return FALSE;
     if (w->queue == nullptr) return Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
-    if (!PostToQueue(*w->queue, StampedMessage(hwnd, msg, mp1, mp2), false)) return Fail<BOOL>(PMERR_QUEUE_FULL, FALSE);
+    if (!PostToQueue(*w->queue, StampedMessage(hwnd, msg, mp1, mp2), false))
+        return Fail<BOOL>(PMERR_QUEUE_FULL, FALSE);
     return TRUE;
 }
 
@@ -172,7 +174,9 @@ BOOL WinPeekMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG m
     if (fl != PM_REMOVE && fl != PM_NOREMOVE) return Fail<BOOL>(PMERR_INVALID_FLAG, FALSE);
     ThreadState* self = ThreadWithQueue();
     if (self == nullptr) return FALSE;
-    return Retrieve(*self, pqmsg, MessageFilter{hwndFilter, msgFilterFirst, msgFilterLast}, fl, false) ? TRUE : FALSE;
+    return Retrieve(*self, pqmsg, MessageFilter{hwndFilter, msgFilterFirst, msgFilterLast}, fl, false)
+               ? TRUE
+               : FALSE;
 }
 
 MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {

@@ -2,17 +2,19 @@
 // region is kept as its bounding rectangle in window coordinates.
 #include "win/Painting.h"
 
+#include <algorithm>
+
 #include "win/Delivery.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
-#include <algorithm>
-
 namespace platform::win {
 namespace {
 
-bool IsEmpty(const RECTL& r) { return r.xRight <= r.xLeft || r.yTop <= r.yBottom; }
+bool IsEmpty(const RECTL& r) {
+    return r.xRight <= r.xLeft || r.yTop <= r.yBottom;
+}
 
 RECTL Intersect(const RECTL& a, const RECTL& b) {
     return RECTL{std::max(a.xLeft, b.xLeft), std::max(a.yBottom, b.yBottom), std::min(a.xRight, b.xRight),
@@ -29,7 +31,9 @@ bool ContainsRect(const RECTL& outer, const RECTL& inner) {
            outer.yTop >= inner.yTop;
 }
 
-RECTL Offset(const RECTL& r, LONG dx, LONG dy) { return RECTL{r.xLeft + dx, r.yBottom + dy, r.xRight + dx, r.yTop + dy}; }
+RECTL Offset(const RECTL& r, LONG dx, LONG dy) {
+    return RECTL{r.xLeft + dx, r.yBottom + dy, r.xRight + dx, r.yTop + dy};
+}
 
 void RemoveUpdate(Window* w, const RECTL* rect, bool includeChildren) {
     if (w->hasUpdate && (rect == nullptr || ContainsRect(*rect, w->update))) ClearUpdate(w);

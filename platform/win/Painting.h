@@ -2,9 +2,9 @@
 // `toWake` collects the queues whose threads must be woken (with WakeQueue) after the lock is released.
 #pragma once
 
-#include "platform/win.h"
-
 #include <vector>
+
+#include "platform/win.h"
 
 namespace platform::win {
 

@@ -2,14 +2,14 @@
 //
 // WinSetWindowPos changes the state under the lock, then tells the window what changed, in this order:
 // WM_SIZE, WM_MOVE (classes with CS_MOVENOTIFY), WM_SHOW, then activation (WM_ACTIVATE, WM_SETFOCUS).
+#include <algorithm>
+
 #include "win/Delivery.h"
 #include "win/Focus.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
-
-#include <algorithm>
 
 using namespace platform::win;
 
@@ -49,7 +49,8 @@ void SetStyleBits(Window* w, ULONG set, ULONG clear) {
     }
 }
 
-// Turns SWP_MINIMIZE, SWP_MAXIMIZE and SWP_RESTORE into style bits and, where they imply one, a new rectangle.
+// Turns SWP_MINIMIZE, SWP_MAXIMIZE and SWP_RESTORE into style bits and, where they imply one, a new
+// rectangle.
 void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
     const ULONG style = w->style.load();
     const bool minimized = style & WS_MINIMIZED, maximized = style & WS_MAXIMIZED;
@@ -154,7 +155,14 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp) {
     }
     *pswp = SWP{(style & WS_VISIBLE ? SWP_SHOW : SWP_HIDE) | (style & WS_MINIMIZED ? SWP_MINIMIZE : 0) |
                     (style & WS_MAXIMIZED ? SWP_MAXIMIZE : 0),
-                w->cy, w->cx, w->y, w->x, above, hwnd, 0, 0};
+                w->cy,
+                w->cx,
+                w->y,
+                w->x,
+                above,
+                hwnd,
+                0,
+                0};
     return TRUE;
 }
 
@@ -183,7 +191,9 @@ BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL pptl, LONG cwpt) {
     return TRUE;
 }
 
-BOOL WinShowWindow(HWND hwnd, BOOL fShow) { return WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE); }
+BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
+    return WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE);
+}
 
 BOOL WinIsWindowVisible(HWND hwnd) {
     auto& wm = WindowManager::Get();

@@ -1,9 +1,9 @@
 // A message (or an operation) sent from one thread to a window of another, waiting on the sender's stack.
 #pragma once
 
-#include "platform/win.h"
-
 #include <functional>
+
+#include "platform/win.h"
 
 namespace platform::win {
 

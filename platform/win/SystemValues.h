@@ -2,15 +2,15 @@
 // which reads one aligned word.
 #pragma once
 
-#include "platform/win.h"
-
 #include <array>
 #include <atomic>
+
+#include "platform/win.h"
 
 namespace platform::win {
 
 class SystemValues {
-public:
+  public:
     SystemValues();
 
     static bool ValidValue(LONG index) { return index >= 0 && index < SV_CSYSVALUES; }
@@ -19,9 +19,11 @@ public:
     LONG Get(LONG index) const { return values_[index].load(std::memory_order_relaxed); }
     void Set(LONG index, LONG value) { values_[index].store(value, std::memory_order_relaxed); }
     LONG Color(LONG index) const { return colors_[index - SYSCLR_FIRST].load(std::memory_order_relaxed); }
-    void SetColor(LONG index, LONG rgb) { colors_[index - SYSCLR_FIRST].store(rgb, std::memory_order_relaxed); }
+    void SetColor(LONG index, LONG rgb) {
+        colors_[index - SYSCLR_FIRST].store(rgb, std::memory_order_relaxed);
+    }
 
-private:
+  private:
     std::array<std::atomic<LONG>, SV_CSYSVALUES> values_{};
     std::array<std::atomic<LONG>, SYSCLR_LAST - SYSCLR_FIRST + 1> colors_{};
 };

@@ -27,7 +27,8 @@ LONG WinQuerySysColor(HWND, LONG clr, LONG) {
 
 BOOL WinSetSysColors(HWND, ULONG, ULONG, LONG clrFirst, ULONG cclr, const LONG* pclr) {
     if (pclr == nullptr && cclr > 0) return Fail<BOOL>(PMERR_INVALID_PARAMETERS, FALSE);
-    if (cclr > 0 && (!SystemValues::ValidColor(clrFirst) || !SystemValues::ValidColor(clrFirst + LONG(cclr) - 1))) {
+    if (cclr > 0 &&
+        (!SystemValues::ValidColor(clrFirst) || !SystemValues::ValidColor(clrFirst + LONG(cclr) - 1))) {
         return Fail<BOOL>(PMERR_INVALID_SYSCOLOR, FALSE);
     }
     auto& values = WindowManager::Get().values;

@@ -26,6 +26,8 @@ ThreadState& ThreadState::Current() {
     return *holder.state;
 }
 
-ThreadState* ThreadState::CurrentIfAny() { return holder.state.get(); }
+ThreadState* ThreadState::CurrentIfAny() {
+    return holder.state.get();
+}
 
 }  // namespace platform::win

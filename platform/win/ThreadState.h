@@ -2,13 +2,13 @@
 // the mutex and condition variable that every wait of the thread uses (they also guard its queue).
 #pragma once
 
-#include "platform/win.h"
-#include "win/ErrorState.h"
-#include "win/MessageQueue.h"
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+#include "platform/win.h"
+#include "win/ErrorState.h"
+#include "win/MessageQueue.h"
 
 namespace platform::win {
 

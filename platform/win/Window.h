@@ -5,13 +5,13 @@
 // depth and the destroyed flag are touched by the owner thread only, which alone frees the window.
 #pragma once
 
-#include "platform/win.h"
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/win.h"
 
 namespace platform::win {
 

@@ -1,9 +1,9 @@
 // A registered window class.
 #pragma once
 
-#include "platform/win.h"
-
 #include <string>
+
+#include "platform/win.h"
 
 namespace platform::win {
 

@@ -14,7 +14,9 @@ std::unique_ptr<Window> MakeRoot(LONG cx, LONG cy, ULONG style) {
     return w;
 }
 
-bool Contains(const Window* w, POINTL pt) { return pt.x >= w->x && pt.x < w->x + w->cx && pt.y >= w->y && pt.y < w->y + w->cy; }
+bool Contains(const Window* w, POINTL pt) {
+    return pt.x >= w->x && pt.x < w->x + w->cx && pt.y >= w->y && pt.y < w->y + w->cy;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ WindowManager& WindowManager::Get() {
 }
 
 WindowManager::WindowManager() {
-    desktop = table.AddFixed(HWND_DESKTOP, MakeRoot(values.Get(SV_CXSCREEN), values.Get(SV_CYSCREEN), WS_VISIBLE));
+    desktop =
+        table.AddFixed(HWND_DESKTOP, MakeRoot(values.Get(SV_CXSCREEN), values.Get(SV_CYSCREEN), WS_VISIBLE));
     object = table.AddFixed(HWND_OBJECT, MakeRoot(0, 0, 0));
 }
 
@@ -65,6 +68,8 @@ Window* WindowManager::HitTest(Window* w, POINTL pt, bool children) const {
     return w;
 }
 
-void NoteActivity() { WindowManager::Get().activity.fetch_add(1, std::memory_order_relaxed); }
+void NoteActivity() {
+    WindowManager::Get().activity.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace platform::win

@@ -4,13 +4,6 @@
 // called with either held.
 #pragma once
 
-#include "platform/win.h"
-#include "win/HookRegistry.h"
-#include "win/InputState.h"
-#include "win/SystemValues.h"
-#include "win/WindowClass.h"
-#include "win/WindowTable.h"
-
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -19,12 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/win.h"
+#include "win/HookRegistry.h"
+#include "win/InputState.h"
+#include "win/SystemValues.h"
+#include "win/WindowClass.h"
+#include "win/WindowTable.h"
+
 namespace platform::win {
 
 class MessageQueue;
 
 class WindowManager {
-public:
+  public:
     static WindowManager& Get();
 
     std::mutex lock;
@@ -69,10 +69,11 @@ public:
         return POINTL{static_cast<LONG>(static_cast<std::uint32_t>(v)), static_cast<LONG>(v >> 32)};
     }
     void SetPointerPos(POINTL pt) {
-        pointer_.store((std::uint64_t(std::uint32_t(pt.y)) << 32) | std::uint32_t(pt.x), std::memory_order_relaxed);
+        pointer_.store((std::uint64_t(std::uint32_t(pt.y)) << 32) | std::uint32_t(pt.x),
+                       std::memory_order_relaxed);
     }
 
-private:
+  private:
     WindowManager();
 
     std::atomic<std::uint64_t> pointer_{0};

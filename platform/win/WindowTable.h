@@ -8,17 +8,17 @@
 // without the lock.
 #pragma once
 
-#include "platform/win.h"
-#include "win/Window.h"
-
 #include <atomic>
 #include <memory>
 #include <vector>
 
+#include "platform/win.h"
+#include "win/Window.h"
+
 namespace platform::win {
 
 class WindowTable {
-public:
+  public:
     WindowTable();
 
     Window* Find(HWND hwnd) const {
@@ -39,7 +39,7 @@ public:
     void Remove(Window* window);  // the handle stops naming the window
     void Free(Window* window);    // releases the window's memory and its slot
 
-private:
+  private:
     struct Slot {
         std::atomic<HWND> handle{NULLHANDLE};
         std::atomic<Window*> window{nullptr};

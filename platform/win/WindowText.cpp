@@ -2,11 +2,11 @@
 // window procedure can keep its text elsewhere.
 #include "win/WindowText.h"
 
-#include "win/ThreadState.h"
-#include "win/WindowManager.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "win/ThreadState.h"
+#include "win/WindowManager.h"
 
 using namespace platform::win;
 

@@ -1,15 +1,17 @@
 // Queries and changes of the window trees: relatives, owner, parent, ids, enumeration.
+#include <algorithm>
+
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
-
-#include <algorithm>
 
 using namespace platform::win;
 
 namespace {
 
-HWND HandleOf(const Window* w) { return w ? w->handle : NULLHANDLE; }
+HWND HandleOf(const Window* w) {
+    return w ? w->handle : NULLHANDLE;
+}
 
 HWND Sibling(const Window* w, int step) {
     if (w->parent == nullptr) return NULLHANDLE;
@@ -32,13 +34,20 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
     const Window* w = wm.Resolve(hwnd);
     if (w == nullptr) return NULLHANDLE;
     switch (cmd) {
-        case QW_NEXT: return Sibling(w, 1);
-        case QW_PREV: return Sibling(w, -1);
-        case QW_TOP: return w->children.empty() ? NULLHANDLE : w->children.front()->handle;
-        case QW_BOTTOM: return w->children.empty() ? NULLHANDLE : w->children.back()->handle;
-        case QW_OWNER: return wm.table.Find(w->owner) ? w->owner : NULLHANDLE;
-        case QW_PARENT: return HandleOf(w->parent);
-        default: return Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, NULLHANDLE);
+        case QW_NEXT:
+            return Sibling(w, 1);
+        case QW_PREV:
+            return Sibling(w, -1);
+        case QW_TOP:
+            return w->children.empty() ? NULLHANDLE : w->children.front()->handle;
+        case QW_BOTTOM:
+            return w->children.empty() ? NULLHANDLE : w->children.back()->handle;
+        case QW_OWNER:
+            return wm.table.Find(w->owner) ? w->owner : NULLHANDLE;
+        case QW_PARENT:
+            return HandleOf(w->parent);
+        default:
+            return Fail<HWND>(PMERR_PARAMETER_OUT_OF_RANGE, NULLHANDLE);
     }
 }
 
@@ -125,5 +134,6 @@ BOOL WinEndEnumWindows(HENUM henum) {
 }
 
 ULONG WinQueryWindowModel(HWND hwnd) {
-    return WindowManager::Get().table.Find(hwnd) ? PM_MODEL_32BIT : Fail<ULONG>(PMERR_INVALID_HWND, PM_MODEL_16BIT);
+    return WindowManager::Get().table.Find(hwnd) ? PM_MODEL_32BIT
+                                                 : Fail<ULONG>(PMERR_INVALID_HWND, PM_MODEL_16BIT);
 }

@@ -1,12 +1,12 @@
 // Window words: the class's extra bytes (each 4-byte slot pointer-wide) and the reserved negative indexes.
 // The owner thread reads and writes extra bytes without the lock; other threads take it so that the window
 // cannot be freed under them.
+#include <mutex>
+#include <optional>
+
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
-
-#include <mutex>
-#include <optional>
 
 using namespace platform::win;
 
@@ -29,18 +29,25 @@ bool ValidSlot(const Window* w, LONG index, LONG width) {
     return index >= 0 && index % width == 0 && ULONG(index) + ULONG(width) <= w->cbWords;
 }
 
-std::atomic<std::uintptr_t>& SlotOf(Window* w, LONG index) { return w->words[index / 4]; }
+std::atomic<std::uintptr_t>& SlotOf(Window* w, LONG index) {
+    return w->words[index / 4];
+}
 
-int UShortShift(LONG index) { return (index % 4) * 8; }
+int UShortShift(LONG index) {
+    return (index % 4) * 8;
+}
 
 }  // namespace
 
 ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
     const auto value = WithWindow(hwnd, [index](Window* w) -> std::optional<ULONG> {
         switch (index) {
-            case QWL_STYLE: return w->style.load();
-            case QWS_ID: return w->id;
-            case QWL_HMQ: return w->queue ? w->queue->Handle() : NULLHANDLE;
+            case QWL_STYLE:
+                return w->style.load();
+            case QWS_ID:
+                return w->id;
+            case QWL_HMQ:
+                return w->queue ? w->queue->Handle() : NULLHANDLE;
         }
         if (!ValidSlot(w, index, 4)) return std::nullopt;
         return static_cast<ULONG>(SlotOf(w, index).load(std::memory_order_relaxed));

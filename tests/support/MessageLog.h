@@ -1,12 +1,12 @@
 // A thread-safe log of messages received by recording window procedures and hooks.
 #pragma once
 
-#include "platform/win.h"
-
 #include <initializer_list>
 #include <mutex>
 #include <set>
 #include <vector>
+
+#include "platform/win.h"
 
 namespace testsupport {
 
@@ -18,14 +18,14 @@ struct LoggedMessage {
 };
 
 class MessageLog {
-public:
+  public:
     void Add(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     // Messages that are not logged (for instance WM_PAINT in tests about something else).
     void Ignore(std::initializer_list<ULONG> msgs);
     std::vector<LoggedMessage> Take();
     void Clear();
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<LoggedMessage> entries_;
     std::set<ULONG> ignored_;

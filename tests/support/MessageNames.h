@@ -1,9 +1,9 @@
 // Printable names of messages ("WM_CREATE", "WM_USER+5", "0x0123").
 #pragma once
 
-#include "platform/win.h"
-
 #include <string>
+
+#include "platform/win.h"
 
 namespace testsupport {
 

@@ -29,7 +29,9 @@ void RegisterRecorder(HAB hab, MessageLog& log) {
     WinRegisterClass(hab, kRecorderClass, RecorderProc, CS_MOVENOTIFY, 8);
 }
 
-MessageLog& RecorderLog() { return *activeLog; }
+MessageLog& RecorderLog() {
+    return *activeLog;
+}
 
 void SetHandler(HWND hwnd, MessageHandler handler) {
     std::lock_guard lock(handlersMutex);
@@ -41,7 +43,8 @@ void SetHandler(HWND hwnd, MessageHandler handler) {
 }
 
 HWND CreateRecorder(HWND parent, ULONG id, LONG x, LONG y, LONG cx, LONG cy, ULONG style, HWND owner) {
-    return WinCreateWindow(parent, kRecorderClass, "", style, x, y, cx, cy, owner, HWND_TOP, id, nullptr, nullptr);
+    return WinCreateWindow(parent, kRecorderClass, "", style, x, y, cx, cy, owner, HWND_TOP, id, nullptr,
+                           nullptr);
 }
 
 }  // namespace testsupport

@@ -2,9 +2,9 @@
 // handler given for the window, or with WinDefWindowProc.
 #pragma once
 
-#include "MessageLog.h"
-
 #include <functional>
+
+#include "MessageLog.h"
 
 namespace testsupport {
 

@@ -1,10 +1,10 @@
 #include "SequenceCheck.h"
 
-#include "MessageNames.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+
+#include "MessageNames.h"
 
 namespace testsupport {
 namespace {
@@ -16,8 +16,9 @@ bool Matches(const Expected& e, const LoggedMessage& a) {
 
 std::string Describe(ULONG msg, MPARAM mp1, MPARAM mp2, HWND hwnd) {
     char text[96];
-    std::snprintf(text, sizeof text, "%08lx %-18s %lx %lx", static_cast<unsigned long>(hwnd), MessageName(msg).c_str(),
-                  static_cast<unsigned long>(LONGFROMMP(mp1)), static_cast<unsigned long>(LONGFROMMP(mp2)));
+    std::snprintf(text, sizeof text, "%08lx %-18s %lx %lx", static_cast<unsigned long>(hwnd),
+                  MessageName(msg).c_str(), static_cast<unsigned long>(LONGFROMMP(mp1)),
+                  static_cast<unsigned long>(LONGFROMMP(mp2)));
     return text;
 }
 
@@ -51,7 +52,8 @@ std::string SideBySide(const std::vector<LoggedMessage>& actual, const std::vect
         if (a < actual.size() && Matches(e, actual[a])) {
             ++a;
         } else if (!(e.flags & kOptional)) {
-            return ::testing::AssertionFailure() << context << ": sequence differs\n" << SideBySide(actual, expected);
+            return ::testing::AssertionFailure() << context << ": sequence differs\n"
+                                                 << SideBySide(actual, expected);
         }
     }
     if (a != actual.size()) {
@@ -61,7 +63,8 @@ std::string SideBySide(const std::vector<LoggedMessage>& actual, const std::vect
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult ExpectSequence(MessageLog& log, const std::vector<Expected>& expected, const char* context) {
+::testing::AssertionResult ExpectSequence(MessageLog& log, const std::vector<Expected>& expected,
+                                          const char* context) {
     return ExpectSequence(log.Take(), expected, context);
 }
 

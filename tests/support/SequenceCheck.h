@@ -3,12 +3,12 @@
 // be missing. A mismatch prints the two sequences side by side.
 #pragma once
 
-#include "MessageLog.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
+
+#include "MessageLog.h"
 
 namespace testsupport {
 

@@ -37,7 +37,8 @@ LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCH pch);
 
 // Windows.
 HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
-                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData, PVOID pPresParams);
+                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
+                     PVOID pPresParams);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
@@ -119,7 +120,7 @@ BOOL WinQueryUpdateRect(HWND hwnd, PRECTL prcl);  // FALSE when nothing is inval
 BOOL WinUpdateWindow(HWND hwnd);
 
 // Error information of the calling thread.
-ERRORID WinGetLastError(HAB hab);  // returns and clears the last error
+ERRORID WinGetLastError(HAB hab);   // returns and clears the last error
 PERRINFO WinGetErrorInfo(HAB hab);  // NULL when there is none; free with WinFreeErrorInfo
 BOOL WinFreeErrorInfo(PERRINFO perrinfo);
 // With SEI_DOSERROR the next argument is a control-program return code, whose text becomes the message.
@@ -129,6 +130,7 @@ ERRORID WinSetErrorInfo(ERRORID id, ULONG fsOptions, ...);
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 BOOL WinSetSysValue(HWND hwndDesktop, LONG iSysValue, LONG lValue);
 LONG WinQuerySysColor(HWND hwndDesktop, LONG clr, LONG lReserved);
-BOOL WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat, LONG clrFirst, ULONG cclr, const LONG* pclr);
+BOOL WinSetSysColors(HWND hwndDesktop, ULONG flOptions, ULONG flFormat, LONG clrFirst, ULONG cclr,
+                     const LONG* pclr);
 
 }  // extern "C"

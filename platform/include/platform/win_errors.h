@@ -10,9 +10,15 @@ inline constexpr ULONG SEVERITY_ERROR = 0x0008;
 inline constexpr ULONG SEVERITY_SEVERE = 0x000C;
 inline constexpr ULONG SEVERITY_UNRECOVERABLE = 0x0010;
 
-constexpr ERRORID MAKEERRORID(ULONG severity, ULONG code) { return (severity << 16) | (code & 0xFFFF); }
-constexpr ULONG ERRORIDSEV(ERRORID id) { return id >> 16; }
-constexpr ULONG ERRORIDERROR(ERRORID id) { return id & 0xFFFF; }
+constexpr ERRORID MAKEERRORID(ULONG severity, ULONG code) {
+    return (severity << 16) | (code & 0xFFFF);
+}
+constexpr ULONG ERRORIDSEV(ERRORID id) {
+    return id >> 16;
+}
+constexpr ULONG ERRORIDERROR(ERRORID id) {
+    return id & 0xFFFF;
+}
 
 // Codes (low half of an ERRORID). PMERR_INVALID_HWND and PMERR_INVALID_PARAMETERS are shared by every
 // service that takes window handles or parameters.

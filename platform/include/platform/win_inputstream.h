@@ -9,14 +9,14 @@
 namespace platform {
 
 struct KeyEvent {
-    UCHAR scanCode = 0;    // hardware scan code; 0 = none (no KC_SCANCODE)
+    UCHAR scanCode = 0;     // hardware scan code; 0 = none (no KC_SCANCODE)
     USHORT virtualKey = 0;  // VK_*; 0 = none (no KC_VIRTUALKEY)
     USHORT character = 0;   // character code; 0 = none (no KC_CHAR)
     bool up = false;
 };
 
 class InputStream {
-public:
+  public:
     // Pointer position in screen coordinates (origin bottom-left).
     static void MovePointer(LONG x, LONG y);
     // Buttons 1 to 3.

@@ -67,7 +67,8 @@ inline constexpr ULONG WM_CHORD = 0x0410;
 // WM_CONTEXTMENU: mp1 = pointer position in window coordinates; mp2 low half = TRUE from the keyboard.
 inline constexpr ULONG WM_CONTEXTMENU = 0x0424;
 
-// The Window List's notification: kind (1 added, 2 changed, 3 removed) in mp1's low half, switch handle in mp2.
+// The Window List's notification: kind (1 added, 2 changed, 3 removed) in mp1's low half, switch handle in
+// mp2.
 inline constexpr ULONG WM_SWITCHLISTNOTIFY = 0x0080;
 inline constexpr USHORT SLN_ADDED = 1;
 inline constexpr USHORT SLN_CHANGED = 2;

@@ -1,9 +1,8 @@
 // Messages between threads: processed by the owner thread, mutual sends, ending threads, WinWaitEventSem.
-#include "WinTest.h"
-
-#include "platform/dos.h"
-
 #include <atomic>
+
+#include "WinTest.h"
+#include "platform/dos.h"
 
 namespace wintest {
 namespace {

@@ -1,7 +1,7 @@
 // Error information, bad arguments, system values and colours.
-#include "WinTest.h"
-
 #include <cstring>
+
+#include "WinTest.h"
 
 namespace wintest {
 namespace {
@@ -22,34 +22,50 @@ TEST_F(ErrorTest, BadHandlesAndBuffersFailWithErrorInformation) {
     };
     const Case cases[] = {
         {"WinPostMsg", [] { return !WinPostMsg(kStale, WM_USER, nullptr, nullptr); }, PMERR_INVALID_HWND},
-        {"WinSendMsg", [] { return WinSendMsg(kStale, WM_USER, nullptr, nullptr) == nullptr; }, PMERR_INVALID_HWND},
+        {"WinSendMsg", [] { return WinSendMsg(kStale, WM_USER, nullptr, nullptr) == nullptr; },
+         PMERR_INVALID_HWND},
         {"WinDestroyWindow", [] { return !WinDestroyWindow(kStale); }, PMERR_INVALID_HWND},
         {"WinDestroyWindow desktop", [] { return !WinDestroyWindow(HWND_DESKTOP); }, PMERR_INVALID_HWND},
-        {"WinSetWindowPos", [] { return !WinSetWindowPos(kStale, HWND_TOP, 0, 0, 0, 0, SWP_SHOW); }, PMERR_INVALID_HWND},
+        {"WinSetWindowPos", [] { return !WinSetWindowPos(kStale, HWND_TOP, 0, 0, 0, 0, SWP_SHOW); },
+         PMERR_INVALID_HWND},
         {"WinQueryWindowPos", [&] { return !WinQueryWindowPos(kStale, &swp); }, PMERR_INVALID_HWND},
-        {"WinQueryWindowRect null", [] { return !WinQueryWindowRect(HWND_DESKTOP, nullptr); }, PMERR_INVALID_PARAMETERS},
+        {"WinQueryWindowRect null", [] { return !WinQueryWindowRect(HWND_DESKTOP, nullptr); },
+         PMERR_INVALID_PARAMETERS},
         {"WinQueryWindowRect", [&] { return !WinQueryWindowRect(kStale, &rcl); }, PMERR_INVALID_HWND},
-        {"WinQueryClassName null", [] { return WinQueryClassName(HWND_DESKTOP, 8, nullptr) == 0; }, PMERR_INVALID_PARAMETERS},
-        {"WinQueryWindowText", [&] { return WinQueryWindowText(kStale, 8, buffer) == 0; }, PMERR_INVALID_HWND},
+        {"WinQueryClassName null", [] { return WinQueryClassName(HWND_DESKTOP, 8, nullptr) == 0; },
+         PMERR_INVALID_PARAMETERS},
+        {"WinQueryWindowText", [&] { return WinQueryWindowText(kStale, 8, buffer) == 0; },
+         PMERR_INVALID_HWND},
         {"WinSetWindowText", [] { return !WinSetWindowText(kStale, "x"); }, PMERR_INVALID_HWND},
-        {"WinQueryWindowULong", [] { return WinQueryWindowULong(kStale, QWL_STYLE) == 0; }, PMERR_INVALID_HWND},
+        {"WinQueryWindowULong", [] { return WinQueryWindowULong(kStale, QWL_STYLE) == 0; },
+         PMERR_INVALID_HWND},
         {"WinGetMsg null", [] { return !WinGetMsg(0, nullptr, NULLHANDLE, 0, 0); }, PMERR_INVALID_PARAMETERS},
         {"WinPeekMsg flag", [&] { return !WinPeekMsg(0, &q, NULLHANDLE, 0, 0, 7); }, PMERR_INVALID_FLAG},
-        {"WinDispatchMsg stale", [&] { q.hwnd = kStale; return WinDispatchMsg(0, &q) == nullptr; }, PMERR_INVALID_HWND},
-        {"WinCreateWindow class", [] { return CreateRecorder(kStale, 1, 0, 0, 0, 0) == NULLHANDLE; }, PMERR_INVALID_HWND},
+        {"WinDispatchMsg stale",
+         [&] {
+             q.hwnd = kStale;
+             return WinDispatchMsg(0, &q) == nullptr;
+         },
+         PMERR_INVALID_HWND},
+        {"WinCreateWindow class", [] { return CreateRecorder(kStale, 1, 0, 0, 0, 0) == NULLHANDLE; },
+         PMERR_INVALID_HWND},
         {"WinCreateWindow unknown class",
          [] {
              return WinCreateWindow(HWND_DESKTOP, "Nope", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0, nullptr,
                                     nullptr) == NULLHANDLE;
          },
          PMERR_INVALID_CLASS},
-        {"WinRegisterClass no name", [] { return !WinRegisterClass(0, "", &WinDefWindowProc, 0, 0); }, PMERR_INVALID_STRING_PARM},
+        {"WinRegisterClass no name", [] { return !WinRegisterClass(0, "", &WinDefWindowProc, 0, 0); },
+         PMERR_INVALID_STRING_PARM},
         {"WinStartTimer stale", [] { return WinStartTimer(0, kStale, 1, 10) == 0; }, PMERR_INVALID_HWND},
         {"WinSetFocus stale", [] { return !WinSetFocus(HWND_DESKTOP, kStale); }, PMERR_INVALID_HWND},
         {"WinSetCapture stale", [] { return !WinSetCapture(HWND_DESKTOP, kStale); }, PMERR_INVALID_HWND},
-        {"WinGetKeyState range", [] { return WinGetKeyState(HWND_DESKTOP, 0x1000) == 0; }, PMERR_PARAMETER_OUT_OF_RANGE},
-        {"WinQuerySysValue range", [] { return WinQuerySysValue(HWND_DESKTOP, -1) == 0; }, PMERR_INVALID_SYSVALUE},
-        {"WinQuerySysColor range", [] { return WinQuerySysColor(HWND_DESKTOP, 5, 0) == 0; }, PMERR_INVALID_SYSCOLOR},
+        {"WinGetKeyState range", [] { return WinGetKeyState(HWND_DESKTOP, 0x1000) == 0; },
+         PMERR_PARAMETER_OUT_OF_RANGE},
+        {"WinQuerySysValue range", [] { return WinQuerySysValue(HWND_DESKTOP, -1) == 0; },
+         PMERR_INVALID_SYSVALUE},
+        {"WinQuerySysColor range", [] { return WinQuerySysColor(HWND_DESKTOP, 5, 0) == 0; },
+         PMERR_INVALID_SYSCOLOR},
         {"WinAlarm kind", [] { return !WinAlarm(HWND_DESKTOP, 9); }, PMERR_PARAMETER_OUT_OF_RANGE},
         {"WinBeginEnumWindows", [] { return WinBeginEnumWindows(kStale) == NULLHANDLE; }, PMERR_INVALID_HWND},
         {"WinDestroyMsgQueue", [] { return !WinDestroyMsgQueue(0xBAD); }, PMERR_INVALID_HMQ},
@@ -86,7 +102,8 @@ TEST_F(ErrorTest, SetErrorInfoWithDosErrorUsesTheControlProgramText) {
     ASSERT_NE(info, nullptr);
     USHORT textOffset;
     std::memcpy(&textOffset, reinterpret_cast<const char*>(info) + info->offaoffszMsg, sizeof textOffset);
-    EXPECT_STREQ(reinterpret_cast<const char*>(info) + textOffset, "SYS0126: The specified module could not be found.");
+    EXPECT_STREQ(reinterpret_cast<const char*>(info) + textOffset,
+                 "SYS0126: The specified module could not be found.");
     WinFreeErrorInfo(info);
 }
 

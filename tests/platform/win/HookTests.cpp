@@ -1,10 +1,9 @@
 // Hooks: HK_INPUT (system-wide and on one queue, with the remove flag, swallowing), HK_SENDMSG (one queue,
 // the record's fields) and HK_DESTROYWINDOW (before WM_DESTROY), set and released.
-#include "WinTest.h"
-
-#include "platform/dos.h"
-
 #include <cstddef>
+
+#include "WinTest.h"
+#include "platform/dos.h"
 
 namespace wintest {
 namespace {
@@ -16,7 +15,7 @@ static_assert(offsetof(SMHSTRUCT, msg) < offsetof(SMHSTRUCT, hwnd));
 static_assert(offsetof(SMHSTRUCT, hwnd) < offsetof(SMHSTRUCT, model));
 
 class HookTest : public WinTest {
-protected:
+  protected:
     static inline MessageLog* hooks = nullptr;
     static inline ULONG swallow = 0;  // message the input hook swallows
     static inline bool releaseWhileRunning = false;

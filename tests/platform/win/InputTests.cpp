@@ -7,7 +7,7 @@ namespace {
 namespace sim = platform::sim;
 
 class InputTest : public WinTest {
-protected:
+  protected:
     void SetUp() override {
         WinTest::SetUp();
         log.Ignore({WM_PAINT});
@@ -29,19 +29,21 @@ TEST_F(InputTest, PointerMovesGoToTheDeepestWindowUnderThePointerWithShiftFlags)
     sim::MovePointer(165, 168);
     sim::PressKey(0x1D, VK_CTRL);
     sim::MovePointer(200, 200);
-    EXPECT_TRUE(ExpectSequence(Run(),
-                               {{WM_MOUSEMOVE, kMp1 | kMp2 | kWindow, MPFROM2SHORT(20, 20), MPFROM2SHORT(0, 0), back},
-                                {WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(5, 8), nullptr, child},
-                                {WM_MOUSEMOVE, kMp2 | kWindow, nullptr, MPFROM2SHORT(0, KC_CTRL), front}},
-                               "moves over back, child, front with Ctrl"));
+    EXPECT_TRUE(
+        ExpectSequence(Run(),
+                       {{WM_MOUSEMOVE, kMp1 | kMp2 | kWindow, MPFROM2SHORT(20, 20), MPFROM2SHORT(0, 0), back},
+                        {WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(5, 8), nullptr, child},
+                        {WM_MOUSEMOVE, kMp2 | kWindow, nullptr, MPFROM2SHORT(0, KC_CTRL), front}},
+                       "moves over back, child, front with Ctrl"));
 }
 
 TEST_F(InputTest, CaptureTakesThePointerMessages) {
     ASSERT_TRUE(WinSetCapture(HWND_DESKTOP, back));
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), back);
     sim::MovePointer(10, 10);
-    EXPECT_TRUE(ExpectSequence(Run(), {{WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(USHORT(-90), USHORT(-90)), nullptr, back}},
-                               "captured move outside the window"));
+    EXPECT_TRUE(ExpectSequence(
+        Run(), {{WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(USHORT(-90), USHORT(-90)), nullptr, back}},
+        "captured move outside the window"));
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     sim::MovePointer(10, 10);
     EXPECT_TRUE(ExpectSequence(Run(), {}, "over the desktop nobody gets it"));
@@ -72,16 +74,17 @@ TEST_F(InputTest, ChordAndContextMenu) {
     sim::MovePointer(120, 120);
     Run();
     sim::Click(2);
-    EXPECT_TRUE(ExpectSequence(Run(), {{WM_BUTTON2DOWN}, {WM_BUTTON2UP}, {WM_CONTEXTMENU, kMp1, MPFROM2SHORT(20, 20)}},
-                               "button 2 click"));
+    EXPECT_TRUE(ExpectSequence(
+        Run(), {{WM_BUTTON2DOWN}, {WM_BUTTON2UP}, {WM_CONTEXTMENU, kMp1, MPFROM2SHORT(20, 20)}},
+        "button 2 click"));
     sim::AdvanceClock(1000);
     sim::PressButton(1);
     sim::PressButton(2);
     sim::ReleaseButton(2);
     sim::ReleaseButton(1);
-    EXPECT_TRUE(ExpectSequence(Run(),
-                               {{WM_BUTTON1DOWN}, {WM_BUTTON2DOWN}, {WM_CHORD}, {WM_BUTTON2UP}, {WM_BUTTON1UP}},
-                               "chord: no context menu"));
+    EXPECT_TRUE(ExpectSequence(
+        Run(), {{WM_BUTTON1DOWN}, {WM_BUTTON2DOWN}, {WM_CHORD}, {WM_BUTTON2UP}, {WM_BUTTON1UP}},
+        "chord: no context menu"));
 }
 
 TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
@@ -98,10 +101,12 @@ TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
         Run(),
         {{WM_CHAR, kWindow | kMp2, nullptr, MPFROM2SHORT(0, VK_CTRL), child},
          {WM_CHAR},
-         {WM_CHAR, kMp1 | kMp2, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt), MPFROM2SHORT('.', 0)},
+         {WM_CHAR, kMp1 | kMp2, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt),
+          MPFROM2SHORT('.', 0)},
          {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt | KC_PREVDOWN)},
          {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_KEYUP | KC_PREVDOWN | ctrlAlt)},
-         {WM_CHAR, kMp1, MPFROMLONG(0x38010000 | KC_SCANCODE | KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN | KC_CTRL)}},
+         {WM_CHAR, kMp1,
+          MPFROMLONG(0x38010000 | KC_SCANCODE | KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN | KC_CTRL)}},
         "Ctrl+Alt+key, repeat, release"));
     EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_CTRL) & 0x8000, 0x8000);
     EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_ALT) & 0x8000, 0);

@@ -5,7 +5,7 @@ namespace wintest {
 namespace {
 
 class PositionTest : public WinTest {
-protected:
+  protected:
     void SetUp() override {
         WinTest::SetUp();
         w = CreateRecorder(HWND_DESKTOP, 1, 10, 10, 100, 50, 0);
@@ -22,14 +22,24 @@ TEST_F(PositionTest, SetWindowPosSendsWhatChanged) {
         std::vector<Expected> expected;
     };
     const Case cases[] = {
-        {"SWP_SIZE", 0, 0, 120, 60, SWP_SIZE,
+        {"SWP_SIZE",
+         0,
+         0,
+         120,
+         60,
+         SWP_SIZE,
          {{WM_SIZE, kMp1 | kMp2, MPFROM2SHORT(100, 50), MPFROM2SHORT(120, 60)}}},
         {"SWP_SIZE to the same size", 0, 0, 120, 60, SWP_SIZE, {}},
         {"SWP_MOVE with CS_MOVENOTIFY", 20, 30, 0, 0, SWP_MOVE, {{WM_MOVE}}},
         {"SWP_SHOW of a hidden window", 0, 0, 0, 0, SWP_SHOW, {{WM_SHOW, kMp1, MPFROMSHORT(TRUE)}}},
         {"SWP_SHOW of a shown window", 0, 0, 0, 0, SWP_SHOW, {}},
         {"SWP_HIDE", 0, 0, 0, 0, SWP_HIDE, {{WM_SHOW, kMp1, MPFROMSHORT(FALSE)}}},
-        {"SWP_MOVE | SWP_SIZE | SWP_SHOW", 1, 2, 3, 4, SWP_MOVE | SWP_SIZE | SWP_SHOW,
+        {"SWP_MOVE | SWP_SIZE | SWP_SHOW",
+         1,
+         2,
+         3,
+         4,
+         SWP_MOVE | SWP_SIZE | SWP_SHOW,
          {{WM_SIZE}, {WM_MOVE}, {WM_SHOW}}},
     };
     log.Ignore({WM_PAINT});
@@ -92,15 +102,16 @@ TEST_F(PositionTest, ActivationAndFocusMessages) {
     ASSERT_TRUE(WinSetFocus(HWND_DESKTOP, child));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), other);
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), child);
-    EXPECT_TRUE(ExpectSequence(log,
-                               {{WM_SHOW, kWindow, nullptr, nullptr, w},
-                                {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, w},
-                                {WM_SETFOCUS, kMp2 | kWindow, nullptr, MPFROMSHORT(TRUE), w},
-                                {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(FALSE), nullptr, w},
-                                {WM_SETFOCUS, kMp2 | kWindow, nullptr, MPFROMSHORT(FALSE), w},
-                                {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, other},
-                                {WM_SETFOCUS, kMp1 | kMp2 | kWindow, MPFROMHWND(w), MPFROMSHORT(TRUE), child}},
-                               "SWP_SHOW | SWP_ACTIVATE of w, then focus to another window's child"));
+    EXPECT_TRUE(
+        ExpectSequence(log,
+                       {{WM_SHOW, kWindow, nullptr, nullptr, w},
+                        {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, w},
+                        {WM_SETFOCUS, kMp2 | kWindow, nullptr, MPFROMSHORT(TRUE), w},
+                        {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(FALSE), nullptr, w},
+                        {WM_SETFOCUS, kMp2 | kWindow, nullptr, MPFROMSHORT(FALSE), w},
+                        {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, other},
+                        {WM_SETFOCUS, kMp1 | kMp2 | kWindow, MPFROMHWND(w), MPFROMSHORT(TRUE), child}},
+                       "SWP_SHOW | SWP_ACTIVATE of w, then focus to another window's child"));
     EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), w) << "activation brought w to the top";
 }
 

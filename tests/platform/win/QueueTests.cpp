@@ -75,7 +75,8 @@ TEST_F(QueueTest, PostToDestroyedWindowOrDeadQueueFails) {
     EXPECT_FALSE(WinPostMsg(w, WM_USER, nullptr, nullptr));
     EXPECT_EQ(LastError(), PMERR_INVALID_HWND);
     QMSG q;
-    EXPECT_FALSE(WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) << "messages of a destroyed window are dropped";
+    EXPECT_FALSE(WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE))
+        << "messages of a destroyed window are dropped";
 
     WindowThread other;
     const HMQ otherQueue = other.Queue();

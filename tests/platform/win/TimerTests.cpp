@@ -5,7 +5,7 @@ namespace wintest {
 namespace {
 
 class TimerTest : public WinTest {
-protected:
+  protected:
     void SetUp() override {
         WinTest::SetUp();
         w = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);

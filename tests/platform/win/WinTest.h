@@ -2,24 +2,24 @@
 // the virtual clock; WindowThread runs a second thread with its own queue and recorder window.
 #pragma once
 
-#include "MessageLog.h"
-#include "RecordingWindow.h"
-#include "SequenceCheck.h"
-#include "platform/sim.h"
-#include "platform/win.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <future>
 #include <thread>
 
+#include "MessageLog.h"
+#include "RecordingWindow.h"
+#include "SequenceCheck.h"
+#include "platform/sim.h"
+#include "platform/win.h"
+
 namespace wintest {
 
 using namespace testsupport;
 
 class WinTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::sim::UseVirtualClock(true, 1000);
         hab = WinInitialize(0);
@@ -42,8 +42,10 @@ protected:
 // A thread with its own anchor block and queue that creates one recorder window (or runs `setup` to create
 // what it needs) and then runs its message loop until WM_QUIT.
 class WindowThread {
-public:
-    explicit WindowThread(std::function<HWND()> setup = [] { return CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0); }) {
+  public:
+    explicit WindowThread(std::function<HWND()> setup = [] {
+        return CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);
+    }) {
         std::promise<void> ready;
         auto started = ready.get_future();
         thread_ = std::thread([this, setup, &ready] {
@@ -70,7 +72,7 @@ public:
     HMQ Queue() const { return hmq_; }
     std::thread::id Id() const { return thread_.get_id(); }
 
-private:
+  private:
     std::thread thread_;
     HAB hab_ = NULLHANDLE;
     HMQ hmq_ = NULLHANDLE;

@@ -1,8 +1,8 @@
 // Windows: creation and destruction sequences, handles, classes, words, text, relatives and enumeration.
-#include "WinTest.h"
-
 #include <cstring>
 #include <string>
+
+#include "WinTest.h"
 
 namespace wintest {
 namespace {
@@ -18,25 +18,27 @@ BOOL LogDestroyHook(HAB, HWND hwnd, ULONG) {
 
 TEST_F(WindowTest, CreationSendsCreateWithControlDataThenSize) {
     int ctlData = 42;
-    const HWND w = WinCreateWindow(HWND_DESKTOP, kRecorderClass, "Title", 0, 10, 20, 30, 40, NULLHANDLE, HWND_TOP, 7,
-                                   &ctlData, nullptr);
+    const HWND w = WinCreateWindow(HWND_DESKTOP, kRecorderClass, "Title", 0, 10, 20, 30, 40, NULLHANDLE,
+                                   HWND_TOP, 7, &ctlData, nullptr);
     ASSERT_NE(w, NULLHANDLE);
-    EXPECT_TRUE(ExpectSequence(log,
-                               {{WM_CREATE, kMp1, &ctlData},
-                                {WM_SIZE, kMp1 | kMp2, MPFROM2SHORT(0, 0), MPFROM2SHORT(30, 40)}},
-                               "WinCreateWindow of a hidden window with a size"));
+    EXPECT_TRUE(ExpectSequence(
+        log, {{WM_CREATE, kMp1, &ctlData}, {WM_SIZE, kMp1 | kMp2, MPFROM2SHORT(0, 0), MPFROM2SHORT(30, 40)}},
+        "WinCreateWindow of a hidden window with a size"));
 }
 
 TEST_F(WindowTest, CreateStructCarriesTheArguments) {
     static CREATESTRUCT seen;
     static int ctl = 5;
-    WinRegisterClass(hab, "CreateProbe", [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-        if (m == WM_CREATE) seen = *static_cast<CREATESTRUCT*>(mp2);
-        return WinDefWindowProc(h, m, mp1, mp2);
-    }, 0, 0);
+    WinRegisterClass(
+        hab, "CreateProbe",
+        [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
+            if (m == WM_CREATE) seen = *static_cast<CREATESTRUCT*>(mp2);
+            return WinDefWindowProc(h, m, mp1, mp2);
+        },
+        0, 0);
     const HWND owner = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);
-    ASSERT_NE(WinCreateWindow(HWND_DESKTOP, "CreateProbe", "Name", WS_VISIBLE, 1, 2, 3, 4, owner, HWND_BOTTOM, 9, &ctl,
-                              nullptr),
+    ASSERT_NE(WinCreateWindow(HWND_DESKTOP, "CreateProbe", "Name", WS_VISIBLE, 1, 2, 3, 4, owner, HWND_BOTTOM,
+                              9, &ctl, nullptr),
               NULLHANDLE);
     EXPECT_EQ(seen.x, 1);
     EXPECT_EQ(seen.y, 2);
@@ -53,11 +55,15 @@ TEST_F(WindowTest, CreateStructCarriesTheArguments) {
 }
 
 TEST_F(WindowTest, NonZeroReplyToCreateRefusesTheWindow) {
-    WinRegisterClass(hab, "Refuser", [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-        RecorderLog().Add(h, m, mp1, mp2);
-        return m == WM_CREATE ? MRFROMLONG(TRUE) : WinDefWindowProc(h, m, mp1, mp2);
-    }, 0, 0);
-    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "Refuser", "", 0, 0, 0, 5, 5, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr),
+    WinRegisterClass(
+        hab, "Refuser",
+        [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
+            RecorderLog().Add(h, m, mp1, mp2);
+            return m == WM_CREATE ? MRFROMLONG(TRUE) : WinDefWindowProc(h, m, mp1, mp2);
+        },
+        0, 0);
+    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "Refuser", "", 0, 0, 0, 5, 5, NULLHANDLE, HWND_TOP, 1, nullptr,
+                              nullptr),
               NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_WINDOW_CREATION_REFUSED);
     EXPECT_TRUE(ExpectSequence(log, {{WM_CREATE}, {WM_DESTROY}}, "refused creation"));
@@ -120,8 +126,8 @@ TEST_F(WindowTest, ClassInfoAndClassNameTruncation) {
     EXPECT_TRUE(info.flClassStyle & CS_MOVENOTIFY);
     EXPECT_NE(info.pfnWindowProc, nullptr);
     WinRegisterClass(hab, "GCP_ListboxLonger", &WinDefWindowProc, 0, 0);
-    const HWND w = WinCreateWindow(HWND_DESKTOP, "GCP_ListboxLonger", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
-                                   nullptr, nullptr);
+    const HWND w = WinCreateWindow(HWND_DESKTOP, "GCP_ListboxLonger", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                   1, nullptr, nullptr);
     char name[12];
     EXPECT_EQ(WinQueryClassName(w, sizeof name, name), 17);
     EXPECT_STREQ(name, "GCP_Listbox");
