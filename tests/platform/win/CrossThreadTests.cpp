@@ -106,12 +106,18 @@ TEST_F(CrossThreadTest, WaitEventSemAnswersMessagesSentMeanwhile) {
 TEST_F(CrossThreadTest, WaitEventSemTimesOutOnThePlatformClock) {
     HEV hev = NULLHANDLE;
     ASSERT_EQ(DosCreateEventSem(nullptr, &hev, 0, FALSE), NO_ERROR);
-    std::thread advancer([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        platform::sim::AdvanceClock(10000);
+    std::atomic<bool> returned{false};
+    std::thread advancer([&] {
+        while (!returned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            platform::sim::AdvanceClock(5000);
+        }
     });
+    const ULONG start = platform::sim::Now();
     EXPECT_EQ(WinWaitEventSem(hev, 10000), ERROR_TIMEOUT);
+    returned = true;
     advancer.join();
+    EXPECT_GE(platform::sim::Now() - start, 10000u);
     DosCloseEventSem(hev);
 }
 
