@@ -26,7 +26,7 @@ struct Window {
     const WindowClass* windowClass = nullptr;
     std::atomic<PFNWP> proc{nullptr};
     std::atomic<ULONG> style{0};
-    ULONG id = 0;
+    std::atomic<ULONG> id{0};
 
     Window* parent = nullptr;
     HWND owner = NULLHANDLE;
