@@ -56,6 +56,28 @@ TEST_F(PositionTest, SetWindowPosSendsWhatChanged) {
     EXPECT_TRUE(swp.fl & SWP_SHOW);
 }
 
+TEST_F(PositionTest, MoveNotifiesOnlyClassesThatAskAndMultPosMovesEach) {
+    WinRegisterClass(
+        hab, "NoMoveNotify",
+        [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
+            RecorderLog().Add(h, m, mp1, mp2);
+            return WinDefWindowProc(h, m, mp1, mp2);
+        },
+        0, 0);
+    const HWND plain = WinCreateWindow(HWND_DESKTOP, "NoMoveNotify", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                       2, nullptr, nullptr);
+    log.Take();
+    SWP swps[2] = {{SWP_MOVE, 0, 0, 5, 6, NULLHANDLE, w, 0, 0},
+                   {SWP_MOVE, 0, 0, 7, 8, NULLHANDLE, plain, 0, 0}};
+    ASSERT_TRUE(WinSetMultWindowPos(hab, swps, 2));
+    EXPECT_TRUE(
+        ExpectSequence(log, {{WM_MOVE, kWindow, nullptr, nullptr, w}}, "only CS_MOVENOTIFY gets WM_MOVE"));
+    SWP swp;
+    WinQueryWindowPos(plain, &swp);
+    EXPECT_EQ(swp.x, 8);
+    EXPECT_EQ(swp.y, 7);
+}
+
 TEST_F(PositionTest, MinimizeMaximizeRestoreFollowInStyleBits) {
     const auto style = [&] { return WinQueryWindowULong(w, QWL_STYLE) & (WS_MINIMIZED | WS_MAXIMIZED); };
     WinSetWindowPos(w, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
