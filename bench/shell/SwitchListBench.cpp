@@ -11,11 +11,13 @@ namespace {
 
 constexpr int kEntries = 1000;
 
-MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
 
 // 1,000 top-level windows with an entry each, made once for the whole program.
 class Programs {
-public:
+  public:
     static Programs& Get() {
         static Programs programs;
         return programs;
@@ -23,7 +25,7 @@ public:
     const std::vector<HWND>& Frames() const { return frames_; }
     HAB Hab() const { return hab_; }
 
-private:
+  private:
     Programs() {
         hab_ = WinInitialize(0);
         WinCreateMsgQueue(hab_, 0);

@@ -62,6 +62,8 @@ const AtomTable::Slot* AtomTable::SlotOf(ATOM atom) const {
     return slot.uses > 0 ? &slot : nullptr;
 }
 
-AtomTable::Slot* AtomTable::SlotOf(ATOM atom) { return const_cast<Slot*>(std::as_const(*this).SlotOf(atom)); }
+AtomTable::Slot* AtomTable::SlotOf(ATOM atom) {
+    return const_cast<Slot*>(std::as_const(*this).SlotOf(atom));
+}
 
 }  // namespace platform::shell

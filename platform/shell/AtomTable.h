@@ -2,18 +2,18 @@
 // last use is given up becomes free for another name. Thread-safe.
 #pragma once
 
-#include "platform/win_atoms.h"
-
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/win_atoms.h"
+
 namespace platform::shell {
 
 class AtomTable {
-public:
+  public:
     static constexpr ATOM kFirstAtom = 0xC000;
     static constexpr ATOM kLastAtom = 0xFFFF;
 
@@ -26,7 +26,7 @@ public:
     // Gives up one use; false when the atom names nothing.
     bool Delete(ATOM atom);
 
-private:
+  private:
     struct Slot {
         std::string name;
         ULONG uses = 0;

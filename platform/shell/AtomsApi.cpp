@@ -1,11 +1,11 @@
 // The atom calls. There is one table, the system atom table.
+#include <algorithm>
+#include <cstring>
+
 #include "platform/win.h"
 #include "platform/win_atoms.h"
 #include "shell/AtomTable.h"
 #include "shell/ShellErrors.h"
-
-#include <algorithm>
-#include <cstring>
 
 using namespace platform::shell;
 
@@ -19,11 +19,15 @@ AtomTable* TableOf(HATOMTBL hAtomTbl) {
     return Fail<AtomTable*>(PMERR_INVALID_HATOMTBL, nullptr);
 }
 
-bool ValidName(PCSZ psz) { return psz != nullptr && *psz != '\0' && std::strlen(psz) <= MAXATOMNAME; }
+bool ValidName(PCSZ psz) {
+    return psz != nullptr && *psz != '\0' && std::strlen(psz) <= MAXATOMNAME;
+}
 
 }  // namespace
 
-HATOMTBL WinQuerySystemAtomTable() { return kSystemAtomTable; }
+HATOMTBL WinQuerySystemAtomTable() {
+    return kSystemAtomTable;
+}
 
 ATOM WinAddAtom(HATOMTBL hAtomTbl, PCSZ pszAtomName) {
     AtomTable* table = TableOf(hAtomTbl);

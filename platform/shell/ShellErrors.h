@@ -13,6 +13,8 @@ T Fail(ULONG code, T result) {
 }
 
 // For the calls whose result is 0 or an error code.
-inline ULONG FailWith(ULONG code) { return Fail<ULONG>(code, code); }
+inline ULONG FailWith(ULONG code) {
+    return Fail<ULONG>(code, code);
+}
 
 }  // namespace platform::shell

@@ -3,17 +3,17 @@
 // messages (the callers notify the Window List once the lock is released).
 #pragma once
 
-#include "platform/shl.h"
-
 #include <map>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/shl.h"
+
 namespace platform::shell {
 
 class SwitchList {
-public:
+  public:
     static SwitchList& Get();
 
     // The new handle, 0 when every handle has been used.
@@ -29,7 +29,7 @@ public:
     // Removes every entry naming the window; returns their handles.
     std::vector<HSWITCH> RemoveEntriesOf(HWND hwnd);
 
-private:
+  private:
     void Index(HWND hwnd, HSWITCH hsw);
     void Unindex(HWND hwnd, HSWITCH hsw);
 

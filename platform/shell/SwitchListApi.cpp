@@ -1,13 +1,13 @@
 // The switch-list calls. Each change is applied under the list's lock and then, with no lock held, sent to
 // the Window List. An entry whose window is destroyed is removed by a system-wide HK_DESTROYWINDOW hook,
 // set when the first entry is added.
+#include <mutex>
+
 #include "platform/shl.h"
 #include "platform/win.h"
 #include "shell/ShellErrors.h"
 #include "shell/SwitchList.h"
 #include "shell/WindowList.h"
-
-#include <mutex>
 
 using namespace platform::shell;
 
@@ -21,12 +21,15 @@ BOOL RemoveEntriesOfDestroyedWindow(HAB, HWND hwnd, ULONG) {
 void WatchWindowDestruction() {
     static std::once_flag once;
     std::call_once(once, [] {
-        WinSetHook(NULLHANDLE, HMQ_SYSTEM, HK_DESTROYWINDOW, PFN(&RemoveEntriesOfDestroyedWindow), NULLHANDLE);
+        WinSetHook(NULLHANDLE, HMQ_SYSTEM, HK_DESTROYWINDOW, PFN(&RemoveEntriesOfDestroyedWindow),
+                   NULLHANDLE);
     });
 }
 
 // An entry names a window or none (a program without windows).
-bool NamesWindowOrNothing(HWND hwnd) { return hwnd == NULLHANDLE || WinIsWindow(NULLHANDLE, hwnd); }
+bool NamesWindowOrNothing(HWND hwnd) {
+    return hwnd == NULLHANDLE || WinIsWindow(NULLHANDLE, hwnd);
+}
 
 }  // namespace
 
@@ -50,7 +53,8 @@ ULONG WinChangeSwitchEntry(HSWITCH hsw, const SWCNTRL* pswctl) {
     if (pswctl == nullptr) return FailWith(PMERR_INVALID_PARAMETERS);
     SWCNTRL current;
     if (!SwitchList::Get().Query(hsw, &current)) return FailWith(PMERR_INVALID_SWITCH_HANDLE);
-    if (pswctl->hwnd != current.hwnd && !NamesWindowOrNothing(pswctl->hwnd)) return FailWith(PMERR_INVALID_HWND);
+    if (pswctl->hwnd != current.hwnd && !NamesWindowOrNothing(pswctl->hwnd))
+        return FailWith(PMERR_INVALID_HWND);
     if (!SwitchList::Get().Change(hsw, *pswctl)) return FailWith(PMERR_INVALID_SWITCH_HANDLE);
     WindowList::Get().Notify(SLN_CHANGED, hsw);
     return NO_ERROR;

@@ -42,7 +42,8 @@ bool WindowList::Start() {
     std::lock_guard lock(startStop_);
     if (client_.load() != NULLHANDLE) return true;
     if (DosCreateEventSem(nullptr, &ready_, 0, FALSE) != NO_ERROR) return false;
-    const bool started = DosCreateThread(&thread_, ThreadMain, reinterpret_cast<THREADARG>(this), 0, 0) == NO_ERROR;
+    const bool started =
+        DosCreateThread(&thread_, ThreadMain, reinterpret_cast<THREADARG>(this), 0, 0) == NO_ERROR;
     if (started) DosWaitEventSem(ready_, SEM_INDEFINITE_WAIT);
     DosCloseEventSem(ready_);
     ready_ = NULLHANDLE;
@@ -62,7 +63,9 @@ void WindowList::Notify(USHORT kind, HSWITCH hsw) const {
     if (client != NULLHANDLE) WinSendMsg(client, WM_SWITCHLISTNOTIFY, MPFROM2SHORT(kind, 0), MPFROMLONG(hsw));
 }
 
-void WindowList::ThreadMain(THREADARG self) { reinterpret_cast<WindowList*>(self)->Run(); }
+void WindowList::ThreadMain(THREADARG self) {
+    reinterpret_cast<WindowList*>(self)->Run();
+}
 
 void WindowList::Run() {
     const HAB hab = WinInitialize(0);
@@ -82,8 +85,12 @@ void WindowList::Run() {
     WinTerminate(hab);
 }
 
-bool StartWindowList() { return WindowList::Get().Start(); }
+bool StartWindowList() {
+    return WindowList::Get().Start();
+}
 
-void StopWindowList() { WindowList::Get().Stop(); }
+void StopWindowList() {
+    WindowList::Get().Stop();
+}
 
 }  // namespace platform::shell

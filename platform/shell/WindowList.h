@@ -3,16 +3,16 @@
 // the window manager's cross-thread send lets any thread do that, the Window List's own included.
 #pragma once
 
-#include "platform/dos.h"
-#include "platform/win.h"
-
 #include <atomic>
 #include <mutex>
+
+#include "platform/dos.h"
+#include "platform/win.h"
 
 namespace platform::shell {
 
 class WindowList {
-public:
+  public:
     static WindowList& Get();
 
     bool Start();
@@ -20,7 +20,7 @@ public:
     // Sends WM_SWITCHLISTNOTIFY (kind in mp1's low half, handle in mp2) when the Window List runs.
     void Notify(USHORT kind, HSWITCH hsw) const;
 
-private:
+  private:
     static void ThreadMain(THREADARG self);
     void Run();
 

@@ -4,9 +4,9 @@
 // removed with it.
 #pragma once
 
-#include "platform/types.h"
-
 #include <cstddef>
+
+#include "platform/types.h"
 
 using HPROGRAM = LHANDLE;
 
@@ -30,15 +30,15 @@ inline constexpr ULONG PMERR_INVALID_SWITCH_HANDLE = 0x1301;
 
 // One entry. The layout is the stored and exchanged one: fixed-width fields, 96 bytes.
 struct SWCNTRL {
-    HWND hwnd;             // the program's frame window, or 0
-    HWND hwndIcon;         // its icon, or 0
+    HWND hwnd;      // the program's frame window, or 0
+    HWND hwndIcon;  // its icon, or 0
     HPROGRAM hprog;
     PID idProcess;
     ULONG idSession;
-    ULONG uchVisibility;   // SWL_VISIBLE, SWL_INVISIBLE
-    ULONG fbJump;          // SWL_JUMPABLE, SWL_NOTJUMPABLE
+    ULONG uchVisibility;           // SWL_VISIBLE, SWL_INVISIBLE
+    ULONG fbJump;                  // SWL_JUMPABLE, SWL_NOTJUMPABLE
     CHAR szSwtitle[MAXNAMEL + 4];  // at most 63 characters and a zero byte
-    ULONG bProgType;       // PROG_*
+    ULONG bProgType;               // PROG_*
 };
 using PSWCNTRL = SWCNTRL*;
 

@@ -1,14 +1,14 @@
 // Atoms of the system atom table: added, found, named, reference counted, deleted; bad input.
+#include <string>
+
 #include "ShellTest.h"
 #include "platform/win_atoms.h"
-
-#include <string>
 
 namespace shelltest {
 namespace {
 
 class AtomTest : public ShellTest {
-protected:
+  protected:
     std::string NameOf(ATOM atom, ULONG cch = 256) {
         std::string buffer(cch, '\xEE');
         const ULONG length = WinQueryAtomName(table, atom, buffer.data(), cch);

@@ -3,6 +3,11 @@
 // empty switch list.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
 #include "MessageLog.h"
 #include "RecordingWindow.h"
 #include "SequenceCheck.h"
@@ -10,17 +15,12 @@
 #include "platform/sim.h"
 #include "platform/win.h"
 
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <vector>
-
 namespace shelltest {
 
 using namespace testsupport;
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::sim::UseVirtualClock(true, 1000);
         hab = WinInitialize(0);
@@ -38,8 +38,8 @@ protected:
     ULONG LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
 
     // An entry for a window (or none) as a program would fill it in.
-    static SWCNTRL Entry(HWND hwnd, const char* title, ULONG visibility = SWL_VISIBLE, ULONG jump = SWL_JUMPABLE,
-                         ULONG progType = PROG_PM) {
+    static SWCNTRL Entry(HWND hwnd, const char* title, ULONG visibility = SWL_VISIBLE,
+                         ULONG jump = SWL_JUMPABLE, ULONG progType = PROG_PM) {
         SWCNTRL e{};
         e.hwnd = hwnd;
         e.uchVisibility = visibility;
@@ -57,7 +57,8 @@ protected:
         WinQuerySwitchList(hab, block, static_cast<ULONG>(buffer.size()));
         std::vector<SWENTRY> records(block->cswentry);
         for (size_t i = 0; i < records.size(); ++i) {
-            std::memcpy(&records[i], buffer.data() + offsetof(SWBLOCK, aswentry) + i * sizeof(SWENTRY), sizeof(SWENTRY));
+            std::memcpy(&records[i], buffer.data() + offsetof(SWBLOCK, aswentry) + i * sizeof(SWENTRY),
+                        sizeof(SWENTRY));
         }
         return records;
     }

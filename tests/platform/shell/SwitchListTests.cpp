@@ -1,16 +1,18 @@
 // The switch list: snapshots and their 100-byte records, buffers too small for every record, query and
 // change, entries that vanish, handles that are never reused, the window index and bad input.
-#include "ShellTest.h"
-
 #include <algorithm>
 #include <string>
+
+#include "ShellTest.h"
 
 namespace shelltest {
 namespace {
 
 using SwitchListTest = ShellTest;
 
-TEST_F(SwitchListTest, EmptyListCountsZero) { EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 0u); }
+TEST_F(SwitchListTest, EmptyListCountsZero) {
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 0u);
+}
 
 TEST_F(SwitchListTest, SnapshotHoldsEveryEntryInTheOrderAdded) {
     const HWND frame = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 100, 100);
@@ -49,7 +51,8 @@ TEST_F(SwitchListTest, BufferTooSmallHoldsTheRecordsThatFit) {
     const Case cases[] = {{4, 0}, {103, 0}, {104, 1}, {203, 1}, {204, 2}, {304, 3}, {1000, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        std::vector<BYTE> buffer(c.size + 100, 0xEE);  // room past the size given, to see nothing is written there
+        std::vector<BYTE> buffer(c.size + 100,
+                                 0xEE);  // room past the size given, to see nothing is written there
         EXPECT_EQ(WinQuerySwitchList(hab, reinterpret_cast<PSWBLOCK>(buffer.data()), c.size), c.records);
         EXPECT_EQ(reinterpret_cast<PSWBLOCK>(buffer.data())->cswentry, c.records);
         const auto written = buffer.begin() + 4 + 100 * c.records;

@@ -5,7 +5,7 @@ namespace shelltest {
 namespace {
 
 class SwitchToProgramTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         target = CreateRecorder(HWND_DESKTOP, 1, 10, 20, 300, 200);

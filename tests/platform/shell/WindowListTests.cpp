@@ -1,10 +1,10 @@
 // The Window List: found as the hook interface finds it (a top-level window whose FID_CLIENT child has the
 // class "WindowList"), running on a thread of its own, and told of every switch-list change by a sent
 // WM_SWITCHLISTNOTIFY that a send-message hook on its queue sees.
+#include <functional>
+
 #include "ShellTest.h"
 #include "platform/shell_host.h"
-
-#include <functional>
 
 namespace shelltest {
 namespace {
@@ -31,7 +31,7 @@ FoundWindowList FindWindowList() {
 }
 
 class WindowListTest : public ShellTest {
-protected:
+  protected:
     static inline MessageLog* hookLog = nullptr;
     // Runs in the hook (on the Window List's thread) after each notification is logged.
     static inline std::function<void(USHORT kind, HSWITCH hsw)> onNotify;
@@ -53,11 +53,13 @@ protected:
 
     static void SendHook(HAB, PSMHSTRUCT smh, BOOL) {
         hookLog->Add(smh->hwnd, smh->msg, smh->mp1, smh->mp2);
-        if (smh->msg == WM_SWITCHLISTNOTIFY && onNotify) onNotify(SHORT1FROMMP(smh->mp1), LONGFROMMP(smh->mp2));
+        if (smh->msg == WM_SWITCHLISTNOTIFY && onNotify)
+            onNotify(SHORT1FROMMP(smh->mp1), LONGFROMMP(smh->mp2));
     }
 
     Expected Notice(USHORT kind, HSWITCH hsw) const {
-        return {WM_SWITCHLISTNOTIFY, kMp1 | kMp2 | kWindow, MPFROM2SHORT(kind, 0), MPFROMLONG(hsw), windowList.client};
+        return {WM_SWITCHLISTNOTIFY, kMp1 | kMp2 | kWindow, MPFROM2SHORT(kind, 0), MPFROMLONG(hsw),
+                windowList.client};
     }
 
     FoundWindowList windowList;
@@ -112,7 +114,8 @@ TEST_F(WindowListTest, ChangesMadeWhileTheWindowListWaitsDoNotDeadlock) {
     const SWCNTRL e = Entry(NULLHANDLE, "Busy");
     const HSWITCH h = WinAddSwitchEntry(&e);
     onNotify = nullptr;
-    EXPECT_TRUE(ExpectSequence(notifications, {Notice(SLN_ADDED, h), Notice(SLN_CHANGED, h), Notice(SLN_REMOVED, h)},
+    EXPECT_TRUE(ExpectSequence(notifications,
+                               {Notice(SLN_ADDED, h), Notice(SLN_CHANGED, h), Notice(SLN_REMOVED, h)},
                                "changed on the Window List's thread, removed by the thread it sends to"));
     EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 0u);
     SetHandler(testWindow, nullptr);
