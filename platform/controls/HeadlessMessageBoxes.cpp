@@ -1,6 +1,7 @@
 #include "controls/HeadlessMessageBoxes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -18,6 +19,7 @@ struct Policy {
     std::vector<sim::MessageBoxRecord> shown;
     std::deque<ULONG> answers;
     bool echo = true;
+    std::atomic<bool> screenShown = false;
 };
 
 Policy& ThePolicy() {
@@ -74,6 +76,10 @@ void QueueMessageBoxAnswer(ULONG mbid) {
     std::lock_guard lock(policy.mutex);
     policy.answers.push_back(mbid);
 }
+
+void SetScreenShown(bool shown) { controls::ThePolicy().screenShown = shown; }
+
+bool ScreenShown() { return controls::ThePolicy().screenShown; }
 
 void EchoMessageBoxes(bool on) {
     auto& policy = controls::ThePolicy();

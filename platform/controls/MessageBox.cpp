@@ -1,6 +1,9 @@
-// WinMessageBox. With no one to see the screen, the headless policy records and answers each box.
+// WinMessageBox: a real modal window when someone sees the screen; otherwise the headless policy records
+// and answers each box.
 #include "controls/HeadlessMessageBoxes.h"
 #include "controls/MessageBoxButtons.h"
+#include "controls/MessageBoxWindow.h"
+#include "platform/sim_msgbox.h"
 #include "platform/win.h"
 #include "platform/win_msgbox.h"
 
@@ -9,6 +12,10 @@ extern "C" ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PC
     if (platform::controls::MessageBoxButtons(flStyle).empty()) {
         WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, PMERR_INVALID_FLAG), 0);
         return MBID_ERROR;
+    }
+    if (platform::sim::ScreenShown()) {
+        return platform::controls::ShowMessageBoxWindow(hwndParent, hwndOwner, pszText, pszCaption, idWindow,
+                                                        flStyle);
     }
     return platform::controls::ShowHeadlessMessageBox(hwndParent, hwndOwner, pszText, pszCaption, idWindow,
                                                       flStyle);

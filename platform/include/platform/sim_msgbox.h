@@ -1,5 +1,5 @@
 // The message-box policy used when no one can see the screen (tests, scripted runs): every box is recorded,
-// written to standard error, and answered without waiting.
+// written to standard error, and answered without waiting. And the switch to real message-box windows.
 #pragma once
 
 #include <string>
@@ -28,5 +28,10 @@ void QueueMessageBoxAnswer(ULONG mbid);
 
 // Whether boxes are also written to standard error (on by default).
 void EchoMessageBoxes(bool on);
+
+// Whether someone sees the screen (a presenter shows it). Then WinMessageBox shows a real modal window and
+// waits for the user's answer; otherwise (the default) the policy above records and answers each box.
+void SetScreenShown(bool shown);
+bool ScreenShown();
 
 }  // namespace platform::sim

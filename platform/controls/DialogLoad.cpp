@@ -1,0 +1,82 @@
+// WinLoadDlg: a dialog window and its controls from a template of the resource table.
+#include <cstdlib>
+#include <string>
+
+#include "controls/Dialog.h"
+#include "controls/DialogNavigation.h"
+#include "platform/gpi.h"
+#include "platform/gpi_errors.h"
+#include "platform/resources.h"
+#include "platform/win.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
+
+namespace platform::controls {
+namespace {
+
+bool Valid(const DLGITEMTEMPLATE& item) {
+    if (item.pszClass.empty() || item.cx < 0 || item.cy < 0) return false;
+    if (item.cbCtlData != 0 && item.pCtlData == nullptr) return false;
+    for (const DLGITEMTEMPLATE& child : item.children) {
+        if (!Valid(child)) return false;
+    }
+    return true;
+}
+
+HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG style, HWND behind) {
+    const std::string cls(item.pszClass), text(item.pszText);
+    const POINTL pos = DialogUnitsToPixels(item.x, item.y);
+    const POINTL size = DialogUnitsToPixels(item.cx, item.cy);
+    return WinCreateWindow(parent, cls.c_str(), text.c_str(), style, pos.x, pos.y, size.x, size.y, owner, behind,
+                           item.id, const_cast<void*>(item.pCtlData), nullptr);
+}
+
+// An icon static whose text is "#<id>" shows pointer <id> of the dialog's module.
+void LoadNamedIcon(HWND control, const DLGITEMTEMPLATE& item, HMODULE hmod) {
+    if (item.pszText.size() < 2 || item.pszText[0] != '#') return;
+    if ((item.flStyle & SS_KINDMASK) != SS_ICON || item.pszClass != WC_STATIC) return;
+    const ULONG id = static_cast<ULONG>(std::strtoul(std::string(item.pszText.substr(1)).c_str(), nullptr, 10));
+    WinSendMsg(control, SM_SETHANDLE, MPFROMLONG(WinLoadPointer(HWND_DESKTOP, hmod, id)), nullptr);
+}
+
+// Controls in template order: each goes below the ones before it, so sibling order is template order.
+bool CreateChildren(HWND parent, HWND dialog, std::span<const DLGITEMTEMPLATE> children, HMODULE hmod) {
+    for (const DLGITEMTEMPLATE& child : children) {
+        HWND control = CreateItem(parent, dialog, child, child.flStyle, HWND_BOTTOM);
+        if (!control) return false;
+        LoadNamedIcon(control, child, hmod);
+        if (!CreateChildren(control, dialog, child.children, hmod)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace platform::controls
+
+using namespace platform::controls;
+
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams) {
+    const DIALOGRESOURCE* resource = platform::FindDialogResource(hmod, idDlg);
+    if (resource == nullptr) return NULLHANDLE;
+    const DLGITEMTEMPLATE& root = resource->dialog;
+    if (!Valid(root) || pfnDlgProc == nullptr) {
+        WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, pfnDlgProc ? PMERR_INV_RESOURCE_FORMAT : PMERR_INVALID_PARAMETERS), 0);
+        return NULLHANDLE;
+    }
+    HWND dialog = CreateItem(hwndParent, hwndOwner, root, root.flStyle & ~WS_VISIBLE, HWND_TOP);
+    if (!dialog) return NULLHANDLE;
+    DialogState& state = CreateDialogState(dialog);
+    state.classProc = WinSubclassWindow(dialog, pfnDlgProc);
+    if (!CreateChildren(dialog, dialog, root.children, hmod)) {
+        WinDestroyWindow(dialog);
+        return NULLHANDLE;
+    }
+    const HWND first = FirstTabStop(dialog);
+    const bool focusTaken = LONGFROMMR(WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(first), pCreateParams)) != 0;
+    if (DialogState* live = FindDialog(dialog)) live->initialFocus = focusTaken ? NULLHANDLE : first;
+    if ((root.flStyle & WS_VISIBLE) && WinIsWindow(NULLHANDLE, dialog)) {
+        WinShowWindow(dialog, TRUE);
+        if (!focusTaken && first) WinSetFocus(HWND_DESKTOP, first);
+    }
+    return dialog;
+}

@@ -1,0 +1,33 @@
+#include "controls/Dialog.h"
+#include "controls/StateTable.h"
+#include "controls/TextMeasure.h"
+#include "platform/win.h"
+
+namespace platform::controls {
+namespace {
+
+StateTable<DialogState> gDialogs;
+
+}  // namespace
+
+DialogState& CreateDialogState(HWND hwnd) { return gDialogs.Create(hwnd); }
+DialogState* FindDialog(HWND hwnd) { return gDialogs.Find(hwnd); }
+void RemoveDialogState(HWND hwnd) { gDialogs.Remove(hwnd); }
+
+// A dialog unit is a quarter of the average character width across and an eighth of the character height up.
+POINTL DialogUnitsToPixels(LONG x, LONG y) {
+    static const SIZEL charSize = DefaultCharSize();
+    return POINTL{x * charSize.cx / 4, y * charSize.cy / 8};
+}
+
+}  // namespace platform::controls
+
+namespace platform::controls {
+
+void MakeDialog(HWND hwnd, PFNWP pfnDlgProc, HWND initialFocus) {
+    DialogState& state = CreateDialogState(hwnd);
+    state.initialFocus = initialFocus;
+    state.classProc = WinSubclassWindow(hwnd, pfnDlgProc);
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,140 @@
+#include "controls/Frame.h"
+
+#include "controls/ControlPainting.h"
+#include "controls/FrameControls.h"
+#include "controls/FrameLayout.h"
+#include "controls/FrameSwitchEntry.h"
+#include "controls/StateTable.h"
+#include "platform/gpi.h"
+#include "platform/win.h"
+#include "platform/win_frame.h"
+
+namespace platform::controls {
+namespace {
+
+struct FrameState {
+    ULONG createFlags = 0;
+    HPOINTER icon = NULLHANDLE;
+};
+
+StateTable<FrameState> gFrames;
+
+void Create(HWND hwnd, FrameState& state, const FRAMECDATA* data) {
+    HMODULE hmod = NULLHANDLE;
+    ULONG id = 0;
+    if (data != nullptr && data->cb >= sizeof(FRAMECDATA)) {
+        state.createFlags = data->flCreateFlags;
+        hmod = data->hmodResources;
+        id = data->idResources;
+    }
+    if (state.createFlags & FCF_ICON) state.icon = WinLoadPointer(HWND_DESKTOP, hmod, id);
+    CreateFrameControls(hwnd, state.createFlags, hmod, id);
+    if (state.createFlags & FCF_TASKLIST) AddFrameSwitchEntry(hwnd);
+}
+
+// The border and, when no client covers it, the inside; the controls are drawn again on top.
+void Paint(HWND hwnd) {
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    if (hps == NULLHANDLE) return;
+    const RECTL rc = WindowRect(hwnd);
+    const LONG border = FrameBorderWidth(hwnd);
+    const bool active = WinQueryActiveWindow(HWND_DESKTOP) == hwnd;
+    if (border > 0) {
+        WinDrawBorder(hps, &rc, border, border, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0, DB_PATCOPY);
+        DrawFrame(hps, rc, SYSCLR_WINDOWFRAME);
+    }
+    if (!WinWindowFromID(hwnd, FID_CLIENT)) {
+        const RECTL inside = Inset(rc, border);
+        WinFillRect(hps, &inside, SYSCLR_DIALOGBACKGROUND);
+    }
+    WinEndPaint(hps);
+    for (HWND child = WinQueryWindow(hwnd, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT)) {
+        WinInvalidateRect(child, nullptr, TRUE);
+    }
+}
+
+MRESULT SysCommand(HWND hwnd, USHORT command) {
+    switch (command) {
+        case SC_CLOSE: {
+            HWND client = WinWindowFromID(hwnd, FID_CLIENT);
+            WinPostMsg(client ? client : hwnd, WM_CLOSE, nullptr, nullptr);
+            break;
+        }
+        case SC_MINIMIZE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE); break;
+        case SC_MAXIMIZE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE | SWP_SHOW); break;
+        case SC_RESTORE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE | SWP_SHOW); break;
+        case SC_HIDE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE); break;
+        default: break;
+    }
+    return nullptr;
+}
+
+MRESULT SetIcon(HWND hwnd, FrameState& state, HPOINTER icon) {
+    state.icon = icon;
+    HWND sysmenu = WinWindowFromID(hwnd, FID_SYSMENU);
+    if (sysmenu) WinInvalidateRect(sysmenu, nullptr, FALSE);
+    return MRFROMLONG(TRUE);
+}
+
+// The frame's text is also its title bar's.
+MRESULT SetWindowParams(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+    MRESULT result = WinDefWindowProc(hwnd, WM_SETWINDOWPARAMS, mp1, mp2);
+    auto* params = static_cast<PWNDPARAMS>(mp1);
+    HWND title = WinWindowFromID(hwnd, FID_TITLEBAR);
+    if (title && params && (params->fsStatus & WPM_TEXT)) WinSendMsg(title, WM_SETWINDOWPARAMS, mp1, mp2);
+    return result;
+}
+
+// A frame that gets the focus hands it to its client.
+void FocusChanged(HWND hwnd, MPARAM mp2) {
+    HWND client = WinWindowFromID(hwnd, FID_CLIENT);
+    if (SHORT1FROMMP(mp2) && client) WinSetFocus(HWND_DESKTOP, client);
+}
+
+void Activated(HWND hwnd) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+    HWND title = WinWindowFromID(hwnd, FID_TITLEBAR);
+    if (title) WinInvalidateRect(title, nullptr, FALSE);
+}
+
+MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_PAINT: Paint(hwnd); return nullptr;
+        case WM_SIZE:
+        case WM_UPDATEFRAME:
+        case WM_FORMATFRAME: FormatFrame(hwnd); return nullptr;
+        case WM_QUERYFRAMEINFO: return MRFROMLONG(FI_FRAME);
+        case WM_QUERYICON: return MRFROMLONG(state.icon);
+        case WM_SETICON: return SetIcon(hwnd, state, LONGFROMMP(mp1));
+        case WM_SYSCOMMAND: return SysCommand(hwnd, SHORT1FROMMP(mp1));
+        case WM_SETWINDOWPARAMS: return SetWindowParams(hwnd, mp1, mp2);
+        case WM_SETFOCUS: FocusChanged(hwnd, mp2); return nullptr;
+        case WM_ACTIVATE: Activated(hwnd); return nullptr;
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace
+
+ULONG FrameCreateFlags(HWND hwnd) {
+    FrameState* state = gFrames.Find(hwnd);
+    return state ? state->createFlags : 0;
+}
+
+MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CREATE) {
+        Create(hwnd, gFrames.Create(hwnd), static_cast<const FRAMECDATA*>(mp1));
+        FormatFrame(hwnd);
+        return nullptr;
+    }
+    FrameState* state = gFrames.Find(hwnd);
+    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (msg == WM_DESTROY) {
+        if (state->createFlags & FCF_TASKLIST) RemoveFrameSwitchEntry(hwnd);
+        gFrames.Remove(hwnd);
+        return nullptr;
+    }
+    return Dispatch(hwnd, *state, msg, mp1, mp2);
+}
+
+}  // namespace platform::controls
