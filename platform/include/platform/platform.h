@@ -9,3 +9,7 @@
 #include "platform/win_atoms.h"
 #include "platform/shl.h"
 #include "platform/win_msgbox.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
+#include "platform/win_frame.h"
+#include "platform/win_menus.h"
