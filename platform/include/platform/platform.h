@@ -13,3 +13,5 @@
 #include "platform/win_dialogs.h"
 #include "platform/win_frame.h"
 #include "platform/win_menus.h"
+#include "platform/win_listbox.h"
+#include "platform/win_spinbutton.h"

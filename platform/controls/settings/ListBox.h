@@ -1,0 +1,68 @@
+// The list box class (WC_LISTBOX): items with text and handle, selection, cursor, scrolling, drawing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win.h"
+
+namespace platform::controls {
+
+class ListBox {
+  public:
+    ListBox(HWND hwnd, const CREATESTRUCT& create);
+    MRESULT Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2);
+
+  private:
+    struct Item {
+        std::string text;
+        MPARAM handle = nullptr;
+        bool selected = false;
+    };
+    struct Layout {
+        RECTL items;
+        RECTL vertical;
+        RECTL horizontal;  // empty without LS_HORZSCROLL
+    };
+
+    bool Multiple() const;
+    bool Valid(LONG index) const { return index >= 0 && index < static_cast<LONG>(items_.size()); }
+    Layout ComputeLayout() const;
+    LONG VisibleRows() const;
+
+    MRESULT InsertItem(SHORT where, const char* text);
+    MRESULT DeleteItem(SHORT index);
+    MRESULT DeleteAll();
+    MRESULT SelectItem(SHORT index, bool select);
+    MRESULT QuerySelection(SHORT after) const;
+    MRESULT QueryItemText(SHORT index, USHORT size, char* buffer) const;
+    MRESULT SetItemText(SHORT index, const char* text);
+    MRESULT SetItemHandle(SHORT index, MPARAM handle);
+    MRESULT QueryItemHandle(SHORT index) const;
+    MRESULT QueryItemTextLength(SHORT index) const;
+
+    // Selection by the user; each change notifies the owner once.
+    void Choose(LONG index);
+    void Toggle(LONG index);
+    void MoveCursor(LONG index);
+    void ScrollTo(LONG top);
+    void ScrollHorizontally(LONG by);
+    void Changed();
+
+    MRESULT Button1Down(MPARAM mp1);
+    MRESULT Char(MPARAM mp1, MPARAM mp2);
+    void Paint();
+    void PaintItems(HPS hps, const RECTL& area);
+    void PaintScrollBar(HPS hps, const RECTL& bar, bool vertical);
+
+    HWND hwnd_;
+    std::vector<Item> items_;
+    LONG top_ = 0;
+    LONG cursor_ = 0;
+    LONG xOffset_ = 0;
+    LONG lineHeight_;
+};
+
+MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+}  // namespace platform::controls
