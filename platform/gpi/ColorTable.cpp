@@ -14,8 +14,7 @@ void ColorTable::Reset() {
 std::optional<LONG> ColorTable::Resolve(LONG color, Role role) const {
     switch (color) {
         case CLR_DEFAULT:
-            return role == Role::Foreground ? kDefaultColorTable[CLR_NEUTRAL]
-                                            : kDefaultColorTable[CLR_BACKGROUND];
+            return role == Role::Foreground ? defaultFore_ : defaultBack_;
         case CLR_WHITE:
             return RGB_WHITE;
         case CLR_BLACK:

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/gpi_colors.h"
 #include "platform/types.h"
 
 namespace platform::gpi {
@@ -12,6 +13,10 @@ namespace platform::gpi {
 class ColorTable {
   public:
     enum class Role { Foreground, Background };
+
+    // What CLR_DEFAULT means for each role: by default the table's neutral and background colours; a
+    // window's space takes them from its presentation parameters.
+    void SetDefault(Role role, LONG rgb) { (role == Role::Foreground ? defaultFore_ : defaultBack_) = rgb; }
 
     void UseRgb() { rgbMode_ = true; }
     void Reset();
@@ -23,6 +28,8 @@ class ColorTable {
 
   private:
     bool rgbMode_ = false;
+    LONG defaultFore_ = kDefaultColorTable[CLR_NEUTRAL];
+    LONG defaultBack_ = kDefaultColorTable[CLR_BACKGROUND];
 };
 
 // Sets the cairo source colour from an RGB value.

@@ -1,6 +1,11 @@
 // Presentation spaces of windows: WinGetPS, WinReleasePS, WinBeginPaint, WinEndPaint. A window's space
 // draws into the surface of its top-level window (WindowSurfaces), clipped to the window; painting clips it
-// further to the window's update rectangle. A window's space starts with the default font.
+// further to the window's update rectangle. A window's space starts with the font and colours of the window's
+// presentation parameters (inherited ones too), else the default font and colours.
+#include <cstring>
+#include <string_view>
+
+#include "gpi/FontCatalog.h"
 #include "gpi/PresentationSpaces.h"
 #include "gpi/WindowSurfaces.h"
 #include "gpi/WindowSystemLink.h"
@@ -12,13 +17,38 @@ namespace {
 
 using Kind = PresentationSpace::Kind;
 
+// The longest font string a window's presentation parameters may name.
+constexpr ULONG kMaxFontNameSize = 512;
+
+void SelectPresParamFont(PresentationSpace& ps) {
+    char text[kMaxFontNameSize];
+    const ULONG cb = WinQueryPresParam(ps.Window(), PP_FONTNAMESIZE, 0, nullptr, sizeof text, text, 0);
+    if (cb == 0) return;
+    if (auto font = FontCatalog::Instance().Resolve(std::string_view(text, strnlen(text, cb))))
+        ps.SelectFont(std::move(font));
+}
+
+// CLR_DEFAULT of the space becomes the window's colour, given as RGB or as an index.
+void DefaultPresParamColor(PresentationSpace& ps, ColorTable::Role role, ULONG rgbId, ULONG indexId) {
+    LONG rgb = 0;
+    if (WinQueryPresParam(ps.Window(), rgbId, indexId, nullptr, sizeof rgb, &rgb, QPF_ID2COLORINDEX) ==
+        sizeof rgb)
+        ps.Colors().SetDefault(role, rgb & 0xFFFFFF);
+}
+
+// A window's space starts with the font and colours of the window's presentation parameters.
 std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     WindowTarget target;
     if (!WindowSurfaces::Instance().QueryTarget(hwnd, target)) {
         SetError(PMERR_INVALID_HWND);
         return nullptr;
     }
-    return std::make_shared<PresentationSpace>(target.surface.get(), target.origin, target.size, kind, hwnd);
+    auto ps =
+        std::make_shared<PresentationSpace>(target.surface.get(), target.origin, target.size, kind, hwnd);
+    SelectPresParamFont(*ps);
+    DefaultPresParamColor(*ps, ColorTable::Role::Foreground, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX);
+    DefaultPresParamColor(*ps, ColorTable::Role::Background, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX);
+    return ps;
 }
 
 // Clips `ps` to the update region of its window, which becomes valid.

@@ -153,6 +153,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
         created->owner = hwndOwner;
         created->x = x, created->y = y, created->cx = cx, created->cy = cy;
         created->text = pszName ? pszName : "";
+        if (pPresParams != nullptr && !PresParams::ReadRecord(pPresParams, created->presParams))
+            return Fail<HWND>(PMERR_INVALID_PARAMETERS, NULLHANDLE);
         created->cbWords = cls->second->cbWindowData;
         created->words = std::make_unique<std::atomic<std::uintptr_t>[]>((created->cbWords + 3) / 4);
         w = wm.table.Add(std::move(created));

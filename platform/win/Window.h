@@ -1,8 +1,10 @@
-// One window: its place in the tree, geometry, style, words, text and update rectangle.
+// One window: its place in the tree, geometry, style, words, text, presentation parameters and update
+// rectangle.
 //
-// Structural fields (tree, geometry, text, update rectangle) are guarded by the window manager's lock. The
-// procedure and style are atomic so that the owner thread's hot paths read them without the lock; the call
-// depth and the destroyed flag are touched by the owner thread only, which alone frees the window.
+// Structural fields (tree, geometry, text, presentation parameters, update rectangle) are guarded by the
+// window manager's lock. The procedure and style are atomic so that the owner thread's hot paths read them
+// without the lock; the call depth and the destroyed flag are touched by the owner thread only, which alone
+// frees the window.
 #pragma once
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/win.h"
+#include "win/PresParams.h"
 
 namespace platform::win {
 
@@ -37,6 +40,7 @@ struct Window {
         LONG x, y, cx, cy;
     } restore{};  // position before SWP_MINIMIZE / SWP_MAXIMIZE
     std::string text;
+    PresParams presParams;  // the window's own presentation parameters
 
     // Extra window bytes: each 4-byte slot is pointer-wide.
     ULONG cbWords = 0;

@@ -1,7 +1,12 @@
 // Test drivers for the platform: the virtual clock, running until every message queue is idle, input
-// injection and a few observations (alarms sounded). Message recording and sequence comparison for tests live
+// injection, a few observations (alarms sounded), the composed screen and PNG images of it, and drops from
+// the colour and font palettes. Message recording and sequence comparison for tests live
 // in tests/support (MessageRecorder, ExpectSequence).
 #pragma once
+
+#include <cairo.h>
+
+#include <string_view>
 
 #include "platform/types.h"
 #include "platform/win_inputstream.h"
@@ -29,5 +34,20 @@ void ReleaseKey(UCHAR scanCode, USHORT virtualKey = 0, USHORT character = 0);
 
 // Number of WinAlarm calls since the process started, by kind (WA_WARNING, WA_NOTE, WA_ERROR).
 ULONG AlarmCount(ULONG kind);
+
+// The screen composed in z-order: the desktop in its system colour (SYSCLR_BACKGROUND) and every visible
+// top-level window's surface on it, bottom to top. A new image that the caller releases with
+// cairo_surface_destroy.
+cairo_surface_t* ComposeScreen();
+// Writes the composed screen, or what one window shows (its part of its top-level window's surface), to a
+// PNG file; false when the window is none or the file cannot be written.
+bool WriteScreenPng(const char* path);
+bool WriteWindowPng(HWND hwnd, const char* path);
+
+// A colour dropped on a window from the colour palette: `ppId` is PP_FOREGROUNDCOLOR or PP_BACKGROUNDCOLOR
+// and `rgb` 0x00RRGGBB. A font dropped from the font palette: "10.Helv". The window gets the presentation
+// parameter as if WinSetPresParam had been called.
+BOOL DropColor(HWND hwnd, ULONG ppId, LONG rgb);
+BOOL DropFont(HWND hwnd, std::string_view fontNameSize);
 
 }  // namespace platform::sim

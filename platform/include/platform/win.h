@@ -12,6 +12,7 @@
 #include "platform/win_hooks.h"
 #include "platform/win_input.h"
 #include "platform/win_messages.h"
+#include "platform/win_presparams.h"
 #include "platform/win_system.h"
 #include "platform/win_types.h"
 

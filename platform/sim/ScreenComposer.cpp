@@ -1,0 +1,77 @@
+#include "sim/ScreenComposer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/gpi_surface.h"
+#include "platform/win.h"
+
+namespace platform::sim {
+namespace {
+
+struct ContextRelease {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using ContextHandle = std::unique_ptr<cairo_t, ContextRelease>;
+
+// Top-level windows from the bottom of the z-order to the top.
+std::vector<HWND> TopLevelBottomUp() {
+    std::vector<HWND> windows;
+    const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
+    for (HWND hwnd; (hwnd = WinGetNextWindow(henum)) != NULLHANDLE;) windows.push_back(hwnd);
+    WinEndEnumWindows(henum);
+    std::reverse(windows.begin(), windows.end());
+    return windows;
+}
+
+HWND TopLevelOf(HWND hwnd) {
+    for (HWND parent; (parent = WinQueryWindow(hwnd, QW_PARENT)) != NULLHANDLE && parent != HWND_DESKTOP &&
+                      parent != HWND_OBJECT;)
+        hwnd = parent;
+    return hwnd;
+}
+
+void FillRgb(cairo_t* cr, LONG rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_paint(cr);
+}
+
+// Draws `source` with its lower-left corner at (x, y) of `target` (y counted upwards, `height` high).
+void PaintAt(cairo_t* cr, cairo_surface_t* source, LONG x, LONG y, LONG height) {
+    cairo_set_source_surface(cr, source, x, height - y - cairo_image_surface_get_height(source));
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+SurfaceHandle ScreenComposer::Compose() {
+    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    SurfaceHandle screen(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cx, cy));
+    ContextHandle cr(cairo_create(screen.get()));
+    FillRgb(cr.get(), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
+    for (HWND hwnd : TopLevelBottomUp()) {
+        SWP swp;
+        if (!WinIsWindowVisible(hwnd) || !WinQueryWindowPos(hwnd, &swp)) continue;
+        SurfaceHandle surface(QueryWindowSurface(hwnd));
+        if (surface) PaintAt(cr.get(), surface.get(), swp.x, swp.y, cy);
+    }
+    cairo_surface_flush(screen.get());
+    return screen;
+}
+
+SurfaceHandle ScreenComposer::WindowImage(HWND hwnd) {
+    RECTL rect;
+    if (!WinQueryWindowRect(hwnd, &rect)) return nullptr;
+    const HWND top = TopLevelOf(hwnd);
+    SurfaceHandle topSurface(QueryWindowSurface(top));
+    POINTL origin{0, 0};
+    if (!topSurface || !WinMapWindowPoints(hwnd, top, &origin, 1)) return nullptr;
+    SurfaceHandle image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.xRight, rect.yTop));
+    ContextHandle cr(cairo_create(image.get()));
+    PaintAt(cr.get(), topSurface.get(), -origin.x, -origin.y, rect.yTop);
+    cairo_surface_flush(image.get());
+    return image;
+}
+
+}  // namespace platform::sim

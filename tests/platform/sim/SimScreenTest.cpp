@@ -1,0 +1,77 @@
+#include "SimScreenTest.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace simtest {
+namespace {
+
+MRESULT FilledProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+    RECTL rect;
+    WinQueryWindowRect(hwnd, &rect);
+    WinFillRect(hps, &rect, static_cast<LONG>(WinQueryWindowULong(hwnd, QWL_USER)));
+    WinEndPaint(hps);
+    return nullptr;
+}
+
+std::string PngPath(const char* name) {
+    return (std::filesystem::path(::testing::TempDir()) / name).string();
+}
+
+}  // namespace
+
+void SimScreenTest::SetUp() {
+    hab = WinInitialize(0);
+    hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, kFilledClass, FilledProc, 0, 4);
+}
+
+void SimScreenTest::TearDown() {
+    if (image_ != nullptr) cairo_surface_destroy(image_);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+}
+
+HWND SimScreenTest::CreateFilled(LONG x, LONG y, LONG cx, LONG cy, LONG color, HWND parent) {
+    HWND hwnd = WinCreateWindow(parent, kFilledClass, "", WS_VISIBLE, x, y, cx, cy, NULLHANDLE, HWND_TOP, 0,
+                                nullptr, nullptr);
+    WinSetWindowULong(hwnd, QWL_USER, static_cast<ULONG>(color));
+    return hwnd;
+}
+
+bool SimScreenTest::CaptureScreen() {
+    const std::string path = PngPath("screen.png");
+    return Capture(platform::sim::WriteScreenPng(path.c_str()), path.c_str());
+}
+
+bool SimScreenTest::CaptureWindow(HWND hwnd) {
+    const std::string path = PngPath("window.png");
+    return Capture(platform::sim::WriteWindowPng(hwnd, path.c_str()), path.c_str());
+}
+
+bool SimScreenTest::Capture(bool written, const char* path) {
+    if (image_ != nullptr) cairo_surface_destroy(image_);
+    image_ = nullptr;
+    if (!written) return false;
+    image_ = cairo_image_surface_create_from_png(path);
+    return cairo_surface_status(image_) == CAIRO_STATUS_SUCCESS;
+}
+
+SIZEL SimScreenTest::ImageSize() const {
+    if (image_ == nullptr) return SIZEL{0, 0};
+    return SIZEL{cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+}
+
+LONG SimScreenTest::Pixel(LONG x, LONG y) const {
+    const SIZEL size = ImageSize();
+    if (x < 0 || y < 0 || x >= size.cx || y >= size.cy) return -1;
+    const unsigned char* row =
+        cairo_image_surface_get_data(image_) + (size.cy - 1 - y) * cairo_image_surface_get_stride(image_);
+    return static_cast<LONG>(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+}
+
+}  // namespace simtest
