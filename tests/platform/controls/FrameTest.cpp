@@ -1,0 +1,158 @@
+// Frames: frame controls by creation flags, frame information, icon, system menu, system commands, the title
+// bar's document atom and switch entry, and what the frame draws.
+#include "ControlsTest.h"
+#include "platform/shl.h"
+
+namespace controlstest {
+namespace {
+
+class FrameTest : public ControlsTest {
+protected:
+    HWND StdWindow(ULONG flags, ULONG style = WS_VISIBLE) {
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, style, &flags, kRecorderClass, "Editor", 0, NULLHANDLE, 0, &client);
+        if (frame) WinSetWindowPos(frame, HWND_TOP, 100, 100, 300, 200, SWP_MOVE | SWP_SIZE);
+        return frame;
+    }
+    LONG Pixel(HWND top, LONG x, LONG y) {
+        cairo_surface_t* surface = platform::QueryWindowSurface(top);
+        cairo_surface_flush(surface);
+        const int row = cairo_image_surface_get_height(surface) - 1 - y;
+        const auto* data = cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
+        const LONG pixel = LONG(reinterpret_cast<const std::uint32_t*>(data)[x] & 0xFFFFFF);
+        cairo_surface_destroy(surface);
+        return pixel;
+    }
+    static bool Valid(HWND frame, USHORT command) {
+        HWND sysmenu = WinWindowFromID(frame, FID_SYSMENU);
+        return LONGFROMMR(WinSendMsg(sysmenu, MM_ISITEMVALID, MPFROM2SHORT(command, TRUE), nullptr)) != 0;
+    }
+    HWND client = NULLHANDLE;
+};
+
+TEST_F(FrameTest, FrameControlsFollowTheCreationFlags) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    ASSERT_NE(frame, NULLHANDLE);
+    char name[12] = {};
+    EXPECT_EQ(WinQueryClassName(frame, sizeof name, name), 2);
+    EXPECT_STREQ(name, "#1");
+    EXPECT_NE(WinWindowFromID(frame, FID_SYSMENU), NULLHANDLE);
+    EXPECT_NE(WinWindowFromID(frame, FID_TITLEBAR), NULLHANDLE);
+    EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(frame, WM_QUERYFRAMEINFO, nullptr, nullptr)) & FI_FRAME, FI_FRAME);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(client, WM_QUERYFRAMEINFO, nullptr, nullptr)) & FI_FRAME, 0u);
+    // The client fills what the border and the title row leave.
+    SWP swp{};
+    WinQueryWindowPos(client, &swp);
+    const LONG border = WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER);
+    EXPECT_EQ(swp.x, border);
+    EXPECT_EQ(swp.cx, 300 - 2 * border);
+    EXPECT_EQ(swp.cy, 200 - 2 * border - WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR));
+    char title[8] = {};
+    WinQueryWindowText(WinWindowFromID(frame, FID_TITLEBAR), sizeof title, title);
+    EXPECT_STREQ(title, "Editor");
+    WinDestroyWindow(frame);
+}
+
+TEST_F(FrameTest, FlagsZeroGiveABareFrameThatKeepsItsIcon) {
+    FRAMECDATA data{sizeof(FRAMECDATA), 0, 0, 1};
+    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Object", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, &data, nullptr);
+    ASSERT_NE(frame, NULLHANDLE);
+    EXPECT_EQ(WinWindowFromID(frame, FID_SYSMENU), NULLHANDLE);
+    EXPECT_EQ(WinWindowFromID(frame, FID_TITLEBAR), NULLHANDLE);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr)), 0u);
+    HPOINTER icon = WinQuerySysPointer(HWND_DESKTOP, SPTR_APPICON, FALSE);
+    WinSendMsg(frame, WM_SETICON, MPFROMLONG(icon), nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr)), icon);
+    WinDestroyWindow(frame);
+}
+
+TEST_F(FrameTest, SystemMenuAnswersWhichCommandsAreValid) {
+    HWND full = StdWindow(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_TASKLIST);
+    HWND plain = StdWindow(FCF_TITLEBAR | FCF_SYSMENU);
+    EXPECT_TRUE(Valid(full, SC_MINIMIZE));
+    EXPECT_TRUE(Valid(full, SC_MAXIMIZE));
+    EXPECT_TRUE(Valid(full, SC_HIDE));
+    EXPECT_TRUE(Valid(plain, SC_CLOSE));
+    EXPECT_FALSE(Valid(plain, SC_MINIMIZE));
+    EXPECT_FALSE(Valid(plain, SC_HIDE));
+    WinDestroyWindow(full);
+    WinDestroyWindow(plain);
+}
+
+TEST_F(FrameTest, SystemCommandsMinimizeMaximizeRestoreHideAndClose) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    auto style = [&] { return WinQueryWindowULong(frame, QWL_STYLE); };
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), nullptr);
+    EXPECT_TRUE(style() & WS_MINIMIZED);
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MAXIMIZE), nullptr);
+    EXPECT_TRUE(style() & WS_MAXIMIZED);
+    EXPECT_FALSE(style() & WS_MINIMIZED);
+    SWP swp{};
+    WinQueryWindowPos(frame, &swp);
+    EXPECT_EQ(swp.cx, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), nullptr);
+    WinQueryWindowPos(frame, &swp);
+    EXPECT_EQ(swp.cx, 300);
+    EXPECT_FALSE(style() & (WS_MINIMIZED | WS_MAXIMIZED));
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_HIDE), nullptr);
+    EXPECT_FALSE(WinIsWindowVisible(frame));
+    Run();
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, TRUE));
+    EXPECT_TRUE(ExpectSequence(Of(Run(), client), {{WM_CLOSE}, {WM_QUIT, kOptional}}, "SC_CLOSE reaches the client"));
+    WinDestroyWindow(frame);
+}
+
+TEST_F(FrameTest, MinimizeButtonClickSendsTheSystemCommand) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX);
+    Run();
+    SWP minmax{};
+    WinQueryWindowPos(WinWindowFromID(frame, FID_MINMAX), &minmax);
+    ClickAt(100 + minmax.x + 3, 100 + minmax.y + minmax.cy / 2);
+    Run();
+    EXPECT_TRUE(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED);
+    WinDestroyWindow(frame);
+}
+
+TEST_F(FrameTest, TitleBarKeepsTheDocumentAtom) {
+    HWND frame = StdWindow(FCF_TITLEBAR);
+    HWND title = WinWindowFromID(frame, FID_TITLEBAR);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(title, 0x0444, nullptr, nullptr)), 0u);
+    WinSendMsg(title, TBM_SETDOCATOM, MPFROMLONG(0xC123), nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(title, 0x0444, nullptr, nullptr)), 0xC123u);
+    WinDestroyWindow(frame);
+}
+
+TEST_F(FrameTest, TaskListFlagAddsTheFramesSwitchEntryUntilItIsDestroyed) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_TASKLIST);
+    const HSWITCH handle = WinQuerySwitchHandle(frame, 0);
+    ASSERT_NE(handle, NULLHANDLE);
+    SWCNTRL entry{};
+    EXPECT_EQ(WinQuerySwitchEntry(handle, &entry), 0u);
+    EXPECT_STREQ(entry.szSwtitle, "Editor");
+    WinDestroyWindow(frame);
+    EXPECT_EQ(WinQuerySwitchHandle(frame, 0), NULLHANDLE);
+}
+
+TEST_F(FrameTest, FrameIsDrawnWithTitleBarAndBorderAndHiddenControlsAreNotDrawn) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_SIZEBORDER | FCF_DLGBORDER, WS_VISIBLE);
+    WinDestroyWindow(client);
+    HWND hidden = WinCreateWindow(frame, WC_BUTTON, "Hidden", 0, 50, 50, 60, 30, frame, HWND_TOP, 5, nullptr, nullptr);
+    ASSERT_NE(hidden, NULLHANDLE);
+    WinInvalidateRect(frame, nullptr, TRUE);
+    Run();
+    const bool active = WinQueryActiveWindow(HWND_DESKTOP) == frame;
+    const LONG titleColor = WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE, 0);
+    const LONG border = WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER);
+    const LONG titleRow = 200 - border - WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) / 2;
+    EXPECT_EQ(Pixel(frame, 5 + border, titleRow), titleColor);
+    EXPECT_EQ(Pixel(frame, 1, 100), WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0));
+    EXPECT_EQ(Pixel(frame, 0, 100), WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0));
+    EXPECT_EQ(Pixel(frame, 52, 52), WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0));
+    WinShowWindow(hidden, TRUE);
+    Run();
+    EXPECT_EQ(Pixel(frame, 52, 52), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
+    WinDestroyWindow(frame);
+}
+
+}  // namespace
+}  // namespace controlstest
