@@ -1,0 +1,109 @@
+// Entry fields (typing through WM_CHAR, a subclass taking keys first, limits, read-only) and statics (icon
+// handle, text cut to the buffer).
+#include <cstring>
+
+#include "ControlsTest.h"
+
+namespace controlstest {
+namespace {
+
+class EntryStaticTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        owner = CreateRecorder(HWND_DESKTOP, 1, 100, 100, 300, 200);
+    }
+    HWND Entry(ULONG style, PCSZ text = "") {
+        HWND entry = WinCreateWindow(owner, WC_ENTRYFIELD, text, style | WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP,
+                                     7, nullptr, nullptr);
+        WinSetFocus(HWND_DESKTOP, entry);
+        return entry;
+    }
+    void TypeText(const char* text) {
+        for (const char* p = text; *p; ++p) {
+            Type(*p);
+            Run();
+        }
+    }
+    std::string Text(HWND hwnd) {
+        char buffer[64] = {};
+        WinQueryWindowText(hwnd, sizeof buffer, buffer);
+        return buffer;
+    }
+    HWND owner = NULLHANDLE;
+};
+
+TEST_F(EntryStaticTest, TypingEditsTheTextAndNotifiesTheOwner) {
+    HWND entry = Entry(ES_MARGIN | ES_CENTER);
+    log.Take();
+    TypeText("abc");
+    Key(VK_BACKSPACE);
+    Run();
+    Key(VK_LEFT);
+    Run();
+    Type('X');
+    EXPECT_TRUE(ExpectSequence(Of(Run(), owner), {{WM_CONTROL, kMp1, MPFROM2SHORT(7, EN_CHANGE)}, {WM_CHAR, kOptional}},
+                               "last key; its release goes on to the owner"));
+    EXPECT_EQ(Text(entry), "aXb");
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(entry, EM_QUERYCHANGED, nullptr, nullptr)));
+}
+
+TEST_F(EntryStaticTest, TextLimitCutsWhatIsSetAndStopsTyping) {
+    HWND entry = Entry(0);
+    WinSendMsg(entry, EM_SETTEXTLIMIT, MPFROMSHORT(4), nullptr);
+    WinSetWindowText(entry, "abcdefgh");
+    EXPECT_EQ(Text(entry), "abcd");
+    Key(VK_END);
+    TypeText("z");
+    EXPECT_EQ(Text(entry), "abcd");
+    char small[3] = {'#', '#', '#'};
+    EXPECT_EQ(WinQueryWindowText(entry, sizeof small, small), 2);
+    EXPECT_EQ(std::string(small, 2), "ab");
+    EXPECT_EQ(small[2], '\0');
+}
+
+TEST_F(EntryStaticTest, ReadOnlyFieldPassesKeysToNobody) {
+    HWND entry = Entry(ES_READONLY, "fixed");
+    EXPECT_TRUE(LONGFROMMR(WinSendMsg(entry, EM_QUERYREADONLY, nullptr, nullptr)));
+    TypeText("x");
+    EXPECT_EQ(Text(entry), "fixed");
+}
+
+PFNWP gEntryProc = nullptr;
+// A subclass that takes digits only, before the field sees them.
+MRESULT DigitsOnly(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CHAR && (SHORT1FROMMP(mp1) & KC_CHAR)) {
+        const USHORT ch = SHORT1FROMMP(mp2);
+        if (ch < '0' || ch > '9') return MRFROMLONG(TRUE);
+    }
+    return gEntryProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(EntryStaticTest, SubclassTakesKeysFirst) {
+    HWND entry = Entry(0);
+    gEntryProc = WinSubclassWindow(entry, DigitsOnly);
+    TypeText("a1b2");
+    EXPECT_EQ(Text(entry), "12");
+}
+
+TEST_F(EntryStaticTest, KeysTheFieldDoesNotUseGoToTheOwner) {
+    Entry(0);
+    log.Take();
+    Key(VK_TAB);
+    auto seen = Of(Run(), owner);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().msg, WM_CHAR);
+    EXPECT_EQ(SHORT2FROMMP(seen.front().mp2), VK_TAB);
+}
+
+TEST_F(EntryStaticTest, IconStaticKeepsItsHandle) {
+    HWND icon = WinCreateWindow(owner, WC_STATIC, "", SS_ICON | WS_VISIBLE, 10, 10, 32, 32, owner, HWND_TOP, 1, nullptr,
+                                nullptr);
+    HPOINTER pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ICONERROR, FALSE);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_SETHANDLE, MPFROMLONG(pointer), nullptr)), 0u);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_QUERYHANDLE, nullptr, nullptr)), pointer);
+    Run();
+}
+
+}  // namespace
+}  // namespace controlstest
