@@ -19,8 +19,10 @@ constexpr char kAtomSeparator[] = " - ";
 bool IsFrame(HWND hwnd) { return LONGFROMMR(WinSendMsg(hwnd, WM_QUERYFRAMEINFO, MPVOID, MPVOID)) & FI_FRAME; }
 
 void CopyBaseTitle(HWND hwnd, PCSZ pszSwtitle, PSZ work) {
+    work[0] = '\0';
     if (IsFrame(hwnd) && WinQueryWindowTextLength(hwnd) != 0) {
         WinQueryWindowText(hwnd, kMaxText + 1, work);
+        work[kMaxText] = '\0';
         return;
     }
     std::strncpy(work, pszSwtitle, kSwitchTitleLength);
@@ -65,8 +67,8 @@ void FoldLineBreaks(PSZ pszText) {
             *out++ = *in++;
             continue;
         }
-        *out++ = ' ';
         while (IsLineBreak(*in)) ++in;
+        *out++ = ' ';
     }
     *out = '\0';
 }

@@ -1,0 +1,193 @@
+// The window actions on tasks: switching, closing, minimizing or hiding, and what applies when.
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "TaskListTest.h"
+#include "platform/sim.h"
+
+namespace taskstest {
+namespace {
+
+using ::testing::ElementsAre;
+using TaskListPtr = std::unique_ptr<TaskList, TaskListDeleter>;
+
+constexpr ULONG kClose = SC_CLOSE;
+constexpr ULONG kByMenuAndPointer = 0x00010002;
+
+class TaskActionsTest : public TaskListTest {
+  protected:
+    ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
+    // A Z-order list with the one given window.
+    TaskListPtr ListOf(HWND hwnd) {
+        TaskListPtr list(new TaskList(TRUE, TRUE, TRUE));
+        EXPECT_EQ(list->Count(), 1u);
+        EXPECT_EQ(list->Entry(0).hwnd, hwnd);
+        return list;
+    }
+    HWND Gcp() {
+        FrameSpec spec;
+        spec.clientClass = "READMSG";
+        return Frame(spec);
+    }
+};
+
+TEST_F(TaskActionsTest, QueryTaskActionsByMenuAndState) {
+    const std::vector<USHORT> all = {SC_MINIMIZE, SC_MAXIMIZE, SC_HIDE};
+    struct Case {
+        const char* what;
+        bool isFrame;
+        bool sysMenu;
+        std::vector<USHORT> items;
+        ULONG state;  // SWP_MINIMIZE, SWP_MAXIMIZE, SWP_HIDE or 0
+        ULONG expected;
+    };
+    const Case cases[] = {
+        {"normal frame", true, true, all, 0, TA_MINIMIZE | TA_MAXIMIZE | TA_HIDE},
+        {"minimized frame", true, true, all, SWP_MINIMIZE, TA_MAXIMIZE | TA_HIDE | TA_RESTORE},
+        {"minimized, maximize but no hide", true, true, {SC_MAXIMIZE}, SWP_MINIMIZE, TA_MAXIMIZE | TA_RESTORE},
+        {"maximized frame", true, true, all, SWP_MAXIMIZE, TA_MINIMIZE | TA_HIDE | TA_RESTORE},
+        {"hidden frame", true, true, all, SWP_HIDE, TA_MINIMIZE | TA_MAXIMIZE},
+        {"no system menu", true, false, {}, 0, 0},
+        {"no system menu, minimized", true, false, {}, SWP_MINIMIZE, TA_RESTORE},
+        {"menu with nothing valid", true, true, {}, 0, 0},
+        {"visible window that is not a frame", false, true, all, 0, TA_HIDE},
+        {"hidden window that is not a frame", false, true, all, SWP_HIDE, 0},
+    };
+    SetUpContext();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameSpec spec;
+        spec.isFrame = c.isFrame;
+        spec.sysMenu = c.sysMenu;
+        spec.validMenuItems = c.items;
+        const HWND frame = Frame(spec);
+        const HSWITCH hswitch = AddEntry(frame, "P");
+        TaskListPtr list = ListOf(frame);
+        if (c.state) WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, c.state);
+        EXPECT_EQ(list->QueryTaskActions(0), c.expected);
+        WinRemoveSwitchEntry(hswitch);
+        WinDestroyWindow(frame);
+        EXPECT_EQ(list->QueryTaskActions(0), 0u) << "vanished";
+        EXPECT_FALSE(list->MinimizeTask(0)) << "vanished";
+    }
+}
+
+TEST_F(TaskActionsTest, MinimizeTaskMinimizesElseHidesElseDoesNothing) {
+    SetUpContext();
+    struct Case {
+        std::vector<USHORT> items;
+        BOOL started;
+        ULONG styleSet;
+        ULONG styleClear;
+    };
+    const Case cases[] = {{{SC_MINIMIZE, SC_HIDE}, TRUE, WS_MINIMIZED, 0},
+                          {{SC_HIDE}, TRUE, 0, WS_VISIBLE | WS_MINIMIZED},
+                          {{SC_MAXIMIZE}, FALSE, WS_VISIBLE, WS_MINIMIZED}};
+    for (const Case& c : cases) {
+        FrameSpec spec;
+        spec.sysMenu = true;
+        spec.validMenuItems = c.items;
+        const HWND frame = Frame(spec);
+        AddEntry(frame, "P");
+        TaskListPtr list = ListOf(frame);
+        EXPECT_EQ(list->MinimizeTask(0), c.started);
+        EXPECT_EQ(Style(frame) & c.styleSet, c.styleSet);
+        EXPECT_EQ(Style(frame) & c.styleClear, 0u);
+        WinDestroyWindow(frame);
+    }
+}
+
+TEST_F(TaskActionsTest, SwitchToBringsAMinimizedOrHiddenProgramToTheFront) {
+    SetUpContext();
+    for (ULONG state : {ULONG(SWP_MINIMIZE), ULONG(SWP_HIDE), ULONG(0)}) {
+        SCOPED_TRACE(state);
+        FrameSpec spec;
+        const HWND target = Frame(spec);
+        AddEntry(target, "Target");
+        TaskListPtr list = ListOf(target);
+        const HWND other = Frame(spec);
+        WinSetWindowPos(target, HWND_BOTTOM, 0, 0, 0, 0, SWP_ZORDER | state);
+        WinSetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+        EXPECT_EQ(list->SwitchTo(0), 0u);
+        EXPECT_TRUE(WinIsWindowVisible(target));
+        EXPECT_EQ(Style(target) & WS_MINIMIZED, 0u);
+        EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), target);
+        WinDestroyWindow(target);
+        WinDestroyWindow(other);
+    }
+}
+
+TEST_F(TaskActionsTest, SwitchToAGcpWindowRestoresItWhenMinimizedAndActivatesIt) {
+    SetUpContext();
+    for (bool minimized : {true, false}) {
+        SCOPED_TRACE(minimized);
+        const HWND gcp = Gcp();
+        TaskListPtr list = ListOf(gcp);
+        FrameSpec spec;
+        const HWND other = Frame(spec);
+        WinSetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+        if (minimized) WinSetWindowPos(gcp, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE);
+        EXPECT_EQ(list->SwitchTo(0), 0u);
+        EXPECT_EQ(Style(gcp) & WS_MINIMIZED, 0u);
+        EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), gcp);
+        WinDestroyWindow(gcp);
+        WinDestroyWindow(other);
+    }
+}
+
+TEST_F(TaskActionsTest, SwitchToAVanishedWindowSoundsTheWarning) {
+    SetUpContext();
+    const HWND gcp = Gcp();
+    TaskListPtr list = ListOf(gcp);
+    WinDestroyWindow(gcp);
+    const ULONG alarms = platform::sim::AlarmCount(WA_WARNING);
+    EXPECT_EQ(list->SwitchTo(0), 1u);
+    EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), alarms + 1);
+}
+
+TEST_F(TaskActionsTest, CloseTaskPostsTheSystemMenusCloseAndNothingToAVanishedWindow) {
+    SetUpContext();
+    FrameSpec spec;
+    const HWND frame = Frame(spec);
+    AddEntry(frame, "P");
+    TaskListPtr list = ListOf(frame);
+    list->CloseTask(0);
+    EXPECT_TRUE(TakeSysCommands().empty()) << "posted, not sent";
+    platform::sim::RunUntilIdle();
+    EXPECT_THAT(TakeSysCommands(), ElementsAre(SysCommand{frame, kClose, kByMenuAndPointer}));
+    WinDestroyWindow(frame);
+    list->CloseTask(0);
+    platform::sim::RunUntilIdle();
+    EXPECT_TRUE(TakeSysCommands().empty());
+}
+
+// A display list built earlier acts on the switch list as it is now: admitted entries only, no Golden
+// CommPass windows, last entry first.
+TEST_F(TaskActionsTest, CloseAllAndMinimizeAllActOnTheCurrentSwitchListLastFirst) {
+    FrameSpec spec;
+    spec.sysMenu = true;
+    spec.validMenuItems = {SC_MINIMIZE};
+    const HWND first = Frame(spec), second = Frame(spec), ignored = Frame(spec);
+    AddEntry(first, "First");
+    AddEntry(second, "Second");
+    const HSWITCH hIgnored = AddEntry(ignored, "Ignored");
+    Gcp();
+    SetUpContext();
+    ignoreList->IgnoreSwitchEntry(hIgnored);
+    TaskListPtr display(new TaskList(TRUE, TRUE, TRUE));
+    const HWND later = Frame(spec);
+    AddEntry(later, "Later");
+
+    display->CloseAll();
+    platform::sim::RunUntilIdle();
+    EXPECT_THAT(TakeSysCommands(), ElementsAre(SysCommand{later, kClose, kByMenuAndPointer},
+                                               SysCommand{second, kClose, kByMenuAndPointer},
+                                               SysCommand{first, kClose, kByMenuAndPointer}));
+    display->MinimizeAll();
+    for (HWND hwnd : {first, second, later}) EXPECT_TRUE(Style(hwnd) & WS_MINIMIZED);
+    EXPECT_FALSE(Style(ignored) & WS_MINIMIZED);
+}
+
+}  // namespace
+}  // namespace taskstest

@@ -1,0 +1,76 @@
+#include "TasksTest.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/prf.h"
+#include "platform/sim.h"
+#include "tasks/Ini.h"
+#include "tasks/TaskListContext.h"
+
+namespace taskstest {
+
+void TasksTest::SetUp() {
+    platform::sim::UseVirtualClock(true, 1000);
+    profilePath = ::testing::TempDir() + "tasks_profile_" + std::to_string(::getpid()) + ".db";
+    std::remove(profilePath.c_str());
+    PrfSetUserProfilePath(profilePath.c_str());
+    hab = WinInitialize(0);
+    hmq = WinCreateMsgQueue(hab, 0);
+    RegisterTestFrameClasses(hab);
+}
+
+void TasksTest::TearDown() {
+    TaskListContext::Release();
+    for (HWND hwnd : windows) WinDestroyWindow(hwnd);
+    const ULONG n = WinQuerySwitchList(hab, nullptr, 0);
+    std::vector<BYTE> buffer(4 + n * sizeof(SWENTRY));
+    auto* block = reinterpret_cast<PSWBLOCK>(buffer.data());
+    const ULONG got = WinQuerySwitchList(hab, block, static_cast<ULONG>(buffer.size()));
+    const auto* records = reinterpret_cast<const SWENTRY*>(buffer.data() + 4);
+    for (ULONG i = 0; i < got; ++i) WinRemoveSwitchEntry(records[i].hswitch);
+    ForgetFrames();
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    PrfSetUserProfilePath(nullptr);
+    std::remove(profilePath.c_str());
+    platform::sim::UseVirtualClock(false);
+}
+
+HWND TasksTest::Frame(const FrameSpec& spec) {
+    const HWND hwnd = CreateFrame(spec);
+    windows.push_back(hwnd);
+    return hwnd;
+}
+
+HSWITCH TasksTest::AddEntry(HWND hwnd, const char* title, ULONG visibility, ULONG jump, ULONG progType,
+                            HPOINTER icon) {
+    SWCNTRL entry{};
+    entry.hwnd = hwnd;
+    entry.hwndIcon = icon;
+    entry.uchVisibility = visibility;
+    entry.fbJump = jump;
+    entry.bProgType = progType;
+    std::strncpy(entry.szSwtitle, title, sizeof entry.szSwtitle - 1);
+    return WinAddSwitchEntry(&entry);
+}
+
+HSWITCH TasksTest::AddProgram(const char* title, ULONG progType) {
+    FrameSpec spec;
+    spec.text = title;
+    return AddEntry(Frame(spec), title, SWL_VISIBLE, SWL_JUMPABLE, progType);
+}
+
+SWCNTRL TasksTest::QueryEntry(HSWITCH hswitch) {
+    SWCNTRL entry{};
+    EXPECT_EQ(WinQuerySwitchEntry(hswitch, &entry), NO_ERROR);
+    return entry;
+}
+
+void TasksTest::WriteProfile(const char* key, const void* data, ULONG size) {
+    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, kIniApplication, key, data, size));
+}
+
+}  // namespace taskstest
