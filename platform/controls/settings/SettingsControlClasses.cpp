@@ -1,9 +1,11 @@
 #include "controls/settings/SettingsControlClasses.h"
 
 #include "controls/settings/ListBox.h"
+#include "controls/settings/Notebook.h"
 #include "controls/settings/SpinButton.h"
 #include "platform/win.h"
 #include "platform/win_listbox.h"
+#include "platform/win_notebook.h"
 #include "platform/win_spinbutton.h"
 
 namespace platform::controls {
@@ -17,6 +19,7 @@ struct ClassEntry {
 const ClassEntry kSettingsClasses[] = {
     {WC_LISTBOX, ListBoxProc},
     {WC_SPINBUTTON, SpinButtonProc},
+    {WC_NOTEBOOK, NotebookProc},
 };
 
 // Window words: QWL_USER (pointer-wide) for the program that subclasses the control.

@@ -169,7 +169,8 @@ MRESULT SpinButton::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             return MRFROMLONG(TRUE);
         case WM_PAINT: Paint(); return nullptr;
-        case WM_BUTTON1DOWN: return Button1Down(mp1);
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1DBLCLK: return Button1Down(mp1);
         case WM_CHAR: return Char(mp1, mp2);
         case WM_SETFOCUS:
             WinInvalidateRect(hwnd_, nullptr, FALSE);

@@ -15,3 +15,4 @@
 #include "platform/win_menus.h"
 #include "platform/win_listbox.h"
 #include "platform/win_spinbutton.h"
+#include "platform/win_notebook.h"

@@ -1,0 +1,27 @@
+// Where the parts of a notebook lie in its window: tabs, back pages, binding, the page, the status line and
+// the page buttons, for any of the four tab sides.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform::controls {
+
+struct NotebookLayout {
+    NotebookLayout(const RECTL& client, ULONG style, SIZEL majorTab, SIZEL pageButton, LONG lineHeight);
+
+    // The rectangle of the i-th major tab.
+    RECTL Tab(LONG index) const;
+
+    ULONG style;
+    SIZEL majorTab;
+    RECTL tabArea;    // where the tabs stand
+    RECTL backPages;  // the book including the edges of the pages behind
+    RECTL face;       // the top page, binding and status line included
+    RECTL binding;
+    RECTL page;       // where the page window goes
+    RECTL status;
+    RECTL previousButton;
+    RECTL nextButton;
+};
+
+}  // namespace platform::controls
