@@ -3,13 +3,15 @@ include(GoogleTest)
 # Sanitizer defaults (segfault handlers allowed, known foreign leaks suppressed) for every test program.
 add_library(dravlen_sanitizer_defaults OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizer/SanitizerDefaults.cpp)
 
-# dravlen_add_test(<name> SOURCES ... [LIBS ...]): one GoogleTest binary, each test run by CTest on its own.
+# dravlen_add_test(<name> SOURCES ... [LIBS ...] [TEST_PREFIX <prefix>]): one GoogleTest binary, each test
+# run by CTest on its own; TEST_PREFIX keeps apart the tests of binaries built from the same sources.
 function(dravlen_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads
     dravlen_sanitizer_defaults)
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "DRAVLEN_MODULE_PATH=${DRAVLEN_MODULE_DIR}"
     DISCOVERY_TIMEOUT 60)
