@@ -2,10 +2,12 @@
 
 #include "controls/settings/ListBox.h"
 #include "controls/settings/Notebook.h"
+#include "controls/settings/Slider.h"
 #include "controls/settings/SpinButton.h"
 #include "platform/win.h"
 #include "platform/win_listbox.h"
 #include "platform/win_notebook.h"
+#include "platform/win_slider.h"
 #include "platform/win_spinbutton.h"
 
 namespace platform::controls {
@@ -20,6 +22,7 @@ const ClassEntry kSettingsClasses[] = {
     {WC_LISTBOX, ListBoxProc},
     {WC_SPINBUTTON, SpinButtonProc},
     {WC_NOTEBOOK, NotebookProc},
+    {WC_SLIDER, SliderProc},
 };
 
 // Window words: QWL_USER (pointer-wide) for the program that subclasses the control.

@@ -16,3 +16,4 @@
 #include "platform/win_listbox.h"
 #include "platform/win_spinbutton.h"
 #include "platform/win_notebook.h"
+#include "platform/win_slider.h"

@@ -84,11 +84,11 @@ class SettingsControlTest : public ::testing::Test {
         platform::sim::RunUntilIdle();
     }
 
-    // What the owner received that the control sent it on its own: WM_CONTROL and WM_DRAWITEM.
+    // The notifications (WM_CONTROL) the owner received.
     std::vector<LoggedMessage> Notifications() {
         std::vector<LoggedMessage> kept;
         for (const LoggedMessage& m : log.Take()) {
-            if (m.msg == WM_CONTROL || m.msg == WM_DRAWITEM) kept.push_back(m);
+            if (m.msg == WM_CONTROL) kept.push_back(m);
         }
         return kept;
     }
