@@ -36,10 +36,14 @@ void FillRgb(cairo_t* cr, LONG rgb) {
     cairo_paint(cr);
 }
 
-// Draws `source` with its lower-left corner at (x, y) of `target` (y counted upwards, `height` high).
+// Copies `source` with its lower-left corner at (x, y) of the target (y counted upwards, `height` high). A
+// window is opaque: it replaces what lies beneath it.
 void PaintAt(cairo_t* cr, cairo_surface_t* source, LONG x, LONG y, LONG height) {
-    cairo_set_source_surface(cr, source, x, height - y - cairo_image_surface_get_height(source));
-    cairo_paint(cr);
+    const LONG top = height - y - cairo_image_surface_get_height(source);
+    cairo_set_source_surface(cr, source, x, top);
+    cairo_rectangle(cr, x, top, cairo_image_surface_get_width(source),
+                    cairo_image_surface_get_height(source));
+    cairo_fill(cr);
 }
 
 }  // namespace
@@ -49,6 +53,7 @@ SurfaceHandle ScreenComposer::Compose() {
     const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     SurfaceHandle screen(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cx, cy));
     ContextHandle cr(cairo_create(screen.get()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     FillRgb(cr.get(), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
     for (HWND hwnd : TopLevelBottomUp()) {
         SWP swp;
@@ -69,6 +74,7 @@ SurfaceHandle ScreenComposer::WindowImage(HWND hwnd) {
     if (!topSurface || !WinMapWindowPoints(hwnd, top, &origin, 1)) return nullptr;
     SurfaceHandle image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.xRight, rect.yTop));
     ContextHandle cr(cairo_create(image.get()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     PaintAt(cr.get(), topSurface.get(), -origin.x, -origin.y, rect.yTop);
     cairo_surface_flush(image.get());
     return image;

@@ -2,7 +2,9 @@
 // the window and to the windows that inherit the attribute from it, each of which is invalidated to repaint.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "platform/gpi_colors.h"
 #include "win/PresParamSearch.h"
