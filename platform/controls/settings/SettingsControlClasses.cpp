@@ -4,11 +4,13 @@
 #include "controls/settings/Notebook.h"
 #include "controls/settings/Slider.h"
 #include "controls/settings/SpinButton.h"
+#include "controls/settings/ValueSet.h"
 #include "platform/win.h"
 #include "platform/win_listbox.h"
 #include "platform/win_notebook.h"
 #include "platform/win_slider.h"
 #include "platform/win_spinbutton.h"
+#include "platform/win_valueset.h"
 
 namespace platform::controls {
 namespace {
@@ -23,6 +25,7 @@ const ClassEntry kSettingsClasses[] = {
     {WC_SPINBUTTON, SpinButtonProc},
     {WC_NOTEBOOK, NotebookProc},
     {WC_SLIDER, SliderProc},
+    {WC_VALUESET, ValueSetProc},
 };
 
 // Window words: QWL_USER (pointer-wide) for the program that subclasses the control.

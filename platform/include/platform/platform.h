@@ -17,3 +17,4 @@
 #include "platform/win_spinbutton.h"
 #include "platform/win_notebook.h"
 #include "platform/win_slider.h"
+#include "platform/win_valueset.h"
