@@ -27,11 +27,11 @@ void RepaintUntilDone(benchmark::State& state, HWND hwnd) {
 
 void BM_PaintIconButton(benchmark::State& state) {
     Desktop desktop;
-    HWND top = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE | SS_BKGNDRECT, 0, 0, 200, 100, NULLHANDLE,
-                               HWND_TOP, 1, nullptr, nullptr);
+    HWND top = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE | SS_BKGNDRECT, 0, 0, 200, 100,
+                               NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
     BTNCDATA data{sizeof(BTNCDATA), 0, 0, WinQuerySysPointer(HWND_DESKTOP, SPTR_APPICON, FALSE)};
-    HWND button = WinCreateWindow(top, WC_BUTTON, "", WS_VISIBLE | BS_ICON | BS_NOPOINTERFOCUS, 10, 10, 40, 40, top,
-                                  HWND_TOP, 2, &data, nullptr);
+    HWND button = WinCreateWindow(top, WC_BUTTON, "", WS_VISIBLE | BS_ICON | BS_NOPOINTERFOCUS, 10, 10, 40,
+                                  40, top, HWND_TOP, 2, &data, nullptr);
     RepaintUntilDone(state, button);
     WinDestroyWindow(top);
 }
@@ -40,7 +40,8 @@ BENCHMARK(BM_PaintIconButton);
 void BM_PaintStandardFrame(benchmark::State& state) {
     Desktop desktop;
     ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, nullptr, "Frame", 0, NULLHANDLE, 0, nullptr);
+    HWND frame =
+        WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, nullptr, "Frame", 0, NULLHANDLE, 0, nullptr);
     WinSetWindowPos(frame, HWND_TOP, 0, 0, 400, 300, SWP_MOVE | SWP_SIZE);
     for (auto _ : state) {
         WinInvalidateRect(frame, nullptr, TRUE);

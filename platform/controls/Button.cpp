@@ -14,12 +14,22 @@ namespace {
 
 StateTable<ButtonState> gButtons;
 
-ULONG Style(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-ULONG Kind(HWND hwnd) { return Style(hwnd) & BS_PRIMARYSTYLES; }
-HWND Owner(HWND hwnd) { return WinQueryWindow(hwnd, QW_OWNER); }
-USHORT Id(HWND hwnd) { return WinQueryWindowUShort(hwnd, QWS_ID); }
+ULONG Style(HWND hwnd) {
+    return WinQueryWindowULong(hwnd, QWL_STYLE);
+}
+ULONG Kind(HWND hwnd) {
+    return Style(hwnd) & BS_PRIMARYSTYLES;
+}
+HWND Owner(HWND hwnd) {
+    return WinQueryWindow(hwnd, QW_OWNER);
+}
+USHORT Id(HWND hwnd) {
+    return WinQueryWindowUShort(hwnd, QWS_ID);
+}
 
-void Redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+}
 
 void TakeControlData(ButtonState& state, const BTNCDATA* data) {
     if (data == nullptr || data->cb < sizeof(BTNCDATA)) return;
@@ -54,14 +64,18 @@ void Clicked(HWND hwnd, ButtonState& state, bool byPointer) {
             Notify(hwnd, BN_CLICKED);
             return;
         case BS_CHECKBOX:
-        case BS_RADIOBUTTON: Notify(hwnd, BN_CLICKED); return;
-        default: break;
+        case BS_RADIOBUTTON:
+            Notify(hwnd, BN_CLICKED);
+            return;
+        default:
+            break;
     }
     const MPARAM source = MPFROM2SHORT(CMDSRC_PUSHBUTTON, byPointer);
     if (style & BS_HELP) {
         WinPostMsg(Owner(hwnd), WM_HELP, MPFROMSHORT(Id(hwnd)), source);
     } else {
-        WinPostMsg(Owner(hwnd), style & BS_SYSCOMMAND ? WM_SYSCOMMAND : WM_COMMAND, MPFROMSHORT(Id(hwnd)), source);
+        WinPostMsg(Owner(hwnd), style & BS_SYSCOMMAND ? WM_SYSCOMMAND : WM_COMMAND, MPFROMSHORT(Id(hwnd)),
+                   source);
     }
 }
 
@@ -147,10 +161,13 @@ MRESULT SetWindowParams(HWND hwnd, ButtonState& state, MPARAM mp1, MPARAM mp2) {
 MRESULT QueryDlgCode(HWND hwnd) {
     switch (Kind(hwnd)) {
         case BS_AUTORADIOBUTTON:
-        case BS_RADIOBUTTON: return MRFROMLONG(DLGC_BUTTON | DLGC_RADIOBUTTON);
+        case BS_RADIOBUTTON:
+            return MRFROMLONG(DLGC_BUTTON | DLGC_RADIOBUTTON);
         case BS_AUTOCHECKBOX:
-        case BS_CHECKBOX: return MRFROMLONG(DLGC_BUTTON | DLGC_CHECKBOX);
-        default: return MRFROMLONG(DLGC_BUTTON | DLGC_PUSHBUTTON | (Style(hwnd) & BS_DEFAULT ? DLGC_DEFAULT : 0));
+        case BS_CHECKBOX:
+            return MRFROMLONG(DLGC_BUTTON | DLGC_CHECKBOX);
+        default:
+            return MRFROMLONG(DLGC_BUTTON | DLGC_PUSHBUTTON | (Style(hwnd) & BS_DEFAULT ? DLGC_DEFAULT : 0));
     }
 }
 
@@ -162,24 +179,50 @@ MRESULT SetDefault(HWND hwnd, bool on) {
 
 MRESULT Dispatch(HWND hwnd, ButtonState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT: PaintButton(hwnd, state); return nullptr;
-        case WM_BUTTON1DOWN: ButtonDown(hwnd, state); return MRFROMLONG(TRUE);
-        case WM_BUTTON1UP: ButtonUp(hwnd, state, mp1); return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: DoubleClick(hwnd, state); return MRFROMLONG(TRUE);
-        case WM_MOUSEMOVE: MouseMove(hwnd, state, mp1); return MRFROMLONG(TRUE);
-        case WM_CHAR: return Char(hwnd, state, mp1, mp2);
-        case WM_ENABLE: Redraw(hwnd); return nullptr;
-        case WM_SETFOCUS: Redraw(hwnd); return nullptr;
-        case BM_CLICK: Clicked(hwnd, state, false); return nullptr;
-        case BM_QUERYHILITE: return MRFROMSHORT(state.hilited);
-        case BM_SETHILITE: return SetHilite(hwnd, state, SHORT1FROMMP(mp1) != 0);
-        case BM_QUERYCHECK: return MRFROMSHORT(state.checked);
-        case BM_SETCHECK: return SetCheck(hwnd, state, SHORT1FROMMP(mp1));
-        case BM_QUERYCHECKINDEX: return QueryCheckIndex(hwnd);
-        case BM_SETDEFAULT: return SetDefault(hwnd, SHORT1FROMMP(mp1) != 0);
-        case WM_QUERYDLGCODE: return QueryDlgCode(hwnd);
-        case WM_SETWINDOWPARAMS: return SetWindowParams(hwnd, state, mp1, mp2);
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_PAINT:
+            PaintButton(hwnd, state);
+            return nullptr;
+        case WM_BUTTON1DOWN:
+            ButtonDown(hwnd, state);
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1UP:
+            ButtonUp(hwnd, state, mp1);
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1DBLCLK:
+            DoubleClick(hwnd, state);
+            return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            MouseMove(hwnd, state, mp1);
+            return MRFROMLONG(TRUE);
+        case WM_CHAR:
+            return Char(hwnd, state, mp1, mp2);
+        case WM_ENABLE:
+            Redraw(hwnd);
+            return nullptr;
+        case WM_SETFOCUS:
+            Redraw(hwnd);
+            return nullptr;
+        case BM_CLICK:
+            Clicked(hwnd, state, false);
+            return nullptr;
+        case BM_QUERYHILITE:
+            return MRFROMSHORT(state.hilited);
+        case BM_SETHILITE:
+            return SetHilite(hwnd, state, SHORT1FROMMP(mp1) != 0);
+        case BM_QUERYCHECK:
+            return MRFROMSHORT(state.checked);
+        case BM_SETCHECK:
+            return SetCheck(hwnd, state, SHORT1FROMMP(mp1));
+        case BM_QUERYCHECKINDEX:
+            return QueryCheckIndex(hwnd);
+        case BM_SETDEFAULT:
+            return SetDefault(hwnd, SHORT1FROMMP(mp1) != 0);
+        case WM_QUERYDLGCODE:
+            return QueryDlgCode(hwnd);
+        case WM_SETWINDOWPARAMS:
+            return SetWindowParams(hwnd, state, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

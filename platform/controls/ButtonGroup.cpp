@@ -11,7 +11,8 @@ namespace platform::controls {
 std::vector<HWND> GroupOf(HWND hwnd) {
     std::vector<HWND> group;
     bool found = false;
-    for (HWND w = WinQueryWindow(WinQueryWindow(hwnd, QW_PARENT), QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
+    for (HWND w = WinQueryWindow(WinQueryWindow(hwnd, QW_PARENT), QW_TOP); w;
+         w = WinQueryWindow(w, QW_NEXT)) {
         if (WinQueryWindowULong(w, QWL_STYLE) & WS_GROUP) {
             if (found) break;
             group.clear();

@@ -12,7 +12,8 @@ constexpr LONG kBoxSize = 10;
 
 void PaintImage(HPS hps, HWND hwnd, const RECTL& inside, const ButtonState& state, ULONG style) {
     const bool mini = style & BS_MINIICON;
-    const LONG size = mini ? WinQuerySysValue(HWND_DESKTOP, SV_CXICON) / 2 : WinQuerySysValue(HWND_DESKTOP, SV_CXICON);
+    const LONG size =
+        mini ? WinQuerySysValue(HWND_DESKTOP, SV_CXICON) / 2 : WinQuerySysValue(HWND_DESKTOP, SV_CXICON);
     const LONG shift = state.hilited ? 1 : 0;
     const LONG x = (inside.xLeft + inside.xRight - size) / 2 + shift;
     const LONG y = (inside.yBottom + inside.yTop - size) / 2 - shift;

@@ -34,7 +34,8 @@ constexpr ULONG kWindowBytes = 4;
 
 struct Registration {
     Registration() {
-        for (const ClassEntry& entry : kClasses) WinRegisterClass(NULLHANDLE, entry.name, entry.proc, entry.style, kWindowBytes);
+        for (const ClassEntry& entry : kClasses)
+            WinRegisterClass(NULLHANDLE, entry.name, entry.proc, entry.style, kWindowBytes);
     }
 };
 

@@ -16,7 +16,9 @@ std::string WindowText(HWND hwnd) {
     return text;
 }
 
-RECTL Inset(RECTL rc, LONG by) { return RECTL{rc.xLeft + by, rc.yBottom + by, rc.xRight - by, rc.yTop - by}; }
+RECTL Inset(RECTL rc, LONG by) {
+    return RECTL{rc.xLeft + by, rc.yBottom + by, rc.xRight - by, rc.yTop - by};
+}
 
 bool Contains(const RECTL& rc, LONG x, LONG y) {
     return x >= rc.xLeft && x < rc.xRight && y >= rc.yBottom && y < rc.yTop;
@@ -35,9 +37,13 @@ void DrawEdges(HPS hps, const RECTL& rc, bool raised) {
     WinFillRect(hps, &right, dark);
 }
 
-void DrawFrame(HPS hps, const RECTL& rc, LONG color) { WinDrawBorder(hps, &rc, 1, 1, color, 0, DB_PATCOPY); }
+void DrawFrame(HPS hps, const RECTL& rc, LONG color) {
+    WinDrawBorder(hps, &rc, 1, 1, color, 0, DB_PATCOPY);
+}
 
-LONG TextColor(HWND hwnd) { return WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_MENUDISABLEDTEXT; }
+LONG TextColor(HWND hwnd) {
+    return WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_MENUDISABLEDTEXT;
+}
 
 POINTL PointFromMp(MPARAM mp1) {
     return POINTL{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};

@@ -27,15 +27,16 @@ HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG styl
     const std::string cls(item.pszClass), text(item.pszText);
     const POINTL pos = DialogUnitsToPixels(item.x, item.y);
     const POINTL size = DialogUnitsToPixels(item.cx, item.cy);
-    return WinCreateWindow(parent, cls.c_str(), text.c_str(), style, pos.x, pos.y, size.x, size.y, owner, behind,
-                           item.id, const_cast<void*>(item.pCtlData), nullptr);
+    return WinCreateWindow(parent, cls.c_str(), text.c_str(), style, pos.x, pos.y, size.x, size.y, owner,
+                           behind, item.id, const_cast<void*>(item.pCtlData), nullptr);
 }
 
 // An icon static whose text is "#<id>" shows pointer <id> of the dialog's module.
 void LoadNamedIcon(HWND control, const DLGITEMTEMPLATE& item, HMODULE hmod) {
     if (item.pszText.size() < 2 || item.pszText[0] != '#') return;
     if ((item.flStyle & SS_KINDMASK) != SS_ICON || item.pszClass != WC_STATIC) return;
-    const ULONG id = static_cast<ULONG>(std::strtoul(std::string(item.pszText.substr(1)).c_str(), nullptr, 10));
+    const ULONG id =
+        static_cast<ULONG>(std::strtoul(std::string(item.pszText.substr(1)).c_str(), nullptr, 10));
     WinSendMsg(control, SM_SETHANDLE, MPFROMLONG(WinLoadPointer(HWND_DESKTOP, hmod, id)), nullptr);
 }
 
@@ -55,12 +56,15 @@ bool CreateChildren(HWND parent, HWND dialog, std::span<const DLGITEMTEMPLATE> c
 
 using namespace platform::controls;
 
-HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams) {
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams) {
     const DIALOGRESOURCE* resource = platform::FindDialogResource(hmod, idDlg);
     if (resource == nullptr) return NULLHANDLE;
     const DLGITEMTEMPLATE& root = resource->dialog;
     if (!Valid(root) || pfnDlgProc == nullptr) {
-        WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, pfnDlgProc ? PMERR_INV_RESOURCE_FORMAT : PMERR_INVALID_PARAMETERS), 0);
+        WinSetErrorInfo(
+            MAKEERRORID(SEVERITY_ERROR, pfnDlgProc ? PMERR_INV_RESOURCE_FORMAT : PMERR_INVALID_PARAMETERS),
+            0);
         return NULLHANDLE;
     }
     HWND dialog = CreateItem(hwndParent, hwndOwner, root, root.flStyle & ~WS_VISIBLE, HWND_TOP);

@@ -47,21 +47,26 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
     DialogState* state = FindDialog(hwndDlg);
     const PFNWP classProc = state && state->classProc ? state->classProc : WinDefWindowProc;
     switch (msg) {
-        case WM_INITDLG: return MRFROMLONG(FALSE);
+        case WM_INITDLG:
+            return MRFROMLONG(FALSE);
         case WM_CHAR:
             if (DialogKey(hwndDlg, mp1, mp2)) return MRFROMLONG(TRUE);
             return MRFROMLONG(FALSE);
-        case WM_COMMAND: WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1)); return nullptr;
+        case WM_COMMAND:
+            WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));
+            return nullptr;
         case WM_CLOSE:
             WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
             return nullptr;
-        case WM_HELP: return nullptr;
+        case WM_HELP:
+            return nullptr;
         case WM_DESTROY: {
             MRESULT result = classProc(hwndDlg, msg, mp1, mp2);
             RemoveDialogState(hwndDlg);
             return result;
         }
-        default: return classProc(hwndDlg, msg, mp1, mp2);
+        default:
+            return classProc(hwndDlg, msg, mp1, mp2);
     }
 }
 
@@ -91,7 +96,8 @@ ULONG WinProcessDlg(HWND hwndDlg) {
     return dismissed && state ? state->result : DID_ERROR;
 }
 
-ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams) {
+ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams) {
     HWND dialog = WinLoadDlg(hwndParent, hwndOwner, pfnDlgProc, hmod, idDlg, pCreateParams);
     if (!dialog) return DID_ERROR;
     const ULONG result = WinProcessDlg(dialog);

@@ -31,7 +31,9 @@ bool CanFocus(HWND w) {
            !(LONGFROMMR(WinSendMsg(w, WM_QUERYDLGCODE, nullptr, nullptr)) & DLGC_STATIC);
 }
 
-ULONG DlgCode(HWND w) { return w ? LONGFROMMR(WinSendMsg(w, WM_QUERYDLGCODE, nullptr, nullptr)) : 0; }
+ULONG DlgCode(HWND w) {
+    return w ? LONGFROMMR(WinSendMsg(w, WM_QUERYDLGCODE, nullptr, nullptr)) : 0;
+}
 
 // The next (step 1) or previous (step -1) window of `ring` after `from` that passes `ok`.
 template <typename Pred>
@@ -120,21 +122,28 @@ bool DialogKey(HWND dialog, MPARAM mp1, MPARAM mp2) {
     if (focus && !WinIsChild(focus, dialog)) focus = NULLHANDLE;
     if (flags & KC_VIRTUALKEY) {
         switch (SHORT2FROMMP(mp2)) {
-            case VK_TAB: return Tab(dialog, focus, flags & KC_SHIFT ? -1 : 1);
-            case VK_BACKTAB: return Tab(dialog, focus, -1);
+            case VK_TAB:
+                return Tab(dialog, focus, flags & KC_SHIFT ? -1 : 1);
+            case VK_BACKTAB:
+                return Tab(dialog, focus, -1);
             case VK_UP:
-            case VK_LEFT: return Arrow(focus, -1);
+            case VK_LEFT:
+                return Arrow(focus, -1);
             case VK_DOWN:
-            case VK_RIGHT: return Arrow(focus, 1);
+            case VK_RIGHT:
+                return Arrow(focus, 1);
             case VK_NEWLINE:
-            case VK_ENTER: return Enter(dialog, focus);
+            case VK_ENTER:
+                return Enter(dialog, focus);
             case VK_ESC:
                 WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
                 return true;
-            default: break;
+            default:
+                break;
         }
     }
-    if ((flags & KC_CHAR) && SHORT1FROMMP(mp2) > ' ') return MnemonicKey(dialog, static_cast<char>(SHORT1FROMMP(mp2)));
+    if ((flags & KC_CHAR) && SHORT1FROMMP(mp2) > ' ')
+        return MnemonicKey(dialog, static_cast<char>(SHORT1FROMMP(mp2)));
     return false;
 }
 

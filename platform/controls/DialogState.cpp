@@ -10,9 +10,15 @@ StateTable<DialogState> gDialogs;
 
 }  // namespace
 
-DialogState& CreateDialogState(HWND hwnd) { return gDialogs.Create(hwnd); }
-DialogState* FindDialog(HWND hwnd) { return gDialogs.Find(hwnd); }
-void RemoveDialogState(HWND hwnd) { gDialogs.Remove(hwnd); }
+DialogState& CreateDialogState(HWND hwnd) {
+    return gDialogs.Create(hwnd);
+}
+DialogState* FindDialog(HWND hwnd) {
+    return gDialogs.Find(hwnd);
+}
+void RemoveDialogState(HWND hwnd) {
+    gDialogs.Remove(hwnd);
+}
 
 // A dialog unit is a quarter of the average character width across and an eighth of the character height up.
 POINTL DialogUnitsToPixels(LONG x, LONG y) {

@@ -21,10 +21,13 @@ struct EntryState {
 
 StateTable<EntryState> gEntries;
 
-HWND Owner(HWND hwnd) { return WinQueryWindow(hwnd, QW_OWNER); }
+HWND Owner(HWND hwnd) {
+    return WinQueryWindow(hwnd, QW_OWNER);
+}
 
 void Notify(HWND hwnd, USHORT code) {
-    WinSendMsg(Owner(hwnd), WM_CONTROL, MPFROM2SHORT(WinQueryWindowUShort(hwnd, QWS_ID), code), MPFROMHWND(hwnd));
+    WinSendMsg(Owner(hwnd), WM_CONTROL, MPFROM2SHORT(WinQueryWindowUShort(hwnd, QWS_ID), code),
+               MPFROMHWND(hwnd));
 }
 
 void ReplaceText(HWND hwnd, EntryState& state, const std::string& text) {
@@ -60,10 +63,18 @@ bool EditKey(HWND hwnd, EntryState& state, USHORT flags, USHORT ch, USHORT vk) {
     state.cursor = std::min(state.cursor, text.size());
     if (flags & KC_VIRTUALKEY) {
         switch (vk) {
-            case VK_LEFT: state.cursor -= state.cursor > 0; return true;
-            case VK_RIGHT: state.cursor += state.cursor < text.size(); return true;
-            case VK_HOME: state.cursor = 0; return true;
-            case VK_END: state.cursor = text.size(); return true;
+            case VK_LEFT:
+                state.cursor -= state.cursor > 0;
+                return true;
+            case VK_RIGHT:
+                state.cursor += state.cursor < text.size();
+                return true;
+            case VK_HOME:
+                state.cursor = 0;
+                return true;
+            case VK_END:
+                state.cursor = text.size();
+                return true;
             case VK_BACKSPACE:
                 if (state.readOnly || state.cursor == 0) return true;
                 text.erase(--state.cursor, 1);
@@ -74,7 +85,8 @@ bool EditKey(HWND hwnd, EntryState& state, USHORT flags, USHORT ch, USHORT vk) {
                 text.erase(state.cursor, 1);
                 ReplaceText(hwnd, state, text);
                 return true;
-            default: break;
+            default:
+                break;
         }
     }
     if (!(flags & KC_CHAR) || ch < 0x20 || (flags & (KC_CTRL | KC_ALT))) return false;
@@ -118,14 +130,25 @@ MRESULT SetTextLimit(HWND hwnd, EntryState& state, ULONG limit) {
 
 MRESULT Dispatch(HWND hwnd, EntryState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT: Paint(hwnd, state); return nullptr;
-        case WM_CHAR: return Char(hwnd, state, mp1, mp2);
-        case WM_BUTTON1DOWN: WinSetFocus(HWND_DESKTOP, hwnd); return MRFROMLONG(TRUE);
-        case WM_SETFOCUS: Notify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS); return nullptr;
-        case WM_SETWINDOWPARAMS: return SetWindowParams(hwnd, state, mp1, mp2);
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
-        case EM_SETTEXTLIMIT: return SetTextLimit(hwnd, state, SHORT1FROMMP(mp1));
-        case EM_QUERYREADONLY: return MRFROMLONG(state.readOnly);
+        case WM_PAINT:
+            Paint(hwnd, state);
+            return nullptr;
+        case WM_CHAR:
+            return Char(hwnd, state, mp1, mp2);
+        case WM_BUTTON1DOWN:
+            WinSetFocus(HWND_DESKTOP, hwnd);
+            return MRFROMLONG(TRUE);
+        case WM_SETFOCUS:
+            Notify(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
+            return nullptr;
+        case WM_SETWINDOWPARAMS:
+            return SetWindowParams(hwnd, state, mp1, mp2);
+        case WM_QUERYDLGCODE:
+            return MRFROMLONG(DLGC_ENTRYFIELD);
+        case EM_SETTEXTLIMIT:
+            return SetTextLimit(hwnd, state, SHORT1FROMMP(mp1));
+        case EM_QUERYREADONLY:
+            return MRFROMLONG(state.readOnly);
         case EM_SETREADONLY: {
             const bool old = state.readOnly;
             state.readOnly = SHORT1FROMMP(mp1) != 0;
@@ -137,9 +160,13 @@ MRESULT Dispatch(HWND hwnd, EntryState& state, ULONG msg, MPARAM mp1, MPARAM mp2
             state.changed = false;
             return MRFROMLONG(changed);
         }
-        case EM_QUERYSEL: return MRFROM2SHORT(USHORT(state.cursor), USHORT(state.cursor));
-        case EM_SETSEL: state.cursor = SHORT1FROMMP(mp1); return MRFROMLONG(TRUE);
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case EM_QUERYSEL:
+            return MRFROM2SHORT(USHORT(state.cursor), USHORT(state.cursor));
+        case EM_SETSEL:
+            state.cursor = SHORT1FROMMP(mp1);
+            return MRFROMLONG(TRUE);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

@@ -40,7 +40,8 @@ void Paint(HWND hwnd) {
     const LONG border = FrameBorderWidth(hwnd);
     const bool active = WinQueryActiveWindow(HWND_DESKTOP) == hwnd;
     if (border > 0) {
-        WinDrawBorder(hps, &rc, border, border, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0, DB_PATCOPY);
+        WinDrawBorder(hps, &rc, border, border, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0,
+                      DB_PATCOPY);
         DrawFrame(hps, rc, SYSCLR_WINDOWFRAME);
     }
     if (!WinWindowFromID(hwnd, FID_CLIENT)) {
@@ -60,11 +61,20 @@ MRESULT SysCommand(HWND hwnd, USHORT command) {
             WinPostMsg(client ? client : hwnd, WM_CLOSE, nullptr, nullptr);
             break;
         }
-        case SC_MINIMIZE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE); break;
-        case SC_MAXIMIZE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE | SWP_SHOW); break;
-        case SC_RESTORE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE | SWP_SHOW); break;
-        case SC_HIDE: WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE); break;
-        default: break;
+        case SC_MINIMIZE:
+            WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE | SWP_SHOW);
+            break;
+        case SC_RESTORE:
+            WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE | SWP_SHOW);
+            break;
+        case SC_HIDE:
+            WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+            break;
+        default:
+            break;
     }
     return nullptr;
 }
@@ -99,18 +109,32 @@ void Activated(HWND hwnd) {
 
 MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT: Paint(hwnd); return nullptr;
+        case WM_PAINT:
+            Paint(hwnd);
+            return nullptr;
         case WM_SIZE:
         case WM_UPDATEFRAME:
-        case WM_FORMATFRAME: FormatFrame(hwnd); return nullptr;
-        case WM_QUERYFRAMEINFO: return MRFROMLONG(FI_FRAME);
-        case WM_QUERYICON: return MRFROMLONG(state.icon);
-        case WM_SETICON: return SetIcon(hwnd, state, LONGFROMMP(mp1));
-        case WM_SYSCOMMAND: return SysCommand(hwnd, SHORT1FROMMP(mp1));
-        case WM_SETWINDOWPARAMS: return SetWindowParams(hwnd, mp1, mp2);
-        case WM_SETFOCUS: FocusChanged(hwnd, mp2); return nullptr;
-        case WM_ACTIVATE: Activated(hwnd); return nullptr;
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_FORMATFRAME:
+            FormatFrame(hwnd);
+            return nullptr;
+        case WM_QUERYFRAMEINFO:
+            return MRFROMLONG(FI_FRAME);
+        case WM_QUERYICON:
+            return MRFROMLONG(state.icon);
+        case WM_SETICON:
+            return SetIcon(hwnd, state, LONGFROMMP(mp1));
+        case WM_SYSCOMMAND:
+            return SysCommand(hwnd, SHORT1FROMMP(mp1));
+        case WM_SETWINDOWPARAMS:
+            return SetWindowParams(hwnd, mp1, mp2);
+        case WM_SETFOCUS:
+            FocusChanged(hwnd, mp2);
+            return nullptr;
+        case WM_ACTIVATE:
+            Activated(hwnd);
+            return nullptr;
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

@@ -20,8 +20,10 @@ struct Command {
 };
 
 const Command kSystemCommands[] = {
-    {"~Restore", SC_RESTORE, 0},        {"Mi~nimize", SC_MINIMIZE, FCF_MINBUTTON},
-    {"Ma~ximize", SC_MAXIMIZE, FCF_MAXBUTTON}, {"~Hide", SC_HIDE, FCF_TASKLIST},
+    {"~Restore", SC_RESTORE, 0},
+    {"Mi~nimize", SC_MINIMIZE, FCF_MINBUTTON},
+    {"Ma~ximize", SC_MAXIMIZE, FCF_MAXBUTTON},
+    {"~Hide", SC_HIDE, FCF_TASKLIST},
     {"~Close", SC_CLOSE, 0},
 };
 
@@ -54,8 +56,8 @@ void CreateMinMax(HWND frame, ULONG flags) {
 void CreateFrameControls(HWND frame, ULONG flags, HMODULE hmod, ULONG idResources) {
     if (flags & FCF_TITLEBAR) {
         const std::string title = WindowText(frame);
-        WinCreateWindow(frame, WC_TITLEBAR, title.c_str(), WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_TITLEBAR,
-                        nullptr, nullptr);
+        WinCreateWindow(frame, WC_TITLEBAR, title.c_str(), WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP,
+                        FID_TITLEBAR, nullptr, nullptr);
     }
     if (flags & FCF_SYSMENU) CreateSystemMenu(frame, flags);
     if (flags & FCF_MINMAX) CreateMinMax(frame, flags);

@@ -9,11 +9,14 @@
 namespace platform::controls {
 namespace {
 
-LONG SysValue(LONG sv) { return WinQuerySysValue(HWND_DESKTOP, sv); }
+LONG SysValue(LONG sv) {
+    return WinQuerySysValue(HWND_DESKTOP, sv);
+}
 
 void Place(HWND frame, ULONG id, LONG x, LONG y, LONG cx, LONG cy) {
     HWND control = WinWindowFromID(frame, id);
-    if (control) WinSetWindowPos(control, NULLHANDLE, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy, SWP_MOVE | SWP_SIZE);
+    if (control)
+        WinSetWindowPos(control, NULLHANDLE, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy, SWP_MOVE | SWP_SIZE);
 }
 
 bool HasTitleRow(HWND frame) {
@@ -67,7 +70,8 @@ void FormatFrame(HWND frame) {
         Place(frame, FID_MENU, inside.xLeft, top, inside.xRight - inside.xLeft, SysValue(SV_CYMENU));
     }
     const RECTL client = FrameClientRect(frame);
-    Place(frame, FID_CLIENT, client.xLeft, client.yBottom, client.xRight - client.xLeft, client.yTop - client.yBottom);
+    Place(frame, FID_CLIENT, client.xLeft, client.yBottom, client.xRight - client.xLeft,
+          client.yTop - client.yBottom);
 }
 
 }  // namespace platform::controls

@@ -43,8 +43,8 @@ ULONG ShowHeadlessMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ
                              ULONG flStyle) {
     Policy& policy = ThePolicy();
     std::lock_guard lock(policy.mutex);
-    sim::MessageBoxRecord record{pszCaption ? pszCaption : "Error", pszText ? pszText : "", flStyle, hwndParent,
-                                 hwndOwner, idWindow};
+    sim::MessageBoxRecord record{
+        pszCaption ? pszCaption : "Error", pszText ? pszText : "", flStyle, hwndParent, hwndOwner, idWindow};
     if (policy.echo) {
         std::string text = record.text;
         std::replace(text.begin(), text.end(), '\r', '\n');
@@ -77,9 +77,13 @@ void QueueMessageBoxAnswer(ULONG mbid) {
     policy.answers.push_back(mbid);
 }
 
-void SetScreenShown(bool shown) { controls::ThePolicy().screenShown = shown; }
+void SetScreenShown(bool shown) {
+    controls::ThePolicy().screenShown = shown;
+}
 
-bool ScreenShown() { return controls::ThePolicy().screenShown; }
+bool ScreenShown() {
+    return controls::ThePolicy().screenShown;
+}
 
 void EchoMessageBoxes(bool on) {
     auto& policy = controls::ThePolicy();

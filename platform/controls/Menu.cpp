@@ -18,7 +18,9 @@ namespace {
 
 StateTable<MenuState> gMenus;
 
-bool IsBar(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
+bool IsBar(HWND hwnd) {
+    return WinQueryWindowULong(hwnd, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON);
+}
 
 void Select(HWND hwnd, MenuState& state, LONG index) {
     if (state.selected == index) return;
@@ -60,7 +62,8 @@ void BarClick(HWND hwnd, MenuState& state, POINTL pt) {
     POINTL corner{rc.xLeft, rc.yBottom - size.cy};
     WinMapWindowPoints(hwnd, HWND_DESKTOP, &corner, 1);
     WinSetParent(submenu, HWND_DESKTOP, FALSE);
-    WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy, SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
+    WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy,
+                    SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
     MenuMode::Begin(hwnd, submenu, WinQueryWindow(hwnd, QW_OWNER), PU_MOUSEBUTTON1 | PU_KEYBOARD);
 }
 
@@ -110,15 +113,24 @@ MRESULT Key(HWND hwnd, MenuState& state, MPARAM mp1, MPARAM mp2) {
     if (!MenuMode::IsOpen(hwnd) || (flags & KC_KEYUP) || state.items.empty()) return MRFROMLONG(FALSE);
     const USHORT vk = flags & KC_VIRTUALKEY ? SHORT2FROMMP(mp2) : 0;
     switch (vk) {
-        case VK_UP: Select(hwnd, state, NextSelectable(state, state.selected < 0 ? 0 : state.selected, -1)); break;
-        case VK_DOWN: Select(hwnd, state, NextSelectable(state, state.selected, 1)); break;
+        case VK_UP:
+            Select(hwnd, state, NextSelectable(state, state.selected < 0 ? 0 : state.selected, -1));
+            break;
+        case VK_DOWN:
+            Select(hwnd, state, NextSelectable(state, state.selected, 1));
+            break;
         case VK_NEWLINE:
-        case VK_ENTER: Choose(hwnd, state, state.selected, false); break;
+        case VK_ENTER:
+            Choose(hwnd, state, state.selected, false);
+            break;
         case VK_RIGHT:
-            if (state.selected >= 0 && state.items[size_t(state.selected)].submenu) Choose(hwnd, state, state.selected, false);
+            if (state.selected >= 0 && state.items[size_t(state.selected)].submenu)
+                Choose(hwnd, state, state.selected, false);
             break;
         case VK_LEFT:
-        case VK_ESC: MenuMode::CloseInnermost(); break;
+        case VK_ESC:
+            MenuMode::CloseInnermost();
+            break;
         default:
             if (flags & KC_CHAR) {
                 const LONG index = ItemWithMnemonic(state, static_cast<char>(SHORT1FROMMP(mp2)));
@@ -151,19 +163,29 @@ MRESULT Dispatch(HWND hwnd, MenuState& state, ULONG msg, MPARAM mp1, MPARAM mp2)
     MRESULT result = MenuItemMessage(hwnd, state, msg, mp1, mp2, handled);
     if (handled) return result;
     switch (msg) {
-        case WM_PAINT: PaintMenu(hwnd, state); return nullptr;
+        case WM_PAINT:
+            PaintMenu(hwnd, state);
+            return nullptr;
         case WM_MOUSEMOVE:
         case WM_BUTTON1DOWN:
         case WM_BUTTON1UP:
         case WM_BUTTON2DOWN:
         case WM_BUTTON2UP:
         case WM_BUTTON3DOWN:
-        case WM_BUTTON3UP: return PointerMessage(hwnd, state, msg, mp1);
-        case WM_CHAR: return Key(hwnd, state, mp1, mp2);
-        case WM_SETFOCUS: FocusChange(hwnd, mp1, mp2); return nullptr;
-        case MM_ENDMENUMODE: MenuMode::End(NULLHANDLE, 0, false); return nullptr;
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_MENU);
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_BUTTON3UP:
+            return PointerMessage(hwnd, state, msg, mp1);
+        case WM_CHAR:
+            return Key(hwnd, state, mp1, mp2);
+        case WM_SETFOCUS:
+            FocusChange(hwnd, mp1, mp2);
+            return nullptr;
+        case MM_ENDMENUMODE:
+            MenuMode::End(NULLHANDLE, 0, false);
+            return nullptr;
+        case WM_QUERYDLGCODE:
+            return MRFROMLONG(DLGC_MENU);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -178,7 +200,9 @@ void Destroy(HWND hwnd) {
 
 }  // namespace
 
-MenuState* FindMenu(HWND hwnd) { return hwnd ? gMenus.Find(hwnd) : nullptr; }
+MenuState* FindMenu(HWND hwnd) {
+    return hwnd ? gMenus.Find(hwnd) : nullptr;
+}
 
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) {

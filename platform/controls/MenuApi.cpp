@@ -13,13 +13,15 @@ namespace platform::controls {
 namespace {
 
 HWND BuildMenu(HWND parent, HWND owner, ULONG id, ULONG style, std::span<const MENUITEMTEMPLATE> items) {
-    HWND menu = WinCreateWindow(parent, WC_MENU, "", style, 0, 0, 0, 0, owner, HWND_BOTTOM, id, nullptr, nullptr);
+    HWND menu =
+        WinCreateWindow(parent, WC_MENU, "", style, 0, 0, 0, 0, owner, HWND_BOTTOM, id, nullptr, nullptr);
     if (!menu) return NULLHANDLE;
     for (const MENUITEMTEMPLATE& t : items) {
         HWND submenu = NULLHANDLE;
         if (!t.submenu.empty()) submenu = BuildMenu(HWND_OBJECT, menu, t.id, 0, t.submenu);
         const std::string text(t.pszText);
-        MENUITEM record{MIT_END, USHORT(t.afStyle | (submenu ? MIS_SUBMENU : 0)), t.afAttribute, t.id, submenu, 0};
+        MENUITEM record{
+            MIT_END, USHORT(t.afStyle | (submenu ? MIS_SUBMENU : 0)), t.afAttribute, t.id, submenu, 0};
         WinSendMsg(menu, MM_INSERTITEM, MPFROMP(&record), MPFROMP(text.c_str()));
     }
     return menu;
@@ -45,8 +47,10 @@ POINTL PopupCorner(HWND parent, HWND menu, const MenuState& state, LONG x, LONG 
     }
     RECTL area{0, 0, 0, 0};
     WinQueryWindowRect(parent, &area);
-    if (fs & PU_HCONSTRAIN) corner.x = std::clamp(corner.x, area.xLeft, std::max(area.xLeft, area.xRight - size.cx));
-    if (fs & PU_VCONSTRAIN) corner.y = std::clamp(corner.y, area.yBottom, std::max(area.yBottom, area.yTop - size.cy));
+    if (fs & PU_HCONSTRAIN)
+        corner.x = std::clamp(corner.x, area.xLeft, std::max(area.xLeft, area.xRight - size.cx));
+    if (fs & PU_VCONSTRAIN)
+        corner.y = std::clamp(corner.y, area.yBottom, std::max(area.yBottom, area.yTop - size.cy));
     return corner;
 }
 
@@ -58,7 +62,8 @@ using namespace platform::controls;
 HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {
     const MENURESOURCE* resource = platform::FindMenuResource(hmod, idMenu);
     if (resource == nullptr) return NULLHANDLE;
-    const bool frame = hwndFrame && (LONGFROMMR(WinSendMsg(hwndFrame, WM_QUERYFRAMEINFO, nullptr, nullptr)) & FI_FRAME);
+    const bool frame =
+        hwndFrame && (LONGFROMMR(WinSendMsg(hwndFrame, WM_QUERYFRAMEINFO, nullptr, nullptr)) & FI_FRAME);
     const HWND parent = frame ? hwndFrame : HWND_OBJECT;
     return BuildMenu(parent, hwndFrame, frame ? FID_MENU : idMenu, frame ? (WS_VISIBLE | MS_ACTIONBAR) : 0,
                      resource->items);
@@ -75,8 +80,10 @@ BOOL WinPopupMenu(HWND hwndParent, HWND hwndOwner, HWND hwndMenu, LONG x, LONG y
     const SIZEL size = MenuSize(hwndMenu, *state);
     const POINTL corner = PopupCorner(hwndParent, hwndMenu, *state, x, y, idItem, fs, size);
     state->selected = -1;
-    if (fs & (PU_POSITIONONITEM | PU_SELECTITEM)) WinSendMsg(hwndMenu, MM_SELECTITEM, MPFROMSHORT(USHORT(idItem)), nullptr);
-    WinSetWindowPos(hwndMenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy, SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
+    if (fs & (PU_POSITIONONITEM | PU_SELECTITEM))
+        WinSendMsg(hwndMenu, MM_SELECTITEM, MPFROMSHORT(USHORT(idItem)), nullptr);
+    WinSetWindowPos(hwndMenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy,
+                    SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
     MenuMode::Begin(hwndMenu, hwndMenu, hwndOwner, fs);
     return TRUE;
 }

@@ -21,7 +21,8 @@ MRESULT InsertItem(HWND hwnd, MenuState& state, const MENUITEM* record, PCSZ tex
 }
 
 MRESULT DeleteItem(HWND hwnd, MenuState& state, USHORT id) {
-    auto it = std::find_if(state.items.begin(), state.items.end(), [id](const MenuItem& i) { return i.id == id; });
+    auto it =
+        std::find_if(state.items.begin(), state.items.end(), [id](const MenuItem& i) { return i.id == id; });
     if (it == state.items.end()) return MRFROMLONG(ULONG(state.items.size()));
     if (it->submenu) WinDestroyWindow(it->submenu);
     state.items.erase(it);
@@ -34,8 +35,12 @@ MRESULT QueryItem(HWND hwnd, MPARAM mp1, MENUITEM* out) {
     ItemRef ref = FindItem(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
     if (!ref.item || out == nullptr) return MRFROMLONG(FALSE);
     MenuState* owner = FindMenu(ref.menu);
-    *out = MENUITEM{SHORT(ref.item - owner->items.data()), ref.item->style, ref.item->attributes, ref.item->id,
-                    ref.item->submenu, 0};
+    *out = MENUITEM{SHORT(ref.item - owner->items.data()),
+                    ref.item->style,
+                    ref.item->attributes,
+                    ref.item->id,
+                    ref.item->submenu,
+                    0};
     return MRFROMLONG(TRUE);
 }
 
@@ -62,7 +67,8 @@ bool ItemValid(HWND hwnd, USHORT id, bool searchSubmenus) {
     }
     if (!searchSubmenus) return false;
     for (const MenuItem& item : state->items) {
-        if (item.submenu && !(item.attributes & MIA_DISABLED) && ItemValid(item.submenu, id, true)) return true;
+        if (item.submenu && !(item.attributes & MIA_DISABLED) && ItemValid(item.submenu, id, true))
+            return true;
     }
     return false;
 }
@@ -101,23 +107,36 @@ MRESULT SelectItem(HWND hwnd, MenuState& state, USHORT id) {
 MRESULT MenuItemMessage(HWND hwnd, MenuState& state, ULONG msg, MPARAM mp1, MPARAM mp2, bool& handled) {
     handled = true;
     switch (msg) {
-        case MM_INSERTITEM: return InsertItem(hwnd, state, static_cast<const MENUITEM*>(mp1), static_cast<PCSZ>(mp2));
-        case MM_DELETEITEM: return DeleteItem(hwnd, state, SHORT1FROMMP(mp1));
-        case MM_QUERYITEM: return QueryItem(hwnd, mp1, static_cast<MENUITEM*>(mp2));
-        case MM_QUERYITEMCOUNT: return MRFROMLONG(ULONG(state.items.size()));
-        case MM_QUERYITEMATTR: return QueryItemAttr(hwnd, mp1, mp2);
-        case MM_SETITEMATTR: return SetItemAttr(hwnd, mp1, mp2);
-        case MM_ISITEMVALID: return MRFROMLONG(ItemValid(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)));
-        case MM_QUERYITEMTEXT: return QueryItemText(hwnd, mp1, static_cast<PSZ>(mp2));
-        case MM_SETITEMTEXT: return SetItemText(hwnd, mp1, static_cast<PCSZ>(mp2));
-        case MM_SELECTITEM: return SelectItem(hwnd, state, SHORT1FROMMP(mp1));
+        case MM_INSERTITEM:
+            return InsertItem(hwnd, state, static_cast<const MENUITEM*>(mp1), static_cast<PCSZ>(mp2));
+        case MM_DELETEITEM:
+            return DeleteItem(hwnd, state, SHORT1FROMMP(mp1));
+        case MM_QUERYITEM:
+            return QueryItem(hwnd, mp1, static_cast<MENUITEM*>(mp2));
+        case MM_QUERYITEMCOUNT:
+            return MRFROMLONG(ULONG(state.items.size()));
+        case MM_QUERYITEMATTR:
+            return QueryItemAttr(hwnd, mp1, mp2);
+        case MM_SETITEMATTR:
+            return SetItemAttr(hwnd, mp1, mp2);
+        case MM_ISITEMVALID:
+            return MRFROMLONG(ItemValid(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)));
+        case MM_QUERYITEMTEXT:
+            return QueryItemText(hwnd, mp1, static_cast<PSZ>(mp2));
+        case MM_SETITEMTEXT:
+            return SetItemText(hwnd, mp1, static_cast<PCSZ>(mp2));
+        case MM_SELECTITEM:
+            return SelectItem(hwnd, state, SHORT1FROMMP(mp1));
         case MM_QUERYSELITEMID:
-            return MRFROMSHORT(state.selected >= 0 ? state.items[size_t(state.selected)].id : USHORT(MIT_NONE));
+            return MRFROMSHORT(state.selected >= 0 ? state.items[size_t(state.selected)].id
+                                                   : USHORT(MIT_NONE));
         case MM_ITEMIDFROMPOSITION: {
             const USHORT pos = SHORT1FROMMP(mp1);
             return MRFROMSHORT(pos < state.items.size() ? state.items[pos].id : USHORT(MIT_ERROR));
         }
-        default: handled = false; return nullptr;
+        default:
+            handled = false;
+            return nullptr;
     }
 }
 

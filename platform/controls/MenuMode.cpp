@@ -54,11 +54,13 @@ void MenuMode::OpenSubmenu(HWND parent, size_t index) {
     const RECTL item = ItemRect(parent, *state, index);
     const bool below = WinQueryWindowULong(parent, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON);
     const SIZEL size = MenuSize(submenu, *sub);
-    POINTL corner = below ? POINTL{item.xLeft, item.yBottom - size.cy} : POINTL{item.xRight, item.yTop - size.cy};
+    POINTL corner =
+        below ? POINTL{item.xLeft, item.yBottom - size.cy} : POINTL{item.xRight, item.yTop - size.cy};
     WinMapWindowPoints(parent, HWND_DESKTOP, &corner, 1);
     WinSetParent(submenu, HWND_DESKTOP, FALSE);
     sub->selected = -1;
-    WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy, SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
+    WinSetWindowPos(submenu, HWND_TOP, corner.x, corner.y, size.cx, size.cy,
+                    SWP_MOVE | SWP_SIZE | SWP_ZORDER | SWP_SHOW);
     {
         std::lock_guard lock(gMutex);
         if (!gSession) return;
@@ -144,7 +146,8 @@ HWND MenuMode::OpenMenuAt(POINTL screen) {
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         SWP swp{};
         WinQueryWindowPos(*it, &swp);
-        if (screen.x >= swp.x && screen.x < swp.x + swp.cx && screen.y >= swp.y && screen.y < swp.y + swp.cy) return *it;
+        if (screen.x >= swp.x && screen.x < swp.x + swp.cx && screen.y >= swp.y && screen.y < swp.y + swp.cy)
+            return *it;
     }
     return NULLHANDLE;
 }

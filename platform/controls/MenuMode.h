@@ -8,7 +8,7 @@
 namespace platform::controls {
 
 class MenuMode {
-public:
+  public:
     // Starts menu mode with `popup` shown; `root` is the menu whose end is reported (the popup itself, or the
     // menu bar it drops from), `owner` receives WM_MENUEND and the command.
     static void Begin(HWND root, HWND popup, HWND owner, ULONG options);

@@ -14,14 +14,18 @@ namespace {
 constexpr LONG kSeparatorHeight = 6;
 constexpr LONG kTextMargin = 8;
 
-bool Horizontal(HWND menu) { return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON); }
+bool Horizontal(HWND menu) {
+    return WinQueryWindowULong(menu, QWL_STYLE) & (MS_ACTIONBAR | MS_TITLEBUTTON);
+}
 
 LONG ItemHeight(const MenuItem& item) {
     if (item.style & MIS_SEPARATOR) return kSeparatorHeight;
     return MeasureText("X").cy + 4;
 }
 
-LONG ItemWidth(const MenuItem& item) { return MeasureText(item.text).cx + 2 * kTextMargin; }
+LONG ItemWidth(const MenuItem& item) {
+    return MeasureText(item.text).cx + 2 * kTextMargin;
+}
 
 }  // namespace
 
@@ -74,7 +78,9 @@ LONG ItemAt(HWND menu, const MenuState& state, POINTL pt) {
     return -1;
 }
 
-bool Choosable(const MenuItem& item) { return !(item.style & MIS_SEPARATOR) && !(item.attributes & MIA_DISABLED); }
+bool Choosable(const MenuItem& item) {
+    return !(item.style & MIS_SEPARATOR) && !(item.attributes & MIA_DISABLED);
+}
 
 char Mnemonic(const std::string& text) {
     const size_t tilde = text.find('~');

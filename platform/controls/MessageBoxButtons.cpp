@@ -10,15 +10,15 @@ namespace platform::controls {
 namespace {
 
 const std::array<std::vector<ULONG>, 9> kButtonsByStyle = {{
-    {MBID_OK},                               // MB_OK
-    {MBID_OK, MBID_CANCEL},                  // MB_OKCANCEL
-    {MBID_RETRY, MBID_CANCEL},               // MB_RETRYCANCEL
-    {MBID_ABORT, MBID_RETRY, MBID_IGNORE},   // MB_ABORTRETRYIGNORE
-    {MBID_YES, MBID_NO},                     // MB_YESNO
-    {MBID_YES, MBID_NO, MBID_CANCEL},        // MB_YESNOCANCEL
-    {MBID_CANCEL},                           // MB_CANCEL
-    {MBID_ENTER},                            // MB_ENTER
-    {MBID_ENTER, MBID_CANCEL},               // MB_ENTERCANCEL
+    {MBID_OK},                              // MB_OK
+    {MBID_OK, MBID_CANCEL},                 // MB_OKCANCEL
+    {MBID_RETRY, MBID_CANCEL},              // MB_RETRYCANCEL
+    {MBID_ABORT, MBID_RETRY, MBID_IGNORE},  // MB_ABORTRETRYIGNORE
+    {MBID_YES, MBID_NO},                    // MB_YESNO
+    {MBID_YES, MBID_NO, MBID_CANCEL},       // MB_YESNOCANCEL
+    {MBID_CANCEL},                          // MB_CANCEL
+    {MBID_ENTER},                           // MB_ENTER
+    {MBID_ENTER, MBID_CANCEL},              // MB_ENTERCANCEL
 }};
 
 }  // namespace

@@ -24,29 +24,44 @@ constexpr USHORT kTextId = 100;
 
 const char* ButtonText(ULONG mbid) {
     switch (mbid) {
-        case MBID_OK: return "OK";
-        case MBID_CANCEL: return "Cancel";
-        case MBID_ABORT: return "~Abort";
-        case MBID_RETRY: return "~Retry";
-        case MBID_IGNORE: return "~Ignore";
-        case MBID_YES: return "~Yes";
-        case MBID_NO: return "~No";
-        case MBID_ENTER: return "Enter";
-        default: return "Help";
+        case MBID_OK:
+            return "OK";
+        case MBID_CANCEL:
+            return "Cancel";
+        case MBID_ABORT:
+            return "~Abort";
+        case MBID_RETRY:
+            return "~Retry";
+        case MBID_IGNORE:
+            return "~Ignore";
+        case MBID_YES:
+            return "~Yes";
+        case MBID_NO:
+            return "~No";
+        case MBID_ENTER:
+            return "Enter";
+        default:
+            return "Help";
     }
 }
 
 LONG IconFor(ULONG style) {
     switch (style & MB_ICON_MASK) {
-        case MB_ICONQUESTION: return SPTR_ICONQUESTION;
-        case MB_ICONEXCLAMATION: return SPTR_ICONWARNING;
-        case MB_ICONASTERISK: return SPTR_ICONINFORMATION;
-        case MB_ICONHAND: return SPTR_ICONERROR;
-        default: return 0;
+        case MB_ICONQUESTION:
+            return SPTR_ICONQUESTION;
+        case MB_ICONEXCLAMATION:
+            return SPTR_ICONWARNING;
+        case MB_ICONASTERISK:
+            return SPTR_ICONINFORMATION;
+        case MB_ICONHAND:
+            return SPTR_ICONERROR;
+        default:
+            return 0;
     }
 }
 
-// A command of one of the box's buttons ends it with that answer; others (Esc without a Cancel button) do not.
+// A command of one of the box's buttons ends it with that answer; others (Esc without a Cancel button) do
+// not.
 MRESULT BoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_COMMAND) {
         if (WinWindowFromID(hwnd, SHORT1FROMMP(mp1))) WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
@@ -63,7 +78,8 @@ LONG TextHeight(const std::string& text) {
     while (start <= text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        lines += std::max<LONG>(1, (MeasureText(text.substr(start, end - start)).cx + kTextWidth - 1) / kTextWidth);
+        lines += std::max<LONG>(
+            1, (MeasureText(text.substr(start, end - start)).cx + kTextWidth - 1) / kTextWidth);
         start = end + 1;
     }
     return lines * lineHeight;
@@ -85,7 +101,8 @@ Layout Measure(const std::string& text, size_t buttons, bool icon) {
 }
 
 HWND Child(HWND box, PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id) {
-    return WinCreateWindow(box, cls, text, style | WS_VISIBLE, x, y, cx, cy, box, HWND_BOTTOM, id, nullptr, nullptr);
+    return WinCreateWindow(box, cls, text, style | WS_VISIBLE, x, y, cx, cy, box, HWND_BOTTOM, id, nullptr,
+                           nullptr);
 }
 
 HWND CreateBox(HWND parent, HWND owner, const std::string& text, PCSZ caption, ULONG idWindow, ULONG style,
@@ -96,8 +113,8 @@ HWND CreateBox(HWND parent, HWND owner, const std::string& text, PCSZ caption, U
     const Layout layout = Measure(text, buttons.size(), iconId != 0);
     const LONG x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - layout.cx) / 2;
     const LONG y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - layout.cy) / 2;
-    HWND box = WinCreateWindow(parent, WC_FRAME, caption, 0, x, y, layout.cx, layout.cy, owner, HWND_TOP, idWindow,
-                               &data, nullptr);
+    HWND box = WinCreateWindow(parent, WC_FRAME, caption, 0, x, y, layout.cx, layout.cy, owner, HWND_TOP,
+                               idWindow, &data, nullptr);
     if (!box) return NULLHANDLE;
     const LONG border = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
     LONG textLeft = border + kMargin;
@@ -108,13 +125,15 @@ HWND CreateBox(HWND parent, HWND owner, const std::string& text, PCSZ caption, U
         textLeft += size + kMargin;
     }
     const LONG textBottom = border + 2 * kMargin + kButtonHeight;
-    Child(box, WC_STATIC, text.c_str(), SS_TEXT | DT_WORDBREAK, textLeft, textBottom, layout.cx - textLeft - border - kMargin,
-          layout.textTop - textBottom, kTextId);
+    Child(box, WC_STATIC, text.c_str(), SS_TEXT | DT_WORDBREAK, textLeft, textBottom,
+          layout.cx - textLeft - border - kMargin, layout.textTop - textBottom, kTextId);
     const ULONG answer = MessageBoxDefaultAnswer(style);
     LONG bx = border + kMargin;
     for (ULONG mbid : buttons) {
-        const ULONG bs = BS_PUSHBUTTON | WS_TABSTOP | (mbid == answer ? BS_DEFAULT : 0) | (bx == border + kMargin ? WS_GROUP : 0);
-        HWND button = Child(box, WC_BUTTON, ButtonText(mbid), bs, bx, border + kMargin, kButtonWidth, kButtonHeight, mbid);
+        const ULONG bs = BS_PUSHBUTTON | WS_TABSTOP | (mbid == answer ? BS_DEFAULT : 0) |
+                         (bx == border + kMargin ? WS_GROUP : 0);
+        HWND button = Child(box, WC_BUTTON, ButtonText(mbid), bs, bx, border + kMargin, kButtonWidth,
+                            kButtonHeight, mbid);
         if (mbid == answer) defaultButton = button;
         bx += kButtonWidth + kMargin;
     }
@@ -127,8 +146,8 @@ ULONG ShowMessageBoxWindow(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ p
                            ULONG flStyle) {
     std::string text = pszText ? pszText : "";
     HWND defaultButton = NULLHANDLE;
-    HWND box = CreateBox(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, text, pszCaption ? pszCaption : "Error",
-                         idWindow, flStyle, defaultButton);
+    HWND box = CreateBox(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, text,
+                         pszCaption ? pszCaption : "Error", idWindow, flStyle, defaultButton);
     if (!box) return MBID_ERROR;
     MakeDialog(box, BoxProc, defaultButton);
     if (flStyle & MB_SYSTEMMODAL) WinSetSysModalWindow(HWND_DESKTOP, box);

@@ -12,7 +12,7 @@ namespace platform::controls {
 
 template <typename State>
 class StateTable {
-public:
+  public:
     State& Create(HWND hwnd) {
         std::lock_guard lock(mutex_);
         auto& slot = states_[hwnd];
@@ -33,7 +33,7 @@ public:
         states_.erase(it);
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::unordered_map<HWND, std::unique_ptr<State>> states_;
 };

@@ -18,7 +18,6 @@ StateTable<StaticState> gStatics;
 
 constexpr ULONG kTextFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_MNEMONIC | DT_WORDBREAK;
 
-
 // Word-broken text runs over as many lines as it needs, from the top.
 void PaintText(HPS hps, HWND hwnd, RECTL rc, ULONG style) {
     const std::string text = WindowText(hwnd);
@@ -71,13 +70,26 @@ void Paint(HWND hwnd, const StaticState& state) {
             WinFillRect(hps, &rc, SYSCLR_DIALOGBACKGROUND);
             PaintText(hps, hwnd, rc, style);
             break;
-        case SS_GROUPBOX: PaintGroupBox(hps, hwnd, rc); break;
-        case SS_ICON: PaintIcon(hps, hwnd, rc, state.icon); break;
-        case SS_FGNDRECT: WinFillRect(hps, &rc, SYSCLR_WINDOWFRAME); break;
-        case SS_BKGNDRECT: WinFillRect(hps, &rc, SYSCLR_DIALOGBACKGROUND); break;
-        case SS_FGNDFRAME: DrawFrame(hps, rc, SYSCLR_WINDOWFRAME); break;
-        case SS_BKGNDFRAME: DrawFrame(hps, rc, SYSCLR_DIALOGBACKGROUND); break;
-        default: break;
+        case SS_GROUPBOX:
+            PaintGroupBox(hps, hwnd, rc);
+            break;
+        case SS_ICON:
+            PaintIcon(hps, hwnd, rc, state.icon);
+            break;
+        case SS_FGNDRECT:
+            WinFillRect(hps, &rc, SYSCLR_WINDOWFRAME);
+            break;
+        case SS_BKGNDRECT:
+            WinFillRect(hps, &rc, SYSCLR_DIALOGBACKGROUND);
+            break;
+        case SS_FGNDFRAME:
+            DrawFrame(hps, rc, SYSCLR_WINDOWFRAME);
+            break;
+        case SS_BKGNDFRAME:
+            DrawFrame(hps, rc, SYSCLR_DIALOGBACKGROUND);
+            break;
+        default:
+            break;
     }
     WinEndPaint(hps);
 }
@@ -91,13 +103,23 @@ MRESULT SetHandle(HWND hwnd, StaticState& state, HPOINTER icon) {
 
 MRESULT Dispatch(HWND hwnd, StaticState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT: Paint(hwnd, state); return nullptr;
-        case SM_SETHANDLE: return SetHandle(hwnd, state, LONGFROMMP(mp1));
-        case SM_QUERYHANDLE: return MRFROMLONG(state.icon);
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_STATIC);
-        case WM_ENABLE: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
-        case WM_SETWINDOWPARAMS: WinInvalidateRect(hwnd, nullptr, FALSE); break;
-        default: break;
+        case WM_PAINT:
+            Paint(hwnd, state);
+            return nullptr;
+        case SM_SETHANDLE:
+            return SetHandle(hwnd, state, LONGFROMMP(mp1));
+        case SM_QUERYHANDLE:
+            return MRFROMLONG(state.icon);
+        case WM_QUERYDLGCODE:
+            return MRFROMLONG(DLGC_STATIC);
+        case WM_ENABLE:
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return nullptr;
+        case WM_SETWINDOWPARAMS:
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            break;
+        default:
+            break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

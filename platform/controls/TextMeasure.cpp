@@ -11,7 +11,8 @@ namespace {
 
 // One presentation space on a small surface, shared by the process and used under a lock.
 struct Measurer {
-    Measurer() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), hps(CreateSurfacePS(surface)) {}
+    Measurer()
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), hps(CreateSurfacePS(surface)) {}
     ~Measurer() {
         DestroySurfacePS(hps);
         cairo_surface_destroy(surface);

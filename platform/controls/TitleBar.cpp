@@ -15,7 +15,9 @@ struct TitleBarState {
 
 StateTable<TitleBarState> gTitleBars;
 
-HWND Frame(HWND hwnd) { return WinQueryWindow(hwnd, QW_PARENT); }
+HWND Frame(HWND hwnd) {
+    return WinQueryWindow(hwnd, QW_PARENT);
+}
 
 void Paint(HWND hwnd) {
     HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
@@ -37,13 +39,25 @@ void ToggleMaximized(HWND hwnd) {
 
 MRESULT Dispatch(HWND hwnd, TitleBarState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_PAINT: Paint(hwnd); return nullptr;
-        case WM_BUTTON1DOWN: WinSetActiveWindow(HWND_DESKTOP, Frame(hwnd)); return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: ToggleMaximized(hwnd); return MRFROMLONG(TRUE);
-        case TBM_QUERYDOCATOM: return MRFROMLONG(state.documentAtom);
-        case TBM_SETDOCATOM: state.documentAtom = LONGFROMMP(mp1); return MRFROMLONG(TRUE);
-        case WM_SETWINDOWPARAMS: WinInvalidateRect(hwnd, nullptr, FALSE); break;
-        default: break;
+        case WM_PAINT:
+            Paint(hwnd);
+            return nullptr;
+        case WM_BUTTON1DOWN:
+            WinSetActiveWindow(HWND_DESKTOP, Frame(hwnd));
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1DBLCLK:
+            ToggleMaximized(hwnd);
+            return MRFROMLONG(TRUE);
+        case TBM_QUERYDOCATOM:
+            return MRFROMLONG(state.documentAtom);
+        case TBM_SETDOCATOM:
+            state.documentAtom = LONGFROMMP(mp1);
+            return MRFROMLONG(TRUE);
+        case WM_SETWINDOWPARAMS:
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            break;
+        default:
+            break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -22,13 +22,15 @@ extern "C" {
 // Creates dialog idDlg of module hmod (NULLHANDLE: the program) with hwndParent and hwndOwner, subclassed
 // by pfnDlgProc, its controls, then WM_INITDLG (mp1 = the control to get the focus, mp2 = pCreateParams).
 // 0 with error information for a missing or damaged template.
-HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams);
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams);
 
 // Runs the dialog modally (its owner disabled meanwhile) until WinDismissDlg; the thread's other windows go
 // on receiving their messages. Returns the dismissal result.
 ULONG WinProcessDlg(HWND hwndDlg);
 // WinLoadDlg, WinProcessDlg, then destroys the dialog. DID_ERROR when it cannot be loaded.
-ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg, PVOID pCreateParams);
+ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams);
 // Hides the dialog and ends its modal loop with ulResult.
 BOOL WinDismissDlg(HWND hwndDlg, ULONG ulResult);
 MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2);

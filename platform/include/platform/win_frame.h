@@ -52,7 +52,8 @@ extern "C" {
 // A frame with the controls of flCreateFlags and, when pszClientClass is not empty, a client window of that
 // class (FID_CLIENT) whose handle goes to *phwndClient. The frame's style is flStyle; the client's is
 // flClientStyle. FCF_ICON loads icon idResources from hmod.
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass, PCSZ pszTitle,
-                        ULONG flClientStyle, HMODULE hmod, ULONG idResources, PHWND phwndClient);
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
+                        PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
+                        PHWND phwndClient);
 
 }  // extern "C"

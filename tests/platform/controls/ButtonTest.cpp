@@ -6,16 +6,17 @@ namespace controlstest {
 namespace {
 
 class ButtonTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         owner = CreateRecorder(HWND_DESKTOP, 1, 100, 100, 300, 200);
         log.Ignore({WM_ACTIVATE, WM_SETFOCUS, WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1UP});
         Run();
     }
-    HWND Button(ULONG style, ULONG id, LONG x = 10, LONG y = 10, PCSZ text = "~Push", void* ctlData = nullptr) {
-        return WinCreateWindow(owner, WC_BUTTON, text, style | WS_VISIBLE, x, y, 80, 30, owner, HWND_BOTTOM, id,
-                               ctlData, nullptr);
+    HWND Button(ULONG style, ULONG id, LONG x = 10, LONG y = 10, PCSZ text = "~Push",
+                void* ctlData = nullptr) {
+        return WinCreateWindow(owner, WC_BUTTON, text, style | WS_VISIBLE, x, y, 80, 30, owner, HWND_BOTTOM,
+                               id, ctlData, nullptr);
     }
     HWND owner = NULLHANDLE;
 };
@@ -24,10 +25,11 @@ TEST_F(ButtonTest, PushButtonClickPostsCommandWithPointerFlagAfterControlPointer
     HWND button = Button(BS_PUSHBUTTON, 42);
     ClickAt(120, 120);
     const HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
-    EXPECT_TRUE(ExpectSequence(Of(Run(), owner),
-                               {{WM_CONTROLPOINTER, kMp1 | kMp2, MPFROMSHORT(42), MPFROMLONG(arrow)},
-                                {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(42), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
-                               "pointer moves onto the button, then a click"));
+    EXPECT_TRUE(
+        ExpectSequence(Of(Run(), owner),
+                       {{WM_CONTROLPOINTER, kMp1 | kMp2, MPFROMSHORT(42), MPFROMLONG(arrow)},
+                        {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(42), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
+                       "pointer moves onto the button, then a click"));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
 }
 
@@ -48,10 +50,11 @@ TEST_F(ButtonTest, ReleaseOutsideTheButtonIsNoClickAndNoPointerFocusKeepsTheFocu
 TEST_F(ButtonTest, HelpButtonSendsHelpInsteadOfCommand) {
     Button(BS_PUSHBUTTON | BS_HELP, 3);
     ClickAt(120, 120);
-    EXPECT_TRUE(ExpectSequence(Of(Run(), owner),
-                               {{WM_CONTROLPOINTER, kOptional},
-                                {WM_HELP, kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
-                               "help button click"));
+    EXPECT_TRUE(
+        ExpectSequence(Of(Run(), owner),
+                       {{WM_CONTROLPOINTER, kOptional},
+                        {WM_HELP, kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
+                       "help button click"));
 }
 
 TEST_F(ButtonTest, AutoCheckBoxTogglesAndNotifiesClickAndDoubleClick) {

@@ -23,7 +23,7 @@ using namespace testsupport;
 namespace sim = platform::sim;
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sim::UseVirtualClock(true, 1000);
         hab = WinInitialize(0);

@@ -21,7 +21,8 @@ MRESULT RecordingDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         char name[16] = {};
         WinQueryWindowText(WinWindowFromID(hwnd, 11), sizeof name, name);
         gNameAtCommand = name;
-        gCheckIndexAtCommand = LONG(LONGFROMMR(WinSendMsg(WinWindowFromID(hwnd, 20), BM_QUERYCHECKINDEX, nullptr, nullptr)));
+        gCheckIndexAtCommand =
+            LONG(LONGFROMMR(WinSendMsg(WinWindowFromID(hwnd, 20), BM_QUERYCHECKINDEX, nullptr, nullptr)));
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -41,7 +42,7 @@ struct KeyCase {
 };
 
 class DialogTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         gDialogLog = &dialogLog;
@@ -58,7 +59,8 @@ TEST_F(DialogTest, LoadDlgSendsInitDlgWithCreationDataAndFirstTabStop) {
     HWND entry = WinWindowFromID(dialog, 11);
     EXPECT_NE(entry, NULLHANDLE);
     EXPECT_NE(WinWindowFromID(dialog, FID_TITLEBAR), NULLHANDLE);
-    EXPECT_TRUE(ExpectSequence(dialogLog, {{WM_INITDLG, kMp1 | kMp2, MPFROMHWND(entry), &creation}}, "WinLoadDlg"));
+    EXPECT_TRUE(
+        ExpectSequence(dialogLog, {{WM_INITDLG, kMp1 | kMp2, MPFROMHWND(entry), &creation}}, "WinLoadDlg"));
     EXPECT_FALSE(WinIsWindowVisible(dialog));
     WinDestroyWindow(dialog);
 }
@@ -103,13 +105,31 @@ TEST_P(DialogKeysTest, ModalLoopRunsTheKeyboardInterface) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKeysTest,
-    ::testing::Values(KeyCase{"EnterPressesTheDefaultButton", {{0, 'a'}, {0, 'b'}, {VK_NEWLINE, '\r'}}, DID_OK, "ab", -1},
-                      KeyCase{"EscIsCancel", {{VK_ESC, 0}}, DID_CANCEL, "", -1},
-                      KeyCase{"TabToCancelThenEnter", {{VK_TAB, 0}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_NEWLINE, '\r'}}, DID_CANCEL, "", -1},
-                      KeyCase{"BacktabWrapsToHelpWhichDoesNotDismiss", {{VK_BACKTAB, 0}, {VK_NEWLINE, '\r'}, {VK_ESC, 0}}, DID_CANCEL, "", -1},
-                      KeyCase{"ArrowMovesAndChecksWithinTheRadioGroup", {{VK_TAB, 0}, {VK_RIGHT, 0}, {VK_NEWLINE, '\r'}}, DID_OK, "", 1},
-                      KeyCase{"MnemonicOfATextFocusesTheFieldAfterIt", {{VK_TAB, 0}, {0, 'n'}, {0, 'x'}, {VK_NEWLINE, '\r'}}, DID_OK, "x", -1},
-                      KeyCase{"MnemonicOfARadioButtonChecksIt", {{VK_TAB, 0}, {0, 'l'}, {VK_NEWLINE, '\r'}}, DID_OK, "", 0}),
+    ::testing::Values(
+        KeyCase{"EnterPressesTheDefaultButton", {{0, 'a'}, {0, 'b'}, {VK_NEWLINE, '\r'}}, DID_OK, "ab", -1},
+        KeyCase{"EscIsCancel", {{VK_ESC, 0}}, DID_CANCEL, "", -1},
+        KeyCase{"TabToCancelThenEnter",
+                {{VK_TAB, 0}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_NEWLINE, '\r'}},
+                DID_CANCEL,
+                "",
+                -1},
+        KeyCase{"BacktabWrapsToHelpWhichDoesNotDismiss",
+                {{VK_BACKTAB, 0}, {VK_NEWLINE, '\r'}, {VK_ESC, 0}},
+                DID_CANCEL,
+                "",
+                -1},
+        KeyCase{"ArrowMovesAndChecksWithinTheRadioGroup",
+                {{VK_TAB, 0}, {VK_RIGHT, 0}, {VK_NEWLINE, '\r'}},
+                DID_OK,
+                "",
+                1},
+        KeyCase{"MnemonicOfATextFocusesTheFieldAfterIt",
+                {{VK_TAB, 0}, {0, 'n'}, {0, 'x'}, {VK_NEWLINE, '\r'}},
+                DID_OK,
+                "x",
+                -1},
+        KeyCase{
+            "MnemonicOfARadioButtonChecksIt", {{VK_TAB, 0}, {0, 'l'}, {VK_NEWLINE, '\r'}}, DID_OK, "", 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, HelpButtonSendsHelpToTheDialogWithoutEndingIt) {
@@ -125,11 +145,12 @@ TEST_F(DialogTest, HelpButtonSendsHelpToTheDialogWithoutEndingIt) {
     });
     WinPostMsg(driver, kDriveKeys, nullptr, nullptr);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 300, nullptr), DID_CANCEL);
-    EXPECT_TRUE(ExpectSequence(dialogLog,
-                               {{WM_INITDLG},
-                                {WM_HELP, kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE)},
-                                {WM_COMMAND, kMp1, MPFROMSHORT(DID_CANCEL)}},
-                               "Tab, h for Help, Esc"));
+    EXPECT_TRUE(
+        ExpectSequence(dialogLog,
+                       {{WM_INITDLG},
+                        {WM_HELP, kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE)},
+                        {WM_COMMAND, kMp1, MPFROMSHORT(DID_CANCEL)}},
+                       "Tab, h for Help, Esc"));
     SetHandler(driver, nullptr);
 }
 

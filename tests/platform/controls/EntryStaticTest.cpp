@@ -8,14 +8,14 @@ namespace controlstest {
 namespace {
 
 class EntryStaticTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         owner = CreateRecorder(HWND_DESKTOP, 1, 100, 100, 300, 200);
     }
     HWND Entry(ULONG style, PCSZ text = "") {
-        HWND entry = WinCreateWindow(owner, WC_ENTRYFIELD, text, style | WS_VISIBLE, 10, 10, 100, 20, owner, HWND_TOP,
-                                     7, nullptr, nullptr);
+        HWND entry = WinCreateWindow(owner, WC_ENTRYFIELD, text, style | WS_VISIBLE, 10, 10, 100, 20, owner,
+                                     HWND_TOP, 7, nullptr, nullptr);
         WinSetFocus(HWND_DESKTOP, entry);
         return entry;
     }
@@ -42,7 +42,8 @@ TEST_F(EntryStaticTest, TypingEditsTheTextAndNotifiesTheOwner) {
     Key(VK_LEFT);
     Run();
     Type('X');
-    EXPECT_TRUE(ExpectSequence(Of(Run(), owner), {{WM_CONTROL, kMp1, MPFROM2SHORT(7, EN_CHANGE)}, {WM_CHAR, kOptional}},
+    EXPECT_TRUE(ExpectSequence(Of(Run(), owner),
+                               {{WM_CONTROL, kMp1, MPFROM2SHORT(7, EN_CHANGE)}, {WM_CHAR, kOptional}},
                                "last key; its release goes on to the owner"));
     EXPECT_EQ(Text(entry), "aXb");
     EXPECT_TRUE(LONGFROMMR(WinSendMsg(entry, EM_QUERYCHANGED, nullptr, nullptr)));
@@ -97,8 +98,8 @@ TEST_F(EntryStaticTest, KeysTheFieldDoesNotUseGoToTheOwner) {
 }
 
 TEST_F(EntryStaticTest, IconStaticKeepsItsHandle) {
-    HWND icon = WinCreateWindow(owner, WC_STATIC, "", SS_ICON | WS_VISIBLE, 10, 10, 32, 32, owner, HWND_TOP, 1, nullptr,
-                                nullptr);
+    HWND icon = WinCreateWindow(owner, WC_STATIC, "", SS_ICON | WS_VISIBLE, 10, 10, 32, 32, owner, HWND_TOP,
+                                1, nullptr, nullptr);
     HPOINTER pointer = WinQuerySysPointer(HWND_DESKTOP, SPTR_ICONERROR, FALSE);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_SETHANDLE, MPFROMLONG(pointer), nullptr)), 0u);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_QUERYHANDLE, nullptr, nullptr)), pointer);

@@ -7,9 +7,10 @@ namespace controlstest {
 namespace {
 
 class FrameTest : public ControlsTest {
-protected:
+  protected:
     HWND StdWindow(ULONG flags, ULONG style = WS_VISIBLE) {
-        HWND frame = WinCreateStdWindow(HWND_DESKTOP, style, &flags, kRecorderClass, "Editor", 0, NULLHANDLE, 0, &client);
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, style, &flags, kRecorderClass, "Editor", 0, NULLHANDLE,
+                                        0, &client);
         if (frame) WinSetWindowPos(frame, HWND_TOP, 100, 100, 300, 200, SWP_MOVE | SWP_SIZE);
         return frame;
     }
@@ -17,7 +18,8 @@ protected:
         cairo_surface_t* surface = platform::QueryWindowSurface(top);
         cairo_surface_flush(surface);
         const int row = cairo_image_surface_get_height(surface) - 1 - y;
-        const auto* data = cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
+        const auto* data =
+            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
         const LONG pixel = LONG(reinterpret_cast<const std::uint32_t*>(data)[x] & 0xFFFFFF);
         cairo_surface_destroy(surface);
         return pixel;
@@ -55,7 +57,8 @@ TEST_F(FrameTest, FrameControlsFollowTheCreationFlags) {
 
 TEST_F(FrameTest, FlagsZeroGiveABareFrameThatKeepsItsIcon) {
     FRAMECDATA data{sizeof(FRAMECDATA), 0, 0, 1};
-    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Object", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, &data, nullptr);
+    HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Object", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
+                                 &data, nullptr);
     ASSERT_NE(frame, NULLHANDLE);
     EXPECT_EQ(WinWindowFromID(frame, FID_SYSMENU), NULLHANDLE);
     EXPECT_EQ(WinWindowFromID(frame, FID_TITLEBAR), NULLHANDLE);
@@ -98,7 +101,8 @@ TEST_F(FrameTest, SystemCommandsMinimizeMaximizeRestoreHideAndClose) {
     EXPECT_FALSE(WinIsWindowVisible(frame));
     Run();
     WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, TRUE));
-    EXPECT_TRUE(ExpectSequence(Of(Run(), client), {{WM_CLOSE}, {WM_QUIT, kOptional}}, "SC_CLOSE reaches the client"));
+    EXPECT_TRUE(
+        ExpectSequence(Of(Run(), client), {{WM_CLOSE}, {WM_QUIT, kOptional}}, "SC_CLOSE reaches the client"));
     WinDestroyWindow(frame);
 }
 
@@ -136,16 +140,19 @@ TEST_F(FrameTest, TaskListFlagAddsTheFramesSwitchEntryUntilItIsDestroyed) {
 TEST_F(FrameTest, FrameIsDrawnWithTitleBarAndBorderAndHiddenControlsAreNotDrawn) {
     HWND frame = StdWindow(FCF_TITLEBAR | FCF_SIZEBORDER | FCF_DLGBORDER, WS_VISIBLE);
     WinDestroyWindow(client);
-    HWND hidden = WinCreateWindow(frame, WC_BUTTON, "Hidden", 0, 50, 50, 60, 30, frame, HWND_TOP, 5, nullptr, nullptr);
+    HWND hidden =
+        WinCreateWindow(frame, WC_BUTTON, "Hidden", 0, 50, 50, 60, 30, frame, HWND_TOP, 5, nullptr, nullptr);
     ASSERT_NE(hidden, NULLHANDLE);
     WinInvalidateRect(frame, nullptr, TRUE);
     Run();
     const bool active = WinQueryActiveWindow(HWND_DESKTOP) == frame;
-    const LONG titleColor = WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE, 0);
+    const LONG titleColor =
+        WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVETITLE : SYSCLR_INACTIVETITLE, 0);
     const LONG border = WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER);
     const LONG titleRow = 200 - border - WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) / 2;
     EXPECT_EQ(Pixel(frame, 5 + border, titleRow), titleColor);
-    EXPECT_EQ(Pixel(frame, 1, 100), WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0));
+    EXPECT_EQ(Pixel(frame, 1, 100),
+              WinQuerySysColor(HWND_DESKTOP, active ? SYSCLR_ACTIVEBORDER : SYSCLR_INACTIVEBORDER, 0));
     EXPECT_EQ(Pixel(frame, 0, 100), WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0));
     EXPECT_EQ(Pixel(frame, 52, 52), WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0));
     WinShowWindow(hidden, TRUE);

@@ -7,7 +7,7 @@ namespace controlstest {
 namespace {
 
 class MenuTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         owner = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 50, 50);
@@ -16,8 +16,8 @@ protected:
         log.Ignore({WM_ACTIVATE, WM_SETFOCUS, WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1UP});
         Run();
     }
-    void Popup(ULONG fs = PU_POSITIONONITEM | PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 |
-                          PU_KEYBOARD) {
+    void Popup(ULONG fs = PU_POSITIONONITEM | PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 |
+                          PU_MOUSEBUTTON2 | PU_KEYBOARD) {
         ASSERT_TRUE(WinPopupMenu(HWND_DESKTOP, owner, menu, 400, 400, 1000, fs));
     }
     std::vector<LoggedMessage> OwnerMessages() { return Of(Run(), owner); }
@@ -42,16 +42,18 @@ TEST_F(MenuTest, PopupReturnsAtOnceAndKeyboardChoiceEndsWithMenuEndThenCommand) 
     EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_QUERYSELITEMID, nullptr, nullptr)), 1000u);
     Key(VK_UP);
     Key(VK_NEWLINE, '\r');
-    EXPECT_TRUE(ExpectSequence(OwnerMessages(),
-                               {{WM_MENUEND, kMp1 | kMp2, MPFROMSHORT(100), MPFROMHWND(menu)},
-                                {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, FALSE)}},
-                               "up from the first item to the last, Enter"));
+    EXPECT_TRUE(
+        ExpectSequence(OwnerMessages(),
+                       {{WM_MENUEND, kMp1 | kMp2, MPFROMSHORT(100), MPFROMHWND(menu)},
+                        {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, FALSE)}},
+                       "up from the first item to the last, Enter"));
     EXPECT_FALSE(WinIsWindowVisible(menu));
 }
 
 TEST_F(MenuTest, DisabledItemCannotBeChosenAndAttributesFollowTheMask) {
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(1004, TRUE), MPFROMSHORT(MIA_DISABLED))),
-              MIA_DISABLED);
+    EXPECT_EQ(
+        LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(1004, TRUE), MPFROMSHORT(MIA_DISABLED))),
+        MIA_DISABLED);
     EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu, MM_ISITEMVALID, MPFROM2SHORT(1004, TRUE), nullptr)));
     Popup();
     Type('s');
@@ -82,9 +84,10 @@ TEST_F(MenuTest, PointerReleaseOnAnItemChoosesItAndAClickOutsideChoosesNothing) 
     SWP swp{};
     WinQueryWindowPos(menu, &swp);
     ClickAt(swp.x + 10, swp.y + 5);
-    EXPECT_TRUE(ExpectSequence(OwnerMessages(),
-                               {{WM_MENUEND}, {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, TRUE)}},
-                               "release on the bottom item"));
+    EXPECT_TRUE(ExpectSequence(
+        OwnerMessages(),
+        {{WM_MENUEND}, {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, TRUE)}},
+        "release on the bottom item"));
     Popup();
     ClickAt(5, 700);
     EXPECT_TRUE(ExpectSequence(OwnerMessages(), {{WM_MENUEND}}, "click beside the menu"));
@@ -93,7 +96,8 @@ TEST_F(MenuTest, PointerReleaseOnAnItemChoosesItAndAClickOutsideChoosesNothing) 
 TEST_F(MenuTest, EndMenuModeAndEscapeEndWithoutCommand) {
     Popup();
     WinSendMsg(menu, MM_ENDMENUMODE, MPFROMSHORT(TRUE), nullptr);
-    EXPECT_TRUE(ExpectSequence(OwnerMessages(), {{WM_MENUEND, kMp2, nullptr, MPFROMHWND(menu)}}, "MM_ENDMENUMODE"));
+    EXPECT_TRUE(
+        ExpectSequence(OwnerMessages(), {{WM_MENUEND, kMp2, nullptr, MPFROMHWND(menu)}}, "MM_ENDMENUMODE"));
     EXPECT_FALSE(WinIsWindowVisible(menu));
     Popup();
     Key(VK_ESC);

@@ -6,7 +6,7 @@
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::sim::ClearMessageBoxes();
         platform::sim::EchoMessageBoxes(false);
@@ -47,8 +47,7 @@ TEST_P(MessageBoxAnswerTest, AnswersWithQueuedOrDefaultButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxAnswerTest,
-                         ::testing::Values(AnswerCase{MB_OK, 0, MBID_OK},
-                                           AnswerCase{MB_YESNO, 0, MBID_YES},
+                         ::testing::Values(AnswerCase{MB_OK, 0, MBID_OK}, AnswerCase{MB_YESNO, 0, MBID_YES},
                                            AnswerCase{MB_YESNO | MB_DEFBUTTON2, 0, MBID_NO},
                                            AnswerCase{MB_OKCANCEL | MB_DEFBUTTON3, 0, MBID_OK},
                                            AnswerCase{MB_YESNOCANCEL, MBID_CANCEL, MBID_CANCEL},

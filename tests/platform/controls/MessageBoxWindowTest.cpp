@@ -43,10 +43,11 @@ TEST_P(MessageBoxWindowTest, KeysAnswerTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxWindowTest,
-    ::testing::Values(BoxCase{"EnterTakesTheDefaultButton", MB_YESNO | MB_DEFBUTTON2 | MB_QUERY, {VK_NEWLINE}, MBID_NO},
-                      BoxCase{"TabThenEnter", MB_YESNO | MB_DEFBUTTON2, {VK_TAB, VK_NEWLINE}, MBID_YES},
-                      BoxCase{"EscIsCancel", MB_OKCANCEL | MB_ERROR, {VK_ESC}, MBID_CANCEL},
-                      BoxCase{"EscWithoutCancelDoesNothing", MB_OK | MB_MOVEABLE, {VK_ESC, VK_NEWLINE}, MBID_OK}),
+    ::testing::Values(
+        BoxCase{"EnterTakesTheDefaultButton", MB_YESNO | MB_DEFBUTTON2 | MB_QUERY, {VK_NEWLINE}, MBID_NO},
+        BoxCase{"TabThenEnter", MB_YESNO | MB_DEFBUTTON2, {VK_TAB, VK_NEWLINE}, MBID_YES},
+        BoxCase{"EscIsCancel", MB_OKCANCEL | MB_ERROR, {VK_ESC}, MBID_CANCEL},
+        BoxCase{"EscWithoutCancelDoesNothing", MB_OK | MB_MOVEABLE, {VK_ESC, VK_NEWLINE}, MBID_OK}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
