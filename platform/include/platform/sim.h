@@ -4,12 +4,13 @@
 // in tests/support (MessageRecorder, ExpectSequence).
 #pragma once
 
-#include <cairo.h>
-
 #include <string_view>
 
 #include "platform/types.h"
 #include "platform/win_inputstream.h"
+
+// cairo's image type, declared as cairo.h declares it, so that this header needs no cairo include path.
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform::sim {
 
