@@ -105,6 +105,31 @@ TEST_F(ButtonTest, HiliteAndControlDataThroughWindowParams) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(button, BM_QUERYCHECK, nullptr, nullptr)), 1u);
 }
 
+TEST_F(ButtonTest, PushButtonIsDrawnRaisedPressedAndWithItsDefaultFrame) {
+    HWND plain = Button(BS_PUSHBUTTON, 1, 10, 10);
+    Button(BS_PUSHBUTTON | BS_DEFAULT, 2, 100, 10);
+    Run();
+    auto pixel = [&](LONG x, LONG y) {
+        cairo_surface_t* surface = platform::QueryWindowSurface(owner);
+        cairo_surface_flush(surface);
+        const int row = cairo_image_surface_get_height(surface) - 1 - y;
+        const auto* data =
+            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
+        const LONG rgb = LONG(reinterpret_cast<const std::uint32_t*>(data)[x] & 0xFFFFFF);
+        cairo_surface_destroy(surface);
+        return rgb;
+    };
+    auto sys = [](LONG clr) { return WinQuerySysColor(HWND_DESKTOP, clr, 0); };
+    EXPECT_EQ(pixel(10, 39), sys(SYSCLR_BUTTONLIGHT));  // top-left edge of an 80 x 30 button at (10, 10)
+    EXPECT_EQ(pixel(89, 10), sys(SYSCLR_BUTTONDARK));
+    EXPECT_EQ(pixel(100, 39), sys(SYSCLR_BUTTONDEFAULT));
+    EXPECT_EQ(pixel(101, 38), sys(SYSCLR_BUTTONLIGHT));
+    WinSendMsg(plain, BM_SETHILITE, MPFROMSHORT(TRUE), nullptr);
+    Run();
+    EXPECT_EQ(pixel(10, 39), sys(SYSCLR_BUTTONDARK));
+    EXPECT_EQ(pixel(89, 10), sys(SYSCLR_BUTTONLIGHT));
+}
+
 // A subclass in the manner of a task button: it records what it is given before the button does.
 PFNWP gButtonProc = nullptr;
 MessageLog* gSubclassLog = nullptr;

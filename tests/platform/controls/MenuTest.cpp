@@ -35,6 +35,14 @@ TEST_F(MenuTest, ClassNameReadsHashFourAndMissingMenuIsAnError) {
     EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
 }
 
+TEST_F(MenuTest, ItemTextIsCutToTheBuffer) {
+    char buffer[5] = {'#', '#', '#', '#', '#'};
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(1002, 4), buffer)), 3u);
+    EXPECT_STREQ(buffer, "Ma~");
+    EXPECT_EQ(buffer[4], '#');
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(4242, 4), buffer)), 0u);
+}
+
 TEST_F(MenuTest, PopupReturnsAtOnceAndKeyboardChoiceEndsWithMenuEndThenCommand) {
     Popup();
     EXPECT_TRUE(WinIsWindowVisible(menu));
