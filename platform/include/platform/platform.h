@@ -18,3 +18,4 @@
 #include "platform/win_notebook.h"
 #include "platform/win_slider.h"
 #include "platform/win_valueset.h"
+#include "platform/win_fontdlg.h"
