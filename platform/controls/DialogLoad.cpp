@@ -31,6 +31,20 @@ HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG styl
                            behind, item.id, const_cast<void*>(item.pCtlData), nullptr);
 }
 
+// Presentation parameters of the template: a text (a font "8.Helv") with its terminating zero, or a 4-byte
+// value.
+void ApplyPresParams(HWND hwnd, std::span<const PRESPARAMTEMPLATE> params) {
+    for (const PRESPARAMTEMPLATE& p : params) {
+        if (p.text.empty()) {
+            LONG value = p.value;
+            WinSetPresParam(hwnd, p.id, sizeof value, &value);
+        } else {
+            std::string text(p.text);
+            WinSetPresParam(hwnd, p.id, ULONG(text.size() + 1), text.data());
+        }
+    }
+}
+
 // An icon static whose text is "#<id>" shows pointer <id> of the dialog's module.
 void LoadNamedIcon(HWND control, const DLGITEMTEMPLATE& item, HMODULE hmod) {
     if (item.pszText.size() < 2 || item.pszText[0] != '#') return;
@@ -45,6 +59,7 @@ bool CreateChildren(HWND parent, HWND dialog, std::span<const DLGITEMTEMPLATE> c
     for (const DLGITEMTEMPLATE& child : children) {
         HWND control = CreateItem(parent, dialog, child, child.flStyle, HWND_BOTTOM);
         if (!control) return false;
+        ApplyPresParams(control, child.presParams);
         LoadNamedIcon(control, child, hmod);
         if (!CreateChildren(control, dialog, child.children, hmod)) return false;
     }
@@ -69,6 +84,7 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
     }
     HWND dialog = CreateItem(hwndParent, hwndOwner, root, root.flStyle & ~WS_VISIBLE, HWND_TOP);
     if (!dialog) return NULLHANDLE;
+    ApplyPresParams(dialog, root.presParams);
     DialogState& state = CreateDialogState(dialog);
     state.classProc = WinSubclassWindow(dialog, pfnDlgProc);
     if (!CreateChildren(dialog, dialog, root.children, hmod)) {

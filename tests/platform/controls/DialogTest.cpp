@@ -62,6 +62,16 @@ TEST_F(DialogTest, LoadDlgSendsInitDlgWithCreationDataAndFirstTabStop) {
     EXPECT_TRUE(
         ExpectSequence(dialogLog, {{WM_INITDLG, kMp1 | kMp2, MPFROMHWND(entry), &creation}}, "WinLoadDlg"));
     EXPECT_FALSE(WinIsWindowVisible(dialog));
+    char font[16] = {};
+    EXPECT_EQ(WinQueryPresParam(WinWindowFromID(dialog, 10), PP_FONTNAMESIZE, 0, nullptr, sizeof font, font,
+                                QPF_NOINHERIT),
+              8u);
+    EXPECT_STREQ(font, "10.Helv");
+    LONG color = 0;
+    EXPECT_EQ(WinQueryPresParam(WinWindowFromID(dialog, 10), PP_FOREGROUNDCOLOR, 0, nullptr, sizeof color,
+                                &color, QPF_NOINHERIT),
+              4u);
+    EXPECT_EQ(color, 0x0000FF);
     WinDestroyWindow(dialog);
 }
 

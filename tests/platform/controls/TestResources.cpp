@@ -15,6 +15,9 @@ constexpr MENUITEMTEMPLATE kMenuItems[] = {
     {"~Close", 1009, 0, 0, {}},
 };
 
+constexpr PRESPARAMTEMPLATE kLabelParams[] = {{.id = PP_FONTNAMESIZE, .text = "10.Helv"},
+                                              {.id = PP_FOREGROUNDCOLOR, .value = 0x0000FF}};
+
 constexpr FRAMECDATA kDialogFrame{sizeof(FRAMECDATA), FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 0, 0};
 
 constexpr DLGITEMTEMPLATE kControls[] = {
@@ -25,7 +28,8 @@ constexpr DLGITEMTEMPLATE kControls[] = {
      .x = 4,
      .y = 60,
      .cx = 30,
-     .cy = 8},
+     .cy = 8,
+     .presParams = kLabelParams},
     {.pszClass = "#6",
      .pszText = "",
      .flStyle = WS_VISIBLE | WS_TABSTOP | ES_MARGIN,
