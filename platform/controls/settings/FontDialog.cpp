@@ -15,8 +15,8 @@ namespace platform::controls {
 namespace {
 
 constexpr char kStandardSizes[] = "8 9 10 11 12 14 18 24";
-constexpr ULONG kStyleBits = FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_BOLD | FATTR_SEL_STRIKEOUT |
-                             FATTR_SEL_OUTLINE;
+constexpr ULONG kStyleBits =
+    FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_BOLD | FATTR_SEL_STRIKEOUT | FATTR_SEL_OUTLINE;
 
 std::vector<LONG> PointSizes(PCSZ list) {
     std::istringstream in(list ? list : kStandardSizes);
@@ -26,7 +26,8 @@ std::vector<LONG> PointSizes(PCSZ list) {
 }
 
 sim::FontDialogRecord Request(HWND parent, HWND owner, const FONTDLG& dlg) {
-    sim::FontDialogRecord record{parent, owner, dlg.fl, dlg.pszFamilyname, FIXEDINT(dlg.fxPointSize), 0, {}, {}};
+    sim::FontDialogRecord record{parent, owner, dlg.fl, dlg.pszFamilyname, FIXEDINT(dlg.fxPointSize),
+                                 0,      {},    {}};
     if (dlg.fl & FNTS_INITFROMFATTRS) {
         record.selection = static_cast<USHORT>(dlg.fAttrs.fsSelection & kStyleBits);
         if (record.family.empty()) record.family = dlg.fAttrs.szFacename;
@@ -40,8 +41,9 @@ sim::FontDialogRecord Request(HWND parent, HWND owner, const FONTDLG& dlg) {
 std::string ListedFamily(const std::vector<std::string>& families, const std::string& wanted) {
     auto it = std::find_if(families.begin(), families.end(), [&](const std::string& family) {
         return family.size() == wanted.size() &&
-               std::equal(family.begin(), family.end(), wanted.begin(),
-                          [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+               std::equal(family.begin(), family.end(), wanted.begin(), [](unsigned char a, unsigned char b) {
+                   return std::tolower(a) == std::tolower(b);
+               });
     });
     return it == families.end() ? std::string() : *it;
 }

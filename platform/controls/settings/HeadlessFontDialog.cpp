@@ -18,7 +18,8 @@ std::deque<sim::FontDialogAnswer> gAnswers;
 sim::FontDialogAnswer AnswerHeadlessFontDialog(const sim::FontDialogRecord& record) {
     std::lock_guard lock(gMutex);
     gRecords.push_back(record);
-    if (gAnswers.empty()) return sim::FontDialogAnswer{DID_OK, record.family, record.pointSize, record.selection};
+    if (gAnswers.empty())
+        return sim::FontDialogAnswer{DID_OK, record.family, record.pointSize, record.selection};
     sim::FontDialogAnswer answer = gAnswers.front();
     gAnswers.pop_front();
     return answer;

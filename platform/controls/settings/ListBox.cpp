@@ -13,14 +13,20 @@ namespace {
 
 constexpr LONG kBorder = 1;
 
-LONG ScrollBarWidth() { return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), 8); }
-LONG ScrollBarHeight() { return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL), 8); }
+LONG ScrollBarWidth() {
+    return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), 8);
+}
+LONG ScrollBarHeight() {
+    return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL), 8);
+}
 
 }  // namespace
 
 ListBox::ListBox(HWND hwnd, const CREATESTRUCT&) : hwnd_(hwnd), lineHeight_(LineHeight(hwnd)) {}
 
-bool ListBox::Multiple() const { return WinQueryWindowULong(hwnd_, QWL_STYLE) & LS_MULTIPLESEL; }
+bool ListBox::Multiple() const {
+    return WinQueryWindowULong(hwnd_, QWL_STYLE) & LS_MULTIPLESEL;
+}
 
 ListBox::Layout ListBox::ComputeLayout() const {
     const RECTL inner = Shrink(ClientRect(hwnd_), kBorder);
@@ -120,7 +126,9 @@ MRESULT ListBox::SetItemHandle(SHORT index, MPARAM handle) {
     return MRFROMLONG(TRUE);
 }
 
-MRESULT ListBox::QueryItemHandle(SHORT index) const { return Valid(index) ? items_[index].handle : nullptr; }
+MRESULT ListBox::QueryItemHandle(SHORT index) const {
+    return Valid(index) ? items_[index].handle : nullptr;
+}
 
 MRESULT ListBox::QueryItemTextLength(SHORT index) const {
     if (!Valid(index)) return MRFROMLONG(static_cast<USHORT>(LIT_ERROR));
@@ -134,8 +142,9 @@ void ListBox::Changed() {
 
 void ListBox::Choose(LONG index) {
     MoveCursor(index);
-    const bool already = items_[index].selected &&
-                         std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }) == 1;
+    const bool already =
+        items_[index].selected &&
+        std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }) == 1;
     if (already) return;
     for (Item& item : items_) item.selected = false;
     items_[index].selected = true;
@@ -186,8 +195,10 @@ MRESULT ListBox::Button1Down(MPARAM mp1) {
     } else if (InRect(layout.items, pt.x, pt.y)) {
         const LONG index = top_ + (layout.items.yTop - 1 - pt.y) / lineHeight_;
         if (!Valid(index)) return MRFROMLONG(TRUE);
-        if (Multiple()) Toggle(index);
-        else Choose(index);
+        if (Multiple())
+            Toggle(index);
+        else
+            Choose(index);
     }
     return MRFROMLONG(TRUE);
 }
@@ -198,25 +209,46 @@ MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
     const LONG count = static_cast<LONG>(items_.size());
     LONG target = -1;
     switch (SHORT2FROMMP(mp2)) {
-        case VK_UP: target = cursor_ - 1; break;
-        case VK_DOWN: target = cursor_ + 1; break;
-        case VK_PAGEUP: target = cursor_ - VisibleRows(); break;
-        case VK_PAGEDOWN: target = cursor_ + VisibleRows(); break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = count - 1; break;
-        case VK_LEFT: ScrollHorizontally(-TextWidth(hwnd_, "x")); return MRFROMLONG(TRUE);
-        case VK_RIGHT: ScrollHorizontally(TextWidth(hwnd_, "x")); return MRFROMLONG(TRUE);
+        case VK_UP:
+            target = cursor_ - 1;
+            break;
+        case VK_DOWN:
+            target = cursor_ + 1;
+            break;
+        case VK_PAGEUP:
+            target = cursor_ - VisibleRows();
+            break;
+        case VK_PAGEDOWN:
+            target = cursor_ + VisibleRows();
+            break;
+        case VK_HOME:
+            target = 0;
+            break;
+        case VK_END:
+            target = count - 1;
+            break;
+        case VK_LEFT:
+            ScrollHorizontally(-TextWidth(hwnd_, "x"));
+            return MRFROMLONG(TRUE);
+        case VK_RIGHT:
+            ScrollHorizontally(TextWidth(hwnd_, "x"));
+            return MRFROMLONG(TRUE);
         case VK_SPACE:
             if (Multiple() && Valid(cursor_)) Toggle(cursor_);
             return MRFROMLONG(TRUE);
         case VK_ENTER:
-        case VK_NEWLINE: NotifyOwner(hwnd_, LN_ENTER, MPFROMHWND(hwnd_)); return MRFROMLONG(TRUE);
-        default: return MRFROMLONG(FALSE);
+        case VK_NEWLINE:
+            NotifyOwner(hwnd_, LN_ENTER, MPFROMHWND(hwnd_));
+            return MRFROMLONG(TRUE);
+        default:
+            return MRFROMLONG(FALSE);
     }
     if (count == 0) return MRFROMLONG(TRUE);
     target = std::clamp<LONG>(target, 0, count - 1);
-    if (Multiple()) MoveCursor(target);
-    else Choose(target);
+    if (Multiple())
+        MoveCursor(target);
+    else
+        Choose(target);
     return MRFROMLONG(TRUE);
 }
 
@@ -240,14 +272,16 @@ void ListBox::PaintScrollBar(HPS hps, const RECTL& bar, bool vertical) {
     WinFillRect(hps, &bar, SYSCLR_SCROLLBAR);
     if (vertical) {
         const LONG side = bar.xRight - bar.xLeft;
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yTop - side, bar.xRight, bar.yTop}, ArrowDirection::Up, false);
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xRight, bar.yBottom + side}, ArrowDirection::Down,
+        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yTop - side, bar.xRight, bar.yTop}, ArrowDirection::Up,
                         false);
+        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xRight, bar.yBottom + side},
+                        ArrowDirection::Down, false);
     } else {
         const LONG side = bar.yTop - bar.yBottom;
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xLeft + side, bar.yTop}, ArrowDirection::Left, false);
-        DrawArrowButton(hps, RECTL{bar.xRight - side, bar.yBottom, bar.xRight, bar.yTop}, ArrowDirection::Right,
+        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xLeft + side, bar.yTop}, ArrowDirection::Left,
                         false);
+        DrawArrowButton(hps, RECTL{bar.xRight - side, bar.yBottom, bar.xRight, bar.yTop},
+                        ArrowDirection::Right, false);
     }
 }
 
@@ -267,28 +301,49 @@ void ListBox::Paint() {
 MRESULT ListBox::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
     const SHORT index = static_cast<SHORT>(SHORT1FROMMP(mp1));
     switch (msg) {
-        case LM_QUERYITEMCOUNT: return MRFROMLONG(static_cast<ULONG>(items_.size()));
-        case LM_INSERTITEM: return InsertItem(index, static_cast<const char*>(mp2));
-        case LM_SETTOPINDEX: ScrollTo(index); return MRFROMLONG(TRUE);
-        case LM_QUERYTOPINDEX: return MRFROMLONG(static_cast<ULONG>(top_));
-        case LM_DELETEITEM: return DeleteItem(index);
-        case LM_DELETEALL: return DeleteAll();
-        case LM_SELECTITEM: return SelectItem(index, LONGFROMMP(mp2) != 0);
-        case LM_QUERYSELECTION: return QuerySelection(index);
-        case LM_SETITEMTEXT: return SetItemText(index, static_cast<const char*>(mp2));
-        case LM_QUERYITEMTEXTLENGTH: return QueryItemTextLength(index);
-        case LM_QUERYITEMTEXT: return QueryItemText(index, SHORT2FROMMP(mp1), static_cast<char*>(mp2));
-        case LM_SETITEMHANDLE: return SetItemHandle(index, mp2);
-        case LM_QUERYITEMHANDLE: return QueryItemHandle(index);
-        case WM_PAINT: Paint(); return nullptr;
-        case WM_BUTTON1DOWN: return Button1Down(mp1);
-        case WM_CHAR: return Char(mp1, mp2);
+        case LM_QUERYITEMCOUNT:
+            return MRFROMLONG(static_cast<ULONG>(items_.size()));
+        case LM_INSERTITEM:
+            return InsertItem(index, static_cast<const char*>(mp2));
+        case LM_SETTOPINDEX:
+            ScrollTo(index);
+            return MRFROMLONG(TRUE);
+        case LM_QUERYTOPINDEX:
+            return MRFROMLONG(static_cast<ULONG>(top_));
+        case LM_DELETEITEM:
+            return DeleteItem(index);
+        case LM_DELETEALL:
+            return DeleteAll();
+        case LM_SELECTITEM:
+            return SelectItem(index, LONGFROMMP(mp2) != 0);
+        case LM_QUERYSELECTION:
+            return QuerySelection(index);
+        case LM_SETITEMTEXT:
+            return SetItemText(index, static_cast<const char*>(mp2));
+        case LM_QUERYITEMTEXTLENGTH:
+            return QueryItemTextLength(index);
+        case LM_QUERYITEMTEXT:
+            return QueryItemText(index, SHORT2FROMMP(mp1), static_cast<char*>(mp2));
+        case LM_SETITEMHANDLE:
+            return SetItemHandle(index, mp2);
+        case LM_QUERYITEMHANDLE:
+            return QueryItemHandle(index);
+        case WM_PAINT:
+            Paint();
+            return nullptr;
+        case WM_BUTTON1DOWN:
+            return Button1Down(mp1);
+        case WM_CHAR:
+            return Char(mp1, mp2);
         case WM_SETFOCUS:
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             NotifyOwner(hwnd_, SHORT1FROMMP(mp2) ? LN_SETFOCUS : LN_KILLFOCUS, MPFROMHWND(hwnd_));
             return nullptr;
-        case WM_SIZE: ScrollTo(top_); return nullptr;
-        default: return WinDefWindowProc(hwnd_, msg, mp1, mp2);
+        case WM_SIZE:
+            ScrollTo(top_);
+            return nullptr;
+        default:
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }
 }
 

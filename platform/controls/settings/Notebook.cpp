@@ -45,8 +45,12 @@ std::vector<LONG> Notebook::MajorPages() const {
 MRESULT Notebook::InsertPage(ULONG reference, USHORT style, USHORT order) {
     LONG at = 0;
     switch (order) {
-        case BKA_FIRST: at = 0; break;
-        case BKA_LAST: at = static_cast<LONG>(pages_.size()); break;
+        case BKA_FIRST:
+            at = 0;
+            break;
+        case BKA_LAST:
+            at = static_cast<LONG>(pages_.size());
+            break;
         case BKA_NEXT:
         case BKA_PREV: {
             const LONG ref = IndexOf(reference);
@@ -54,12 +58,15 @@ MRESULT Notebook::InsertPage(ULONG reference, USHORT style, USHORT order) {
             at = order == BKA_NEXT ? ref + 1 : ref;
             break;
         }
-        default: return MRFROMLONG(0);
+        default:
+            return MRFROMLONG(0);
     }
     const ULONG id = nextId_++;
     pages_.insert(pages_.begin() + at, Page{id, style, "", "", NULLHANDLE, 0});
-    if (top_ < 0) top_ = 0;
-    else if (at <= top_) ++top_;
+    if (top_ < 0)
+        top_ = 0;
+    else if (at <= top_)
+        ++top_;
     WinInvalidateRect(hwnd_, nullptr, FALSE);
     return MRFROMLONG(id);
 }
@@ -105,12 +112,14 @@ MRESULT Notebook::QueryPageId(ULONG reference, USHORT order, USHORT style) const
             for (LONG i = count - 1; i >= 0 && found < 0; --i) found = matches(i) ? i : -1;
             break;
         case BKA_NEXT:
-            for (LONG i = IndexOf(reference) + 1; i > 0 && i < count && found < 0; ++i) found = matches(i) ? i : -1;
+            for (LONG i = IndexOf(reference) + 1; i > 0 && i < count && found < 0; ++i)
+                found = matches(i) ? i : -1;
             break;
         case BKA_PREV:
             for (LONG i = IndexOf(reference) - 1; i >= 0 && found < 0; --i) found = matches(i) ? i : -1;
             break;
-        default: break;
+        default:
+            break;
     }
     return MRFROMLONG(found < 0 ? 0 : pages_[found].id);
 }
@@ -139,8 +148,10 @@ MRESULT Notebook::SetPageWindow(ULONG id, HWND window) {
     const LONG index = IndexOf(id);
     if (index < 0) return MRFROMLONG(FALSE);
     pages_[index].window = window;
-    if (index == top_) PlacePageWindow(pages_[index]);
-    else if (window) WinShowWindow(window, FALSE);
+    if (index == top_)
+        PlacePageWindow(pages_[index]);
+    else if (window)
+        WinShowWindow(window, FALSE);
     return MRFROMLONG(TRUE);
 }
 
@@ -157,7 +168,10 @@ void Notebook::PlacePageWindow(const Page& page) const {
 }
 
 MRESULT Notebook::SetDimensions(USHORT cx, USHORT cy, USHORT part) {
-    SIZEL* size = part == BKA_MAJORTAB ? &majorTab_ : part == BKA_MINORTAB ? &minorTab_ : part == BKA_PAGEBUTTON ? &pageButton_ : nullptr;
+    SIZEL* size = part == BKA_MAJORTAB     ? &majorTab_
+                  : part == BKA_MINORTAB   ? &minorTab_
+                  : part == BKA_PAGEBUTTON ? &pageButton_
+                                           : nullptr;
     if (size == nullptr) return MRFROMLONG(FALSE);
     *size = SIZEL{cx, cy};
     if (top_ >= 0) PlacePageWindow(pages_[top_]);
@@ -172,11 +186,20 @@ MRESULT Notebook::QueryDimensions(USHORT part) const {
 
 MRESULT Notebook::SetColors(LONG color, USHORT part) {
     switch (part) {
-        case BKA_BACKGROUNDPAGECOLORINDEX: pageColor_ = color; break;
-        case BKA_BACKGROUNDPAGECOLOR: pageColor_ = color; break;
-        case BKA_BACKGROUNDMAJORCOLORINDEX: tabColor_ = color; break;
-        case BKA_FOREGROUNDMAJORCOLORINDEX: tabTextColor_ = color; break;
-        default: return MRFROMLONG(FALSE);
+        case BKA_BACKGROUNDPAGECOLORINDEX:
+            pageColor_ = color;
+            break;
+        case BKA_BACKGROUNDPAGECOLOR:
+            pageColor_ = color;
+            break;
+        case BKA_BACKGROUNDMAJORCOLORINDEX:
+            tabColor_ = color;
+            break;
+        case BKA_FOREGROUNDMAJORCOLORINDEX:
+            tabTextColor_ = color;
+            break;
+        default:
+            return MRFROMLONG(FALSE);
     }
     WinInvalidateRect(hwnd_, nullptr, FALSE);
     return MRFROMLONG(TRUE);
@@ -215,19 +238,26 @@ MRESULT Notebook::Char(MPARAM mp1, MPARAM mp2) {
     if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return MRFROMLONG(FALSE);
     const bool column = !(WinQueryWindowULong(hwnd_, QWL_STYLE) & (BKS_MAJORTABTOP | BKS_MAJORTABBOTTOM));
     const USHORT vk = SHORT2FROMMP(mp2);
-    if (vk == VK_PAGEDOWN || vk == (column ? VK_DOWN : VK_RIGHT)) TurnTo(top_ + 1);
-    else if (vk == VK_PAGEUP || vk == (column ? VK_UP : VK_LEFT)) TurnTo(top_ - 1);
-    else if (vk == VK_HOME) TurnTo(0);
-    else if (vk == VK_END) TurnTo(static_cast<LONG>(pages_.size()) - 1);
-    else return MRFROMLONG(FALSE);
+    if (vk == VK_PAGEDOWN || vk == (column ? VK_DOWN : VK_RIGHT))
+        TurnTo(top_ + 1);
+    else if (vk == VK_PAGEUP || vk == (column ? VK_UP : VK_LEFT))
+        TurnTo(top_ - 1);
+    else if (vk == VK_HOME)
+        TurnTo(0);
+    else if (vk == VK_END)
+        TurnTo(static_cast<LONG>(pages_.size()) - 1);
+    else
+        return MRFROMLONG(FALSE);
     return MRFROMLONG(TRUE);
 }
 
 void Notebook::PaintBook(HPS hps, const NotebookLayout& layout) const {
     DrawOutline(hps, layout.backPages, SYSCLR_BUTTONDARK);
     for (LONG step = 2; step < 5; step += 2) {
-        DrawOutline(hps, RECTL{layout.face.xLeft, layout.backPages.yBottom + step, layout.backPages.xRight - step,
-                               layout.face.yTop}, SYSCLR_BUTTONDARK);
+        DrawOutline(hps,
+                    RECTL{layout.face.xLeft, layout.backPages.yBottom + step, layout.backPages.xRight - step,
+                          layout.face.yTop},
+                    SYSCLR_BUTTONDARK);
     }
     WinFillRect(hps, &layout.face, pageColor_);
     DrawOutline(hps, layout.face, SYSCLR_WINDOWFRAME);
@@ -259,7 +289,9 @@ void Notebook::PaintTabs(HPS hps, const NotebookLayout& layout) const {
 void Notebook::PaintStatus(HPS hps, const NotebookLayout& layout) const {
     const ULONG style = WinQueryWindowULong(hwnd_, QWL_STYLE);
     if (top_ >= 0 && (pages_[top_].style & BKA_STATUSTEXTON)) {
-        const ULONG align = style & BKS_STATUSTEXTCENTER ? DT_CENTER : style & BKS_STATUSTEXTRIGHT ? DT_RIGHT : DT_LEFT;
+        const ULONG align = style & BKS_STATUSTEXTCENTER  ? DT_CENTER
+                            : style & BKS_STATUSTEXTRIGHT ? DT_RIGHT
+                                                          : DT_LEFT;
         RECTL text = layout.status;
         WinDrawText(hps, -1, pages_[top_].statusText.c_str(), &text, tabTextColor_, 0, align | DT_VCENTER);
     }
@@ -282,34 +314,57 @@ void Notebook::Paint() {
 MRESULT Notebook::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
     const ULONG id = LONGFROMMP(mp1);
     switch (msg) {
-        case BKM_INSERTPAGE: return InsertPage(id, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
-        case BKM_DELETEPAGE: return DeletePage(id, SHORT1FROMMP(mp2));
-        case BKM_TURNTOPAGE: TurnTo(IndexOf(id)); return MRFROMLONG(IndexOf(id) >= 0);
-        case BKM_QUERYPAGECOUNT: return MRFROMLONG(static_cast<ULONG>(pages_.size()));
-        case BKM_QUERYPAGEID: return QueryPageId(id, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
-        case BKM_QUERYPAGEDATA: return MRFROMLONG(Find(id) ? Find(id)->data : 0);
+        case BKM_INSERTPAGE:
+            return InsertPage(id, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+        case BKM_DELETEPAGE:
+            return DeletePage(id, SHORT1FROMMP(mp2));
+        case BKM_TURNTOPAGE:
+            TurnTo(IndexOf(id));
+            return MRFROMLONG(IndexOf(id) >= 0);
+        case BKM_QUERYPAGECOUNT:
+            return MRFROMLONG(static_cast<ULONG>(pages_.size()));
+        case BKM_QUERYPAGEID:
+            return QueryPageId(id, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+        case BKM_QUERYPAGEDATA:
+            return MRFROMLONG(Find(id) ? Find(id)->data : 0);
         case BKM_SETPAGEDATA:
             if (Find(id) == nullptr) return MRFROMLONG(FALSE);
             Find(id)->data = LONGFROMMP(mp2);
             return MRFROMLONG(TRUE);
-        case BKM_QUERYPAGEWINDOWHWND: return MRFROMLONG(Find(id) ? Find(id)->window : NULLHANDLE);
-        case BKM_SETPAGEWINDOWHWND: return SetPageWindow(id, HWNDFROMMP(mp2));
-        case BKM_SETTABTEXT: return SetText(id, static_cast<const char*>(mp2), true);
-        case BKM_SETSTATUSLINETEXT: return SetText(id, static_cast<const char*>(mp2), false);
-        case BKM_QUERYTABTEXT: return QueryText(id, static_cast<BOOKTEXT*>(mp2), true);
-        case BKM_QUERYSTATUSLINETEXT: return QueryText(id, static_cast<BOOKTEXT*>(mp2), false);
-        case BKM_SETDIMENSIONS: return SetDimensions(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), SHORT1FROMMP(mp2));
-        case BKM_QUERYDIMENSIONS: return QueryDimensions(SHORT1FROMMP(mp2));
-        case BKM_SETNOTEBOOKCOLORS: return SetColors(static_cast<LONG>(LONGFROMMP(mp1)), SHORT1FROMMP(mp2));
-        case WM_PAINT: Paint(); return nullptr;
+        case BKM_QUERYPAGEWINDOWHWND:
+            return MRFROMLONG(Find(id) ? Find(id)->window : NULLHANDLE);
+        case BKM_SETPAGEWINDOWHWND:
+            return SetPageWindow(id, HWNDFROMMP(mp2));
+        case BKM_SETTABTEXT:
+            return SetText(id, static_cast<const char*>(mp2), true);
+        case BKM_SETSTATUSLINETEXT:
+            return SetText(id, static_cast<const char*>(mp2), false);
+        case BKM_QUERYTABTEXT:
+            return QueryText(id, static_cast<BOOKTEXT*>(mp2), true);
+        case BKM_QUERYSTATUSLINETEXT:
+            return QueryText(id, static_cast<BOOKTEXT*>(mp2), false);
+        case BKM_SETDIMENSIONS:
+            return SetDimensions(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), SHORT1FROMMP(mp2));
+        case BKM_QUERYDIMENSIONS:
+            return QueryDimensions(SHORT1FROMMP(mp2));
+        case BKM_SETNOTEBOOKCOLORS:
+            return SetColors(static_cast<LONG>(LONGFROMMP(mp1)), SHORT1FROMMP(mp2));
+        case WM_PAINT:
+            Paint();
+            return nullptr;
         case WM_BUTTON1DOWN:
-        case WM_BUTTON1DBLCLK: return Button1Down(mp1);
-        case WM_CHAR: return Char(mp1, mp2);
-        case WM_SETFOCUS: WinInvalidateRect(hwnd_, nullptr, FALSE); return nullptr;
+        case WM_BUTTON1DBLCLK:
+            return Button1Down(mp1);
+        case WM_CHAR:
+            return Char(mp1, mp2);
+        case WM_SETFOCUS:
+            WinInvalidateRect(hwnd_, nullptr, FALSE);
+            return nullptr;
         case WM_SIZE:
             if (top_ >= 0) PlacePageWindow(pages_[top_]);
             return nullptr;
-        default: return WinDefWindowProc(hwnd_, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr LONG kBackPages = 5;
 constexpr LONG kBinding = 12;
 
-bool TabsInColumn(ULONG style) { return !(style & (BKS_MAJORTABTOP | BKS_MAJORTABBOTTOM)); }
+bool TabsInColumn(ULONG style) {
+    return !(style & (BKS_MAJORTABTOP | BKS_MAJORTABBOTTOM));
+}
 
 }  // namespace
 
@@ -44,8 +46,10 @@ NotebookLayout::NotebookLayout(const RECTL& client, ULONG style_, SIZEL majorTab
     const LONG innerRight = bindRight ? binding.xLeft - 2 : face.xRight - 2;
     const LONG stripHeight = std::max(pageButton.cy, lineHeight) + 4;
     status = RECTL{inner, face.yBottom + 2, innerRight - 2 * pageButton.cx, face.yBottom + 2 + stripHeight};
-    nextButton = RECTL{innerRight - pageButton.cx, status.yBottom, innerRight, status.yBottom + pageButton.cy};
-    previousButton = RECTL{nextButton.xLeft - pageButton.cx, nextButton.yBottom, nextButton.xLeft, nextButton.yTop};
+    nextButton =
+        RECTL{innerRight - pageButton.cx, status.yBottom, innerRight, status.yBottom + pageButton.cy};
+    previousButton =
+        RECTL{nextButton.xLeft - pageButton.cx, nextButton.yBottom, nextButton.xLeft, nextButton.yTop};
     page = RECTL{inner, status.yTop + 2, innerRight, face.yTop - 2};
 }
 

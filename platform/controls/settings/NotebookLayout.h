@@ -18,7 +18,7 @@ struct NotebookLayout {
     RECTL backPages;  // the book including the edges of the pages behind
     RECTL face;       // the top page, binding and status line included
     RECTL binding;
-    RECTL page;       // where the page window goes
+    RECTL page;  // where the page window goes
     RECTL status;
     RECTL previousButton;
     RECTL nextButton;

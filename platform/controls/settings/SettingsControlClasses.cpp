@@ -21,11 +21,8 @@ struct ClassEntry {
 };
 
 const ClassEntry kSettingsClasses[] = {
-    {WC_LISTBOX, ListBoxProc},
-    {WC_SPINBUTTON, SpinButtonProc},
-    {WC_NOTEBOOK, NotebookProc},
-    {WC_SLIDER, SliderProc},
-    {WC_VALUESET, ValueSetProc},
+    {WC_LISTBOX, ListBoxProc}, {WC_SPINBUTTON, SpinButtonProc}, {WC_NOTEBOOK, NotebookProc},
+    {WC_SLIDER, SliderProc},   {WC_VALUESET, ValueSetProc},
 };
 
 // Window words: QWL_USER (pointer-wide) for the program that subclasses the control.

@@ -10,13 +10,17 @@ RECTL ClientRect(HWND hwnd) {
     return rc;
 }
 
-RECTL Shrink(RECTL rc, LONG by) { return RECTL{rc.xLeft + by, rc.yBottom + by, rc.xRight - by, rc.yTop - by}; }
+RECTL Shrink(RECTL rc, LONG by) {
+    return RECTL{rc.xLeft + by, rc.yBottom + by, rc.xRight - by, rc.yTop - by};
+}
 
 bool InRect(const RECTL& rc, LONG x, LONG y) {
     return x >= rc.xLeft && x < rc.xRight && y >= rc.yBottom && y < rc.yTop;
 }
 
-RECTL MakeRect(LONG x, LONG y, LONG cx, LONG cy) { return RECTL{x, y, x + cx, y + cy}; }
+RECTL MakeRect(LONG x, LONG y, LONG cx, LONG cy) {
+    return RECTL{x, y, x + cx, y + cy};
+}
 
 static void FillLine(HPS hps, LONG x1, LONG y1, LONG x2, LONG y2, LONG color) {
     RECTL line{x1, y1, x2, y2};
@@ -47,10 +51,18 @@ static void DrawTriangle(HPS hps, const RECTL& rc, ArrowDirection direction) {
     for (LONG i = 0; i < half; ++i) {
         const LONG reach = half - i;
         switch (direction) {
-            case ArrowDirection::Up: FillLine(hps, cx - reach, cy - half / 2 + i, cx + reach, cy - half / 2 + i + 1, CLR_BLACK); break;
-            case ArrowDirection::Down: FillLine(hps, cx - reach, cy + half / 2 - i, cx + reach, cy + half / 2 - i + 1, CLR_BLACK); break;
-            case ArrowDirection::Right: FillLine(hps, cx - half / 2 + i, cy - reach, cx - half / 2 + i + 1, cy + reach, CLR_BLACK); break;
-            case ArrowDirection::Left: FillLine(hps, cx + half / 2 - i, cy - reach, cx + half / 2 - i + 1, cy + reach, CLR_BLACK); break;
+            case ArrowDirection::Up:
+                FillLine(hps, cx - reach, cy - half / 2 + i, cx + reach, cy - half / 2 + i + 1, CLR_BLACK);
+                break;
+            case ArrowDirection::Down:
+                FillLine(hps, cx - reach, cy + half / 2 - i, cx + reach, cy + half / 2 - i + 1, CLR_BLACK);
+                break;
+            case ArrowDirection::Right:
+                FillLine(hps, cx - half / 2 + i, cy - reach, cx - half / 2 + i + 1, cy + reach, CLR_BLACK);
+                break;
+            case ArrowDirection::Left:
+                FillLine(hps, cx + half / 2 - i, cy - reach, cx + half / 2 - i + 1, cy + reach, CLR_BLACK);
+                break;
         }
     }
 }
@@ -61,7 +73,9 @@ void DrawArrowButton(HPS hps, const RECTL& rc, ArrowDirection direction, bool pr
     DrawTriangle(hps, rc, direction);
 }
 
-void DrawFocusFrame(HPS hps, const RECTL& rc) { DrawOutline(hps, Shrink(rc, 1), SYSCLR_HILITEBACKGROUND); }
+void DrawFocusFrame(HPS hps, const RECTL& rc) {
+    DrawOutline(hps, Shrink(rc, 1), SYSCLR_HILITEBACKGROUND);
+}
 
 LONG ControlTextColor(HWND hwnd) {
     return WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_MENUDISABLEDTEXT;
@@ -92,6 +106,8 @@ MRESULT NotifyOwner(HWND hwnd, USHORT code, MPARAM mp2) {
     return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_CONTROL, MPFROM2SHORT(id, code), mp2);
 }
 
-bool HasFocus(HWND hwnd) { return WinQueryFocus(HWND_DESKTOP) == hwnd; }
+bool HasFocus(HWND hwnd) {
+    return WinQueryFocus(HWND_DESKTOP) == hwnd;
+}
 
 }  // namespace platform::controls

@@ -27,7 +27,9 @@ Slider::Slider(HWND hwnd, const CREATESTRUCT& create)
       spacing_(SpacingFrom(create)),
       armSize_{std::max<LONG>(create.cy / 3, 6), std::max<LONG>(create.cy / 2, 8)} {}
 
-ULONG Slider::Style() const { return WinQueryWindowULong(hwnd_, QWL_STYLE); }
+ULONG Slider::Style() const {
+    return WinQueryWindowULong(hwnd_, QWL_STYLE);
+}
 
 // The arm and the buttons share one band; the scale (ticks and texts) takes the rest of the height.
 Slider::Geometry Slider::Measure() const {
@@ -58,13 +60,17 @@ Slider::Geometry Slider::Measure() const {
     return g;
 }
 
-LONG Slider::PixelOf(LONG increment, LONG range) const { return (increment * range + (increments_ - 1) / 2) / (increments_ - 1); }
+LONG Slider::PixelOf(LONG increment, LONG range) const {
+    return (increment * range + (increments_ - 1) / 2) / (increments_ - 1);
+}
 
 LONG Slider::IncrementOf(LONG pixel, LONG range) const {
     return (pixel * (increments_ - 1) + range / 2) / range;
 }
 
-LONG Slider::CurrentIncrement() const { return IncrementOf(position_, Measure().range); }
+LONG Slider::CurrentIncrement() const {
+    return IncrementOf(position_, Measure().range);
+}
 
 MRESULT Slider::SetInfo(USHORT attribute, USHORT type, MPARAM value) {
     if (attribute == SMA_SLIDERARMDIMENSIONS) {
@@ -87,13 +93,18 @@ MRESULT Slider::QueryInfo(USHORT attribute, USHORT type) const {
     const Geometry g = Measure();
     switch (attribute) {
         case SMA_SHAFTDIMENSIONS:
-            return MRFROM2SHORT(USHORT(g.shaft.xRight - g.shaft.xLeft), USHORT(g.shaft.yTop - g.shaft.yBottom));
-        case SMA_SHAFTPOSITION: return MRFROM2SHORT(USHORT(g.shaft.xLeft), USHORT(g.shaft.yBottom));
-        case SMA_SLIDERARMDIMENSIONS: return MRFROM2SHORT(USHORT(armSize_.cx), USHORT(armSize_.cy));
+            return MRFROM2SHORT(USHORT(g.shaft.xRight - g.shaft.xLeft),
+                                USHORT(g.shaft.yTop - g.shaft.yBottom));
+        case SMA_SHAFTPOSITION:
+            return MRFROM2SHORT(USHORT(g.shaft.xLeft), USHORT(g.shaft.yBottom));
+        case SMA_SLIDERARMDIMENSIONS:
+            return MRFROM2SHORT(USHORT(armSize_.cx), USHORT(armSize_.cy));
         case SMA_SLIDERARMPOSITION:
-            if (type == SMA_INCREMENTVALUE) return MRFROMLONG(static_cast<ULONG>(IncrementOf(position_, g.range)));
+            if (type == SMA_INCREMENTVALUE)
+                return MRFROMLONG(static_cast<ULONG>(IncrementOf(position_, g.range)));
             return MRFROM2SHORT(USHORT(position_), USHORT(g.range));
-        default: return MRFROMLONG(0);
+        default:
+            return MRFROMLONG(0);
     }
 }
 
@@ -125,7 +136,9 @@ void Slider::StepBy(LONG increments) {
     if (MoveTo(PixelOf(target, range))) Notify(SLN_CHANGE);
 }
 
-void Slider::Notify(USHORT code) { NotifyOwner(hwnd_, code, MPFROMLONG(static_cast<ULONG>(position_))); }
+void Slider::Notify(USHORT code) {
+    NotifyOwner(hwnd_, code, MPFROMLONG(static_cast<ULONG>(position_)));
+}
 
 MRESULT Slider::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
@@ -165,11 +178,20 @@ MRESULT Slider::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
     if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY) || (Style() & SLS_READONLY)) return MRFROMLONG(FALSE);
     switch (SHORT2FROMMP(mp2)) {
-        case VK_LEFT: StepBy(-1); return MRFROMLONG(TRUE);
-        case VK_RIGHT: StepBy(1); return MRFROMLONG(TRUE);
-        case VK_HOME: StepBy(-increments_); return MRFROMLONG(TRUE);
-        case VK_END: StepBy(increments_); return MRFROMLONG(TRUE);
-        default: return MRFROMLONG(FALSE);
+        case VK_LEFT:
+            StepBy(-1);
+            return MRFROMLONG(TRUE);
+        case VK_RIGHT:
+            StepBy(1);
+            return MRFROMLONG(TRUE);
+        case VK_HOME:
+            StepBy(-increments_);
+            return MRFROMLONG(TRUE);
+        case VK_END:
+            StepBy(increments_);
+            return MRFROMLONG(TRUE);
+        default:
+            return MRFROMLONG(FALSE);
     }
 }
 
@@ -181,7 +203,8 @@ bool Slider::OwnerDraws(HPS hps, LONG part, const RECTL& rc) const {
     item.rclItem = rc;
     item.idItem = part;
     const USHORT id = WinQueryWindowUShort(hwnd_, QWS_ID);
-    return LONGFROMMR(WinSendMsg(WinQueryWindow(hwnd_, QW_OWNER), WM_DRAWITEM, MPFROMSHORT(id), MPFROMP(&item)));
+    return LONGFROMMR(
+        WinSendMsg(WinQueryWindow(hwnd_, QW_OWNER), WM_DRAWITEM, MPFROMSHORT(id), MPFROMP(&item)));
 }
 
 void Slider::PaintScale(HPS hps, const Geometry& g) const {
@@ -214,7 +237,8 @@ void Slider::Paint() {
         Draw3DEdges(hps, g.shaft, false);
     }
     if (Style() & SLS_RIBBONSTRIP) {
-        const RECTL ribbon = Shrink(RECTL{g.shaft.xLeft, g.shaft.yBottom, (g.arm.xLeft + g.arm.xRight) / 2, g.shaft.yTop}, 1);
+        const RECTL ribbon =
+            Shrink(RECTL{g.shaft.xLeft, g.shaft.yBottom, (g.arm.xLeft + g.arm.xRight) / 2, g.shaft.yTop}, 1);
         if (!OwnerDraws(hps, SDA_RIBBONSTRIP, ribbon)) WinFillRect(hps, &ribbon, SYSCLR_HILITEBACKGROUND);
     }
     PaintScale(hps, g);
@@ -232,9 +256,12 @@ void Slider::Paint() {
 
 MRESULT Slider::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case SLM_SETSLIDERINFO: return SetInfo(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), mp2);
-        case SLM_QUERYSLIDERINFO: return QueryInfo(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-        case SLM_SETTICKSIZE: return SetTickSize(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+        case SLM_SETSLIDERINFO:
+            return SetInfo(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), mp2);
+        case SLM_QUERYSLIDERINFO:
+            return QueryInfo(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+        case SLM_SETTICKSIZE:
+            return SetTickSize(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
         case SLM_QUERYTICKSIZE: {
             auto it = ticks_.find(SHORT1FROMMP(mp1));
             return MRFROMLONG(it == ticks_.end() ? 0 : it->second);
@@ -244,17 +271,24 @@ MRESULT Slider::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
             scaleTexts_[SHORT1FROMMP(mp1)] = mp2 ? static_cast<const char*>(mp2) : "";
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             return MRFROMLONG(TRUE);
-        case WM_PAINT: Paint(); return nullptr;
+        case WM_PAINT:
+            Paint();
+            return nullptr;
         case WM_BUTTON1DOWN:
-        case WM_BUTTON1DBLCLK: return Button1Down(mp1);
-        case WM_MOUSEMOVE: return MouseMove(mp1);
-        case WM_BUTTON1UP: return Button1Up();
-        case WM_CHAR: return Char(mp1, mp2);
+        case WM_BUTTON1DBLCLK:
+            return Button1Down(mp1);
+        case WM_MOUSEMOVE:
+            return MouseMove(mp1);
+        case WM_BUTTON1UP:
+            return Button1Up();
+        case WM_CHAR:
+            return Char(mp1, mp2);
         case WM_SETFOCUS:
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             Notify(SHORT1FROMMP(mp2) ? SLN_SETFOCUS : SLN_KILLFOCUS);
             return nullptr;
-        default: return WinDefWindowProc(hwnd_, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }
 }
 

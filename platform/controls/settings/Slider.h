@@ -21,8 +21,8 @@ class Slider {
         RECTL arm;
         RECTL decrement;  // arrow buttons; empty without SLS_BUTTONSLEFT/RIGHT
         RECTL increment;
-        LONG range;       // pixels the arm's left edge can travel
-        LONG scaleTop;    // ticks hang from here (scale below) or rise from here (scale above)
+        LONG range;     // pixels the arm's left edge can travel
+        LONG scaleTop;  // ticks hang from here (scale below) or rise from here (scale above)
         bool scaleBelow;
     };
 

@@ -12,7 +12,9 @@ namespace platform::controls {
 
 namespace {
 
-LONG ArrowWidth() { return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), 8); }
+LONG ArrowWidth() {
+    return std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), 8);
+}
 
 // The whole text as a number, or false when it is not one.
 bool ParseNumber(const std::string& text, LONG& value) {
@@ -25,10 +27,14 @@ bool ParseNumber(const std::string& text, LONG& value) {
 
 SpinButton::SpinButton(HWND hwnd, const CREATESTRUCT&) : hwnd_(hwnd), master_(hwnd) {}
 
-ULONG SpinButton::Style() const { return WinQueryWindowULong(hwnd_, QWL_STYLE); }
+ULONG SpinButton::Style() const {
+    return WinQueryWindowULong(hwnd_, QWL_STYLE);
+}
 
 // A servant (whose master is another spin button) shows no arrows of its own.
-bool SpinButton::HasArrows() const { return master_ == hwnd_ || master_ == NULLHANDLE; }
+bool SpinButton::HasArrows() const {
+    return master_ == hwnd_ || master_ == NULLHANDLE;
+}
 
 RECTL SpinButton::ArrowColumn() const {
     const RECTL rc = ClientRect(hwnd_);
@@ -117,13 +123,18 @@ MRESULT SpinButton::Char(MPARAM mp1, MPARAM mp2) {
     if (flags & KC_KEYUP) return MRFROMLONG(FALSE);
     if (flags & KC_VIRTUALKEY) {
         switch (SHORT2FROMMP(mp2)) {
-            case VK_UP: Arrow(true); return MRFROMLONG(TRUE);
-            case VK_DOWN: Arrow(false); return MRFROMLONG(TRUE);
+            case VK_UP:
+                Arrow(true);
+                return MRFROMLONG(TRUE);
+            case VK_DOWN:
+                Arrow(false);
+                return MRFROMLONG(TRUE);
             case VK_BACKSPACE:
                 if (!(Style() & SPBS_READONLY) && !text_.empty()) text_.pop_back();
                 WinInvalidateRect(hwnd_, nullptr, FALSE);
                 return MRFROMLONG(TRUE);
-            default: break;
+            default:
+                break;
         }
     }
     const USHORT ch = SHORT1FROMMP(mp2);
@@ -146,37 +157,51 @@ void SpinButton::Paint() {
     if (HasFocus(hwnd_)) DrawFocusFrame(hps, field);
     if (HasArrows()) {
         const LONG middle = (arrows.yBottom + arrows.yTop) / 2;
-        DrawArrowButton(hps, RECTL{arrows.xLeft, middle, arrows.xRight, arrows.yTop}, ArrowDirection::Up, false);
-        DrawArrowButton(hps, RECTL{arrows.xLeft, arrows.yBottom, arrows.xRight, middle}, ArrowDirection::Down, false);
+        DrawArrowButton(hps, RECTL{arrows.xLeft, middle, arrows.xRight, arrows.yTop}, ArrowDirection::Up,
+                        false);
+        DrawArrowButton(hps, RECTL{arrows.xLeft, arrows.yBottom, arrows.xRight, middle}, ArrowDirection::Down,
+                        false);
     }
     WinEndPaint(hps);
 }
 
 MRESULT SpinButton::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case SPBM_SETLIMITS: return SetLimits(static_cast<LONG>(LONGFROMMP(mp1)), static_cast<LONG>(LONGFROMMP(mp2)));
+        case SPBM_SETLIMITS:
+            return SetLimits(static_cast<LONG>(LONGFROMMP(mp1)), static_cast<LONG>(LONGFROMMP(mp2)));
         case SPBM_QUERYLIMITS:
             if (mp1) *static_cast<LONG*>(mp1) = upper_;
             if (mp2) *static_cast<LONG*>(mp2) = lower_;
             return MRFROMLONG(TRUE);
-        case SPBM_SETCURRENTVALUE: SetValue(static_cast<LONG>(LONGFROMMP(mp1))); return MRFROMLONG(TRUE);
-        case SPBM_SPINUP: return Spin(static_cast<LONG>(LONGFROMMP(mp1)));
-        case SPBM_SPINDOWN: return Spin(-static_cast<LONG>(LONGFROMMP(mp1)));
-        case SPBM_QUERYVALUE: return QueryValue(mp1, mp2);
-        case SPBM_SETTEXTLIMIT: return SetTextLimit(SHORT1FROMMP(mp1));
+        case SPBM_SETCURRENTVALUE:
+            SetValue(static_cast<LONG>(LONGFROMMP(mp1)));
+            return MRFROMLONG(TRUE);
+        case SPBM_SPINUP:
+            return Spin(static_cast<LONG>(LONGFROMMP(mp1)));
+        case SPBM_SPINDOWN:
+            return Spin(-static_cast<LONG>(LONGFROMMP(mp1)));
+        case SPBM_QUERYVALUE:
+            return QueryValue(mp1, mp2);
+        case SPBM_SETTEXTLIMIT:
+            return SetTextLimit(SHORT1FROMMP(mp1));
         case SPBM_SETMASTER:
             master_ = HWNDFROMMP(mp1) == NULLHANDLE ? hwnd_ : HWNDFROMMP(mp1);
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             return MRFROMLONG(TRUE);
-        case WM_PAINT: Paint(); return nullptr;
+        case WM_PAINT:
+            Paint();
+            return nullptr;
         case WM_BUTTON1DOWN:
-        case WM_BUTTON1DBLCLK: return Button1Down(mp1);
-        case WM_CHAR: return Char(mp1, mp2);
+        case WM_BUTTON1DBLCLK:
+            return Button1Down(mp1);
+        case WM_CHAR:
+            return Char(mp1, mp2);
         case WM_SETFOCUS:
             WinInvalidateRect(hwnd_, nullptr, FALSE);
             NotifyOwner(hwnd_, SHORT1FROMMP(mp2) ? SPBN_SETFOCUS : SPBN_KILLFOCUS, MPFROMHWND(hwnd_));
             return nullptr;
-        default: return WinDefWindowProc(hwnd_, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }
 }
 

@@ -74,15 +74,30 @@ MRESULT ValueSet::Char(MPARAM mp1, MPARAM mp2) {
     const LONG column = std::max<LONG>(selectedColumn_, 1);
     const bool none = selectedRow_ == 0;
     switch (SHORT2FROMMP(mp2)) {
-        case VK_LEFT: Choose(row, none ? 1 : std::max<LONG>(1, column - 1)); break;
-        case VK_RIGHT: Choose(row, none ? 1 : std::min(columns_, column + 1)); break;
-        case VK_UP: Choose(none ? 1 : std::max<LONG>(1, row - 1), column); break;
-        case VK_DOWN: Choose(none ? 1 : std::min(rows_, row + 1), column); break;
-        case VK_HOME: Choose(1, 1); break;
-        case VK_END: Choose(rows_, columns_); break;
+        case VK_LEFT:
+            Choose(row, none ? 1 : std::max<LONG>(1, column - 1));
+            break;
+        case VK_RIGHT:
+            Choose(row, none ? 1 : std::min(columns_, column + 1));
+            break;
+        case VK_UP:
+            Choose(none ? 1 : std::max<LONG>(1, row - 1), column);
+            break;
+        case VK_DOWN:
+            Choose(none ? 1 : std::min(rows_, row + 1), column);
+            break;
+        case VK_HOME:
+            Choose(1, 1);
+            break;
+        case VK_END:
+            Choose(rows_, columns_);
+            break;
         case VK_ENTER:
-        case VK_NEWLINE: NotifyOwner(hwnd_, VN_ENTER, MPFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_))); break;
-        default: return MRFROMLONG(FALSE);
+        case VK_NEWLINE:
+            NotifyOwner(hwnd_, VN_ENTER, MPFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_)));
+            break;
+        default:
+            return MRFROMLONG(FALSE);
     }
     return MRFROMLONG(TRUE);
 }
@@ -117,19 +132,29 @@ MRESULT ValueSet::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
     const LONG row = SHORT1FROMMP(mp1);
     const LONG column = SHORT2FROMMP(mp1);
     switch (msg) {
-        case VM_SETITEM: return SetItem(row, column, LONGFROMMP(mp2));
-        case VM_QUERYITEM: return MRFROMLONG(Valid(row, column) ? Value(row, column) : 0);
-        case VM_SELECTITEM: return SelectItem(row, column);
-        case VM_QUERYSELECTEDITEM: return MRFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_));
-        case WM_PAINT: Paint(); return nullptr;
+        case VM_SETITEM:
+            return SetItem(row, column, LONGFROMMP(mp2));
+        case VM_QUERYITEM:
+            return MRFROMLONG(Valid(row, column) ? Value(row, column) : 0);
+        case VM_SELECTITEM:
+            return SelectItem(row, column);
+        case VM_QUERYSELECTEDITEM:
+            return MRFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_));
+        case WM_PAINT:
+            Paint();
+            return nullptr;
         case WM_BUTTON1DOWN:
-        case WM_BUTTON1DBLCLK: return Button1Down(mp1);
-        case WM_CHAR: return Char(mp1, mp2);
+        case WM_BUTTON1DBLCLK:
+            return Button1Down(mp1);
+        case WM_CHAR:
+            return Char(mp1, mp2);
         case WM_SETFOCUS:
             WinInvalidateRect(hwnd_, nullptr, FALSE);
-            NotifyOwner(hwnd_, SHORT1FROMMP(mp2) ? VN_SETFOCUS : VN_KILLFOCUS, MPFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_)));
+            NotifyOwner(hwnd_, SHORT1FROMMP(mp2) ? VN_SETFOCUS : VN_KILLFOCUS,
+                        MPFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_)));
             return nullptr;
-        default: return WinDefWindowProc(hwnd_, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }
 }
 

@@ -13,7 +13,9 @@ class ValueSet {
     MRESULT Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2);
 
   private:
-    bool Valid(LONG row, LONG column) const { return row >= 1 && row <= rows_ && column >= 1 && column <= columns_; }
+    bool Valid(LONG row, LONG column) const {
+        return row >= 1 && row <= rows_ && column >= 1 && column <= columns_;
+    }
     ULONG& Value(LONG row, LONG column) { return values_[(row - 1) * columns_ + (column - 1)]; }
     RECTL ItemRect(LONG row, LONG column) const;
 

@@ -11,11 +11,15 @@
 
 // A 16.16 fixed-point number.
 using FIXED = LONG;
-constexpr FIXED MAKEFIXED(SHORT integer, USHORT fraction) { return (LONG(integer) << 16) | fraction; }
-constexpr SHORT FIXEDINT(FIXED value) { return static_cast<SHORT>(value >> 16); }
+constexpr FIXED MAKEFIXED(SHORT integer, USHORT fraction) {
+    return (LONG(integer) << 16) | fraction;
+}
+constexpr SHORT FIXEDINT(FIXED value) {
+    return static_cast<SHORT>(value >> 16);
+}
 
 // FONTDLG fl flags.
-inline constexpr ULONG FNTS_CENTER = 0x0001;           // centred on the owner
+inline constexpr ULONG FNTS_CENTER = 0x0001;          // centred on the owner
 inline constexpr ULONG FNTS_INITFROMFATTRS = 0x0080;  // starts from fAttrs (face name and selection flags)
 
 // The font dialog record. The caller fills the size, the family-name buffer and its length, the point
@@ -32,23 +36,23 @@ struct FONTDLG {
     FIXED fxPointSize;  // in and out
     ULONG fl;           // FNTS_*
     ULONG flFlags;
-    ULONG flType;       // out: FTYPE_* of the chosen face
+    ULONG flType;  // out: FTYPE_* of the chosen face
     ULONG flTypeMask;
-    ULONG flStyle;      // out: FATTR_SEL_* styles chosen
+    ULONG flStyle;  // out: FATTR_SEL_* styles chosen
     ULONG flStyleMask;
-    LONG clrFore;       // colours of the preview
+    LONG clrFore;  // colours of the preview
     LONG clrBack;
     ULONG ulUser;
-    LONG lReturn;       // out: DID_OK or DID_CANCEL
+    LONG lReturn;  // out: DID_OK or DID_CANCEL
     LONG lSRC;
     LONG lEmHeight;
     LONG lXHeight;
     LONG lExternalLeading;
     HMODULE hMod;
-    FATTRS fAttrs;      // in with FNTS_INITFROMFATTRS; out: the chosen font
+    FATTRS fAttrs;            // in with FNTS_INITFROMFATTRS; out: the chosen font
     SHORT sNominalPointSize;  // out: tenths of a point
-    USHORT usWeight;    // out: weight class (FWEIGHT_*)
-    USHORT usWidth;     // out: width class (FWIDTH_*)
+    USHORT usWeight;          // out: weight class (FWEIGHT_*)
+    USHORT usWidth;           // out: width class (FWIDTH_*)
     SHORT x;
     SHORT y;
     USHORT usDlgId;

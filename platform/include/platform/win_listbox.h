@@ -26,16 +26,17 @@ inline constexpr SHORT LIT_NONE = -1;
 inline constexpr SHORT LIT_ERROR = -3;
 
 // Messages. Indexes are signed 16-bit values in the low half of mp1.
-inline constexpr ULONG LM_QUERYITEMCOUNT = 0x0160;       // returns the number of items
-inline constexpr ULONG LM_INSERTITEM = 0x0161;           // mp1 = index or LIT_*, mp2 = text; returns the index
-inline constexpr ULONG LM_SETTOPINDEX = 0x0162;          // mp1 = index shown first
-inline constexpr ULONG LM_DELETEITEM = 0x0163;           // mp1 = index; returns the items left
-inline constexpr ULONG LM_SELECTITEM = 0x0164;           // mp1 = index or LIT_NONE (all), mp2 = TRUE/FALSE
-inline constexpr ULONG LM_QUERYSELECTION = 0x0165;       // mp1 = LIT_FIRST or the index to search after
-inline constexpr ULONG LM_SETITEMTEXT = 0x0166;          // mp1 = index, mp2 = text
+inline constexpr ULONG LM_QUERYITEMCOUNT = 0x0160;  // returns the number of items
+inline constexpr ULONG LM_INSERTITEM = 0x0161;      // mp1 = index or LIT_*, mp2 = text; returns the index
+inline constexpr ULONG LM_SETTOPINDEX = 0x0162;     // mp1 = index shown first
+inline constexpr ULONG LM_DELETEITEM = 0x0163;      // mp1 = index; returns the items left
+inline constexpr ULONG LM_SELECTITEM = 0x0164;      // mp1 = index or LIT_NONE (all), mp2 = TRUE/FALSE
+inline constexpr ULONG LM_QUERYSELECTION = 0x0165;  // mp1 = LIT_FIRST or the index to search after
+inline constexpr ULONG LM_SETITEMTEXT = 0x0166;     // mp1 = index, mp2 = text
 inline constexpr ULONG LM_QUERYITEMTEXTLENGTH = 0x0167;  // mp1 = index; returns the length or LIT_ERROR
-inline constexpr ULONG LM_QUERYITEMTEXT = 0x0168;  // mp1 = index, buffer size; mp2 = buffer; returns the length
-inline constexpr ULONG LM_SETITEMHANDLE = 0x0169;  // mp1 = index, mp2 = handle
+inline constexpr ULONG LM_QUERYITEMTEXT =
+    0x0168;  // mp1 = index, buffer size; mp2 = buffer; returns the length
+inline constexpr ULONG LM_SETITEMHANDLE = 0x0169;    // mp1 = index, mp2 = handle
 inline constexpr ULONG LM_QUERYITEMHANDLE = 0x016A;  // mp1 = index; returns the handle
 inline constexpr ULONG LM_QUERYTOPINDEX = 0x016C;
 inline constexpr ULONG LM_DELETEALL = 0x016E;

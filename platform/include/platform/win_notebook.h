@@ -30,22 +30,23 @@ inline constexpr ULONG BKS_STATUSTEXTRIGHT = 0x1000;
 inline constexpr ULONG BKS_STATUSTEXTCENTER = 0x2000;
 
 // Messages. Page ids are 32-bit values, never 0.
-inline constexpr ULONG BKM_DELETEPAGE = 0x0380;     // mp1 = page id, mp2 = BKA_SINGLE or BKA_ALL; TRUE
-inline constexpr ULONG BKM_INSERTPAGE = 0x0381;     // mp1 = reference page id, mp2 = (style, order); the id
-inline constexpr ULONG BKM_TURNTOPAGE = 0x0383;     // mp1 = page id
+inline constexpr ULONG BKM_DELETEPAGE = 0x0380;      // mp1 = page id, mp2 = BKA_SINGLE or BKA_ALL; TRUE
+inline constexpr ULONG BKM_INSERTPAGE = 0x0381;      // mp1 = reference page id, mp2 = (style, order); the id
+inline constexpr ULONG BKM_TURNTOPAGE = 0x0383;      // mp1 = page id
 inline constexpr ULONG BKM_QUERYPAGECOUNT = 0x0384;  // returns the number of pages
-inline constexpr ULONG BKM_QUERYPAGEID = 0x0385;    // mp1 = reference page id, mp2 = (order, style); the id
-inline constexpr ULONG BKM_QUERYPAGEDATA = 0x0386;  // mp1 = page id; returns the page data
+inline constexpr ULONG BKM_QUERYPAGEID = 0x0385;     // mp1 = reference page id, mp2 = (order, style); the id
+inline constexpr ULONG BKM_QUERYPAGEDATA = 0x0386;   // mp1 = page id; returns the page data
 inline constexpr ULONG BKM_QUERYPAGEWINDOWHWND = 0x0387;
-inline constexpr ULONG BKM_QUERYTABTEXT = 0x038A;   // mp1 = page id, mp2 = BOOKTEXT*; returns the length
+inline constexpr ULONG BKM_QUERYTABTEXT = 0x038A;  // mp1 = page id, mp2 = BOOKTEXT*; returns the length
 inline constexpr ULONG BKM_QUERYSTATUSLINETEXT = 0x038B;  // as BKM_QUERYTABTEXT
-inline constexpr ULONG BKM_SETDIMENSIONS = 0x038C;  // mp1 = (cx, cy), mp2 = BKA_MAJORTAB/BKA_MINORTAB/BKA_PAGEBUTTON
+inline constexpr ULONG BKM_SETDIMENSIONS =
+    0x038C;  // mp1 = (cx, cy), mp2 = BKA_MAJORTAB/BKA_MINORTAB/BKA_PAGEBUTTON
 inline constexpr ULONG BKM_SETNOTEBOOKCOLORS = 0x038D;  // mp1 = colour, mp2 = BKA_*COLOR*
-inline constexpr ULONG BKM_SETPAGEDATA = 0x038E;    // mp1 = page id, mp2 = data
+inline constexpr ULONG BKM_SETPAGEDATA = 0x038E;        // mp1 = page id, mp2 = data
 inline constexpr ULONG BKM_SETPAGEWINDOWHWND = 0x038F;  // mp1 = page id, mp2 = window
 inline constexpr ULONG BKM_SETSTATUSLINETEXT = 0x0390;  // mp1 = page id, mp2 = text
-inline constexpr ULONG BKM_SETTABTEXT = 0x0391;     // mp1 = page id, mp2 = text
-inline constexpr ULONG BKM_QUERYDIMENSIONS = 0x0392;  // mp2 = BKA_MAJORTAB/...; returns (cx, cy)
+inline constexpr ULONG BKM_SETTABTEXT = 0x0391;         // mp1 = page id, mp2 = text
+inline constexpr ULONG BKM_QUERYDIMENSIONS = 0x0392;    // mp2 = BKA_MAJORTAB/...; returns (cx, cy)
 
 // Page styles (BKM_INSERTPAGE, low half of mp2; BKM_QUERYPAGEID, high half of mp2).
 inline constexpr USHORT BKA_STATUSTEXTON = 0x0001;

@@ -1,5 +1,5 @@
-// The slider (WC_SLIDER): a horizontal slider, an arm moved along a shaft over a scale of increments, with optional arrow
-// buttons, tick marks, scale texts and a ribbon strip from the start of the shaft to the arm.
+// The slider (WC_SLIDER): a horizontal slider, an arm moved along a shaft over a scale of increments, with
+// optional arrow buttons, tick marks, scale texts and a ribbon strip from the start of the shaft to the arm.
 //
 // Pointer: button 1 on the arm drags it (SLN_SLIDERTRACK on each move, SLN_CHANGE on release; with
 // SLS_SNAPTOINCREMENT the arm jumps from increment to increment); button 1 on the shaft moves the arm one
@@ -45,12 +45,12 @@ inline constexpr ULONG SLM_SETSLIDERINFO = 0x0368;    // mp1 = (SMA_ attribute, 
 inline constexpr ULONG SLM_SETTICKSIZE = 0x0369;      // mp1 = (increment or SMA_SETALLTICKS, length)
 
 // SLM_SET/QUERYSLIDERINFO attributes (low half of mp1) and types (high half).
-inline constexpr USHORT SMA_SHAFTDIMENSIONS = 0;     // value = (length, breadth)
-inline constexpr USHORT SMA_SHAFTPOSITION = 1;       // value = (x, y) in the window
+inline constexpr USHORT SMA_SHAFTDIMENSIONS = 0;      // value = (length, breadth)
+inline constexpr USHORT SMA_SHAFTPOSITION = 1;        // value = (x, y) in the window
 inline constexpr USHORT SMA_SLIDERARMDIMENSIONS = 2;  // value = (width, height)
-inline constexpr USHORT SMA_SLIDERARMPOSITION = 3;   // value by type:
-inline constexpr USHORT SMA_RANGEVALUE = 0;          //   (pixels from the start, pixels of the whole range)
-inline constexpr USHORT SMA_INCREMENTVALUE = 1;      //   the increment number
+inline constexpr USHORT SMA_SLIDERARMPOSITION = 3;    // value by type:
+inline constexpr USHORT SMA_RANGEVALUE = 0;           //   (pixels from the start, pixels of the whole range)
+inline constexpr USHORT SMA_INCREMENTVALUE = 1;       //   the increment number
 inline constexpr USHORT SMA_SETALLTICKS = 0xFFFF;
 
 // Parts offered to the owner (OWNERITEM idItem).

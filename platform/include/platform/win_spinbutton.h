@@ -30,14 +30,14 @@ inline constexpr ULONG SPBS_MASTER = 0x0010;
 inline constexpr ULONG SPBS_NOBORDER = 0x0020;
 
 // Messages.
-inline constexpr ULONG SPBM_SETTEXTLIMIT = 0x0202;    // mp1 = maximum number of characters
-inline constexpr ULONG SPBM_SPINUP = 0x0203;          // mp1 = number of steps
-inline constexpr ULONG SPBM_SPINDOWN = 0x0204;        // mp1 = number of steps
-inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;      // mp1 = LONG* or null; mp2 = (buffer size, SPBQ_*)
-inline constexpr ULONG SPBM_SETLIMITS = 0x0207;       // mp1 = upper, mp2 = lower limit (LONG)
+inline constexpr ULONG SPBM_SETTEXTLIMIT = 0x0202;     // mp1 = maximum number of characters
+inline constexpr ULONG SPBM_SPINUP = 0x0203;           // mp1 = number of steps
+inline constexpr ULONG SPBM_SPINDOWN = 0x0204;         // mp1 = number of steps
+inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;       // mp1 = LONG* or null; mp2 = (buffer size, SPBQ_*)
+inline constexpr ULONG SPBM_SETLIMITS = 0x0207;        // mp1 = upper, mp2 = lower limit (LONG)
 inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208;  // mp1 = value (LONG), kept within the limits
-inline constexpr ULONG SPBM_SETMASTER = 0x0209;       // mp1 = master spin button or NULLHANDLE
-inline constexpr ULONG SPBM_QUERYLIMITS = 0x020C;     // mp1 = LONG* upper, mp2 = LONG* lower
+inline constexpr ULONG SPBM_SETMASTER = 0x0209;        // mp1 = master spin button or NULLHANDLE
+inline constexpr ULONG SPBM_QUERYLIMITS = 0x020C;      // mp1 = LONG* upper, mp2 = LONG* lower
 
 // SPBM_QUERYVALUE options: whether the typed text becomes the value.
 inline constexpr USHORT SPBQ_UPDATEIFVALID = 0;

@@ -44,7 +44,9 @@ TEST_F(FontDialogTest, StartsFromTheRecordAndListsInstalledFamiliesAndSizes) {
     EXPECT_EQ(shown[0].pointSize, 10);
     EXPECT_EQ(shown[0].selection, FATTR_SEL_BOLD);
     for (const char* face : {"Courier", "Helv", "Tms Rmn"}) {
-        EXPECT_NE(std::find(shown[0].families.begin(), shown[0].families.end(), face), shown[0].families.end()) << face;
+        EXPECT_NE(std::find(shown[0].families.begin(), shown[0].families.end(), face),
+                  shown[0].families.end())
+            << face;
     }
     EXPECT_TRUE(std::is_sorted(shown[0].families.begin(), shown[0].families.end()));
     EXPECT_GT(shown[0].families.size(), 3u);  // fontconfig's own families, Liberation among them
@@ -81,10 +83,28 @@ TEST_P(FontDialogAnswers, ChoiceIsWrittenIntoTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontDialogAnswers,
     ::testing::Values(
-        AnswerCase{"TwelvePointItalic", true, {DID_OK, "Tms Rmn", 12, FATTR_SEL_ITALIC}, DID_OK, "Tms Rmn", 12, FATTR_SEL_ITALIC},
-        AnswerCase{"FamilyMatchedByName", true, {DID_OK, "courier", 0, FATTR_SEL_BOLD}, DID_OK, "Courier", 10, FATTR_SEL_BOLD},
+        AnswerCase{"TwelvePointItalic",
+                   true,
+                   {DID_OK, "Tms Rmn", 12, FATTR_SEL_ITALIC},
+                   DID_OK,
+                   "Tms Rmn",
+                   12,
+                   FATTR_SEL_ITALIC},
+        AnswerCase{"FamilyMatchedByName",
+                   true,
+                   {DID_OK, "courier", 0, FATTR_SEL_BOLD},
+                   DID_OK,
+                   "Courier",
+                   10,
+                   FATTR_SEL_BOLD},
         AnswerCase{"UnlistedFamilyKept", true, {DID_OK, "No Such Face", 8, 0}, DID_OK, "Tms Rmn", 8, 0},
-        AnswerCase{"CancelLeavesTheRecord", true, {DID_CANCEL, "Helv", 24, FATTR_SEL_ITALIC}, DID_CANCEL, "Tms Rmn", 10, 0},
+        AnswerCase{"CancelLeavesTheRecord",
+                   true,
+                   {DID_CANCEL, "Helv", 24, FATTR_SEL_ITALIC},
+                   DID_CANCEL,
+                   "Tms Rmn",
+                   10,
+                   0},
         AnswerCase{"NoAnswerKeepsTheStartingFont", false, {}, DID_OK, "Tms Rmn", 10, FATTR_SEL_BOLD}),
     [](const auto& info) { return std::string(info.param.name); });
 

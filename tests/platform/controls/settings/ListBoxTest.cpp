@@ -27,8 +27,8 @@ class ListBoxTest : public SettingsControlTest {
     std::vector<SHORT> Selection(HWND list) {
         std::vector<SHORT> selected;
         SHORT index = LIT_FIRST;
-        while ((index = SHORT(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(index), nullptr)))) !=
-               LIT_NONE) {
+        while ((index = SHORT(SHORT1FROMMR(
+                    WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(index), nullptr)))) != LIT_NONE) {
             selected.push_back(index);
         }
         return selected;
@@ -37,7 +37,8 @@ class ListBoxTest : public SettingsControlTest {
     POINTL Row(HWND list, LONG row) {
         RECTL rc;
         WinQueryWindowRect(list, &rc);
-        const LONG height = LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)) ? RowHeight(list) : 0;
+        const LONG height =
+            LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)) ? RowHeight(list) : 0;
         return POINTL{20, rc.yTop - 1 - height * row - height / 2};
     }
     LONG RowHeight(HWND list) {
@@ -55,10 +56,14 @@ TEST_F(ListBoxTest, InsertsAtTheEndAndInAscendingOrder) {
         const char* text;
         SHORT where;
         LONG index;
-    } cases[] = {{"fig", LIT_SORTASCENDING, 1}, {"zucchini", LIT_SORTASCENDING, 3}, {"kiwi", LIT_END, 4},
-                 {"banana", 0, 0}, {"nope", 9, LIT_ERROR}};
+    } cases[] = {{"fig", LIT_SORTASCENDING, 1},
+                 {"zucchini", LIT_SORTASCENDING, 3},
+                 {"kiwi", LIT_END, 4},
+                 {"banana", 0, 0},
+                 {"nope", 9, LIT_ERROR}};
     for (const auto& c : cases) {
-        EXPECT_EQ(SHORT(SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(c.where), MPFROMP(c.text)))), c.index)
+        EXPECT_EQ(SHORT(SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(c.where), MPFROMP(c.text)))),
+                  c.index)
             << c.text;
     }
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"banana", "apple", "fig", "pear", "zucchini", "kiwi"}));
@@ -67,10 +72,12 @@ TEST_F(ListBoxTest, InsertsAtTheEndAndInAscendingOrder) {
 TEST_F(ListBoxTest, TextIsCutToTheBufferAndLengthsAndHandlesAreKept) {
     HWND list = CreateList(0, {"Window List", "Desktop"});
     char buffer[7];
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof buffer), MPFROMP(buffer))), 6u);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, sizeof buffer), MPFROMP(buffer))),
+              6u);
     EXPECT_STREQ(buffer, "Window");
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(1), nullptr)), 7u);
-    EXPECT_EQ(SHORT(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(5), nullptr))), LIT_ERROR);
+    EXPECT_EQ(SHORT(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(5), nullptr))),
+              LIT_ERROR);
     EXPECT_TRUE(LONGFROMMR(WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(1), MPFROMLONG(0xCAFE))));
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(1), nullptr)), 0xCAFEu);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(0), nullptr)), 0u);
@@ -114,7 +121,8 @@ TEST_F(ListBoxTest, MovingSelectedItemsTheWayAPageDoesEmptiesTheSelection) {
         WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(USHORT(index), sizeof text), MPFROMP(text));
         moved.emplace_back(text);
         WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(index), nullptr);
-        index = SHORT(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(SHORT(index - 1)), nullptr)));
+        index =
+            SHORT(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(SHORT(index - 1)), nullptr)));
     }
     EXPECT_EQ(moved, (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"a", "d"}));
@@ -125,8 +133,8 @@ TEST_F(ListBoxTest, PointerSelectsInASingleListAndTogglesInAMultipleOne) {
     POINTL second = Row(single, 1);
     ClickAt(single, second.x, second.y);
     ClickAt(single, second.x, second.y);  // already the only selection: no second notification
-    EXPECT_TRUE(ExpectSequence(Notifications(), {Control(LN_SETFOCUS), Control(LN_SELECT, MPFROMHWND(single))},
-                               "click on b twice"));
+    EXPECT_TRUE(ExpectSequence(
+        Notifications(), {Control(LN_SETFOCUS), Control(LN_SELECT, MPFROMHWND(single))}, "click on b twice"));
     EXPECT_EQ(Selection(single), (std::vector<SHORT>{1}));
 
     WinDestroyWindow(single);

@@ -16,11 +16,13 @@ class NotebookTest : public SettingsControlTest {
     // A notebook filled the way the settings dialog fills its own, with recorder windows as pages that are
     // children of the notebook's parent.
     void BuildBook() {
-        book = Create(WC_NOTEBOOK, BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_STATUSTEXTCENTER,
-                      5, 5, 380, 280);
+        book =
+            Create(WC_NOTEBOOK, BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_STATUSTEXTCENTER,
+                   5, 5, 380, 280);
         for (size_t i = 0; i < std::size(kTabs); ++i) {
-            const ULONG id = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, nullptr,
-                                                   MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE | BKA_STATUSTEXTON, BKA_LAST)));
+            const ULONG id = LONGFROMMR(
+                WinSendMsg(book, BKM_INSERTPAGE, nullptr,
+                           MPFROM2SHORT(BKA_MAJOR | BKA_AUTOPAGESIZE | BKA_STATUSTEXTON, BKA_LAST)));
             HWND page = CreateRecorder(owner, 100 + i, 0, 0, 10, 10, WS_VISIBLE, owner);
             WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(id), MPFROMP(kTabs[i]));
             WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(id), MPFROMHWND(page));
@@ -54,8 +56,9 @@ class NotebookTest : public SettingsControlTest {
     size_t IndexOf(ULONG id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); }
     // The middle of the i-th tab in the column at the right.
     POINTL TabCenter(LONG index) {
-        const SIZEL tab{SHORT1FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB))),
-                        SHORT2FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB)))};
+        const SIZEL tab{
+            SHORT1FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB))),
+            SHORT2FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB)))};
         RECTL rc;
         WinQueryWindowRect(book, &rc);
         return POINTL{rc.xRight - tab.cx / 2, rc.yTop - 4 - tab.cy * index - tab.cy / 2};
@@ -132,7 +135,8 @@ TEST_F(NotebookTest, PageButtonsTurnToTheNextAndPreviousPage) {
     RECTL rc;
     WinQueryWindowRect(book, &rc);
     // The page buttons sit at the bottom right of the page, next to the tab column and the back pages.
-    const SIZEL tab{SHORT1FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB))), 0};
+    const SIZEL tab{SHORT1FROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB))),
+                    0};
     const LONG nextX = rc.xRight - tab.cx - 5 - 2 - button.cx / 2;
     const LONG y = 5 + 2 + button.cy / 2;
     ClickAt(book, nextX, y);
@@ -166,18 +170,20 @@ TEST_F(NotebookTest, DimensionsResizeTabsAndThePage) {
 }
 
 TEST_F(NotebookTest, DrawsThePageInItsColourAndTheTabs) {
-    book = Create(WC_NOTEBOOK, BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_STATUSTEXTCENTER, 5, 5,
-                  380, 280);
-    WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(CLR_YELLOW), MPFROMSHORT(BKA_BACKGROUNDPAGECOLORINDEX));
+    book = Create(WC_NOTEBOOK, BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_STATUSTEXTCENTER, 5,
+                  5, 380, 280);
+    WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(CLR_YELLOW),
+               MPFROMSHORT(BKA_BACKGROUNDPAGECOLORINDEX));
     for (const char* tab : kTabs) {
-        const ULONG id = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, nullptr,
-                                               MPFROM2SHORT(BKA_MAJOR | BKA_STATUSTEXTON, BKA_LAST)));
+        const ULONG id = LONGFROMMR(
+            WinSendMsg(book, BKM_INSERTPAGE, nullptr, MPFROM2SHORT(BKA_MAJOR | BKA_STATUSTEXTON, BKA_LAST)));
         WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(id), MPFROMP(tab));
         WinSendMsg(book, BKM_SETSTATUSLINETEXT, MPFROMLONG(id), MPFROMP("Page 1 of 7"));
     }
     EXPECT_EQ(Snapshot(book, 150, 150), static_cast<ULONG>(RGB_YELLOW));
     const POINTL secondTab = TabCenter(1);
-    EXPECT_EQ(Snapshot(book, 380 - 3, secondTab.y), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0) & 0xFFFFFF);
+    EXPECT_EQ(Snapshot(book, 380 - 3, secondTab.y),
+              WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0) & 0xFFFFFF);
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 // the owner receives. Input is injected through sim and run until idle.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -126,6 +125,8 @@ inline Expected Control(USHORT code, MPARAM mp2) {
     return Expected{WM_CONTROL, kMp1 | kMp2, MPFROM2SHORT(kId, code), mp2};
 }
 // WM_CONTROL with `code`, mp2 not checked.
-inline Expected Control(USHORT code) { return Expected{WM_CONTROL, kMp1, MPFROM2SHORT(kId, code)}; }
+inline Expected Control(USHORT code) {
+    return Expected{WM_CONTROL, kMp1, MPFROM2SHORT(kId, code)};
+}
 
 }  // namespace settingstest

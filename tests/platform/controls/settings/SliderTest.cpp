@@ -6,7 +6,8 @@
 namespace settingstest {
 namespace {
 
-constexpr ULONG kColorSliderStyle = SLS_BOTTOM | SLS_SNAPTOINCREMENT | SLS_BUTTONSRIGHT | SLS_OWNERDRAW | SLS_RIBBONSTRIP;
+constexpr ULONG kColorSliderStyle =
+    SLS_BOTTOM | SLS_SNAPTOINCREMENT | SLS_BUTTONSRIGHT | SLS_OWNERDRAW | SLS_RIBBONSTRIP;
 
 class SliderTest : public SettingsControlTest {
   protected:
@@ -15,27 +16,35 @@ class SliderTest : public SettingsControlTest {
         SLDCDATA data{sizeof(SLDCDATA), 256, 0, 256, 0};
         HWND slider = Create(WC_SLIDER, kColorSliderStyle, 10, 10, 320, 40, &data);
         const USHORT h = 40 * 7 / 12;
-        WinSendMsg(slider, SLM_SETSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMDIMENSIONS, 0), MPFROM2SHORT(2 * h / 3, h));
+        WinSendMsg(slider, SLM_SETSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMDIMENSIONS, 0),
+                   MPFROM2SHORT(2 * h / 3, h));
         platform::sim::RunUntilIdle();
         log.Clear();
         return slider;
     }
     LONG Increment(HWND slider) {
-        return LONGFROMMR(WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE), nullptr));
+        return LONGFROMMR(WinSendMsg(slider, SLM_QUERYSLIDERINFO,
+                                     MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE), nullptr));
     }
     void SetIncrement(HWND slider, USHORT increment) {
-        WinSendMsg(slider, SLM_SETSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE), MPFROMSHORT(increment));
+        WinSendMsg(slider, SLM_SETSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE),
+                   MPFROMSHORT(increment));
         platform::sim::RunUntilIdle();
     }
     // The middle of the arm, in the slider's coordinates.
     POINTL ArmCenter(HWND slider) {
-        const MRESULT shaft = WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SHAFTPOSITION, 0), nullptr);
-        const MRESULT arm = WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMDIMENSIONS, 0), nullptr);
-        const MRESULT pos = WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), nullptr);
-        return POINTL{SHORT1FROMMR(shaft) + SHORT1FROMMR(pos) + SHORT1FROMMR(arm) / 2, 40 - SHORT2FROMMR(arm) / 2};
+        const MRESULT shaft =
+            WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SHAFTPOSITION, 0), nullptr);
+        const MRESULT arm =
+            WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMDIMENSIONS, 0), nullptr);
+        const MRESULT pos = WinSendMsg(slider, SLM_QUERYSLIDERINFO,
+                                       MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), nullptr);
+        return POINTL{SHORT1FROMMR(shaft) + SHORT1FROMMR(pos) + SHORT1FROMMR(arm) / 2,
+                      40 - SHORT2FROMMR(arm) / 2};
     }
     LONG Range(HWND slider) {
-        return SHORT2FROMMR(WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), nullptr));
+        return SHORT2FROMMR(WinSendMsg(slider, SLM_QUERYSLIDERINFO,
+                                       MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), nullptr));
     }
     void TearDown() override {
         SetHandler(owner, nullptr);
@@ -66,17 +75,18 @@ TEST_F(SliderTest, DraggingTheArmTracksAndEndsWithAChange) {
     DragTo(slider, target, start.y);
     Release();
     EXPECT_NEAR(Increment(slider), 64, 1 + 1 / std::max<LONG>(1, pixelsPerIncrement));
-    EXPECT_TRUE(ExpectSequence(Notifications(),
-                               {Control(SLN_SETFOCUS), Control(SLN_SLIDERTRACK), Control(SLN_SLIDERTRACK), Control(SLN_CHANGE)},
-                               "drag from 128 to 64"));
+    EXPECT_TRUE(ExpectSequence(
+        Notifications(),
+        {Control(SLN_SETFOCUS), Control(SLN_SLIDERTRACK), Control(SLN_SLIDERTRACK), Control(SLN_CHANGE)},
+        "drag from 128 to 64"));
 }
 
 struct StepCase {
     const char* name;
     USHORT start;
     bool keyboard;
-    USHORT key;          // keyboard: the key
-    LONG x;              // pointer: x from the right edge of the slider
+    USHORT key;  // keyboard: the key
+    LONG x;      // pointer: x from the right edge of the slider
     LONG expected;
 };
 

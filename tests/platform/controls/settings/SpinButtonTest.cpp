@@ -52,20 +52,21 @@ TEST_P(SpinButtonArrow, ArrowNotifiesAndStepsByTheOwnersSpinOrByOne) {
     if (c.ownerStep) OwnerSpinsBy(c.ownerStep);
     ClickArrow(spin, c.up);
     EXPECT_EQ(Value(spin), c.expected);
-    std::vector<Expected> expected{Control(SPBN_SETFOCUS), Control(c.up ? SPBN_UPARROW : SPBN_DOWNARROW, MPFROMHWND(spin))};
+    std::vector<Expected> expected{Control(SPBN_SETFOCUS),
+                                   Control(c.up ? SPBN_UPARROW : SPBN_DOWNARROW, MPFROMHWND(spin))};
     if (c.expected != c.start) expected.push_back(Control(SPBN_CHANGE, MPFROMHWND(spin)));
     EXPECT_TRUE(ExpectSequence(Notifications(), expected, c.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpinButtonArrow,
-    ::testing::Values(ArrowCase{"OwnerStepsUp", 100, 0, 5099, 500, true, 600},
-                      ArrowCase{"OwnerStepsDown", 100, 0, 5099, 500, false, 400},
-                      ArrowCase{"OwnerStopsAtUpperLimit", 100, 0, 5099, 5050, true, 5099},
-                      ArrowCase{"OwnerStopsAtLowerLimit", 100, 0, 5099, 50, false, 0},
-                      ArrowCase{"ControlStepsByOne", 0, 1, 9, 1, true, 2},
-                      ArrowCase{"ControlStopsAtLimit", 0, 1, 9, 9, true, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpinButtonArrow,
+                         ::testing::Values(ArrowCase{"OwnerStepsUp", 100, 0, 5099, 500, true, 600},
+                                           ArrowCase{"OwnerStepsDown", 100, 0, 5099, 500, false, 400},
+                                           ArrowCase{"OwnerStopsAtUpperLimit", 100, 0, 5099, 5050, true,
+                                                     5099},
+                                           ArrowCase{"OwnerStopsAtLowerLimit", 100, 0, 5099, 50, false, 0},
+                                           ArrowCase{"ControlStepsByOne", 0, 1, 9, 1, true, 2},
+                                           ArrowCase{"ControlStopsAtLimit", 0, 1, 9, 9, true, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpinButtonTest, UpAndDownKeysAreArrowsToo) {
     HWND spin = CreateSpin(SPBS_MASTER | SPBS_READONLY, 0, 5099, 300);
@@ -78,9 +79,7 @@ TEST_F(SpinButtonTest, UpAndDownKeysAreArrowsToo) {
 
 TEST_F(SpinButtonTest, SetCurrentValueKeepsWithinLimits) {
     HWND spin = CreateSpin(SPBS_MASTER, 1, 9, 5);
-    const struct {
-        LONG set, expected;
-    } cases[] = {{7, 7}, {12, 9}, {-3, 1}};
+    const struct { LONG set, expected; } cases[] = {{7, 7}, {12, 9}, {-3, 1}};
     for (const auto& c : cases) {
         WinSendMsg(spin, SPBM_SETCURRENTVALUE, MPFROMLONG(c.set), nullptr);
         EXPECT_EQ(Value(spin), c.expected) << c.set;
@@ -121,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpinButtonTest, QueryValueIntoATextBuffer) {
     HWND spin = CreateSpin(SPBS_MASTER, 0, 5099, 1200);
     char text[8];
-    EXPECT_TRUE(LONGFROMMR(WinSendMsg(spin, SPBM_QUERYVALUE, MPFROMP(text), MPFROM2SHORT(sizeof text, SPBQ_DONOTUPDATE))));
+    EXPECT_TRUE(LONGFROMMR(
+        WinSendMsg(spin, SPBM_QUERYVALUE, MPFROMP(text), MPFROM2SHORT(sizeof text, SPBQ_DONOTUPDATE))));
     EXPECT_STREQ(text, "1200");
 }
 

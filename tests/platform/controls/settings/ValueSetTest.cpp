@@ -15,12 +15,14 @@ class ValueSetTest : public SettingsControlTest {
     // The indicator page's colours: 2 rows of 8 colour indices, index (row - 1) * 8 + (column - 1).
     HWND CreateColors(LONG selectedIndex) {
         VSCDATA data{sizeof(VSCDATA), 2, 8};
-        HWND set = Create(WC_VALUESET, VS_COLORINDEX | VS_BORDER | VS_ITEMBORDER | WS_TABSTOP, 10, 10, kWidth, kHeight, &data);
+        HWND set = Create(WC_VALUESET, VS_COLORINDEX | VS_BORDER | VS_ITEMBORDER | WS_TABSTOP, 10, 10, kWidth,
+                          kHeight, &data);
         LONG index = 0;
         for (USHORT row = 1; row <= 2; ++row) {
             for (USHORT column = 1; column <= 8; ++column, ++index) {
                 WinSendMsg(set, VM_SETITEM, MPFROM2SHORT(row, column), MPFROMLONG(index));
-                if (index == selectedIndex) WinSendMsg(set, VM_SELECTITEM, MPFROM2SHORT(row, column), nullptr);
+                if (index == selectedIndex)
+                    WinSendMsg(set, VM_SELECTITEM, MPFROM2SHORT(row, column), nullptr);
             }
         }
         platform::sim::RunUntilIdle();
@@ -34,15 +36,18 @@ class ValueSetTest : public SettingsControlTest {
     // The middle of an item, in the value set's coordinates.
     POINTL ItemCenter(LONG row, LONG column) {
         const LONG width = kWidth - 4, height = kHeight - 4;
-        return POINTL{2 + (column - 1) * width / 8 + width / 16, kHeight - 2 - (row - 1) * height / 2 - height / 4};
+        return POINTL{2 + (column - 1) * width / 8 + width / 16,
+                      kHeight - 2 - (row - 1) * height / 2 - height / 4};
     }
 };
 
 TEST_F(ValueSetTest, ItemsHoldTheirValuesAndTheSelectionIsQueried) {
     HWND set = CreateColors(CLR_RED);
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(set, VM_QUERYSELECTEDITEM, nullptr, nullptr)), LONGFROMMP(MPFROM2SHORT(1, 3)));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(set, VM_QUERYSELECTEDITEM, nullptr, nullptr)),
+              LONGFROMMP(MPFROM2SHORT(1, 3)));
     EXPECT_EQ(SelectedColor(set), static_cast<ULONG>(CLR_RED));
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(set, VM_QUERYITEM, MPFROM2SHORT(2, 8), nullptr)), static_cast<ULONG>(CLR_PALEGRAY));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(set, VM_QUERYITEM, MPFROM2SHORT(2, 8), nullptr)),
+              static_cast<ULONG>(CLR_PALEGRAY));
     EXPECT_FALSE(LONGFROMMR(WinSendMsg(set, VM_SELECTITEM, MPFROM2SHORT(3, 1), nullptr)));
     EXPECT_FALSE(LONGFROMMR(WinSendMsg(set, VM_SETITEM, MPFROM2SHORT(1, 9), MPFROMLONG(1))));
     EXPECT_TRUE(ExpectSequence(Notifications(), {}, "selection by the program"));
@@ -61,7 +66,8 @@ TEST_F(ValueSetTest, ClickOnAnItemSelectsItAndTellsTheOwner) {
     ClickAt(set, last.x, last.y);
     ClickAt(set, last.x, last.y);  // the same item again: no second notification
     EXPECT_TRUE(ExpectSequence(Notifications(),
-                               {Control(VN_SETFOCUS), Control(VN_SELECT, MPFROM2SHORT(2, 8))}, "click on the last item"));
+                               {Control(VN_SETFOCUS), Control(VN_SELECT, MPFROM2SHORT(2, 8))},
+                               "click on the last item"));
     EXPECT_EQ(SelectedColor(set), static_cast<ULONG>(CLR_PALEGRAY));
 }
 
