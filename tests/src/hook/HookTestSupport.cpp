@@ -46,7 +46,7 @@ void HookTest::TearDown() {
 PostedList HookTest::TakeBarMessages() {
     PostedList list;
     QMSG qmsg{};
-    while (WinPeekMsg(hab, &qmsg, hwndBar, 0, 0, PM_REMOVE)) {
+    while (WinPeekMsg(hab, &qmsg, hwndBar, WM_USER, WM_USER + 9, PM_REMOVE)) {
         list.push_back({qmsg.msg, LONGFROMMP(qmsg.mp1), LONGFROMMP(qmsg.mp2)});
     }
     return list;

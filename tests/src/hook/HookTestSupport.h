@@ -30,7 +30,7 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    // Every message waiting for the bar window, taken out of its queue, oldest first.
+    // Every message of the hooks (WM_USER to WM_USER+9) waiting for the bar window, taken out of its queue.
     PostedList TakeBarMessages();
     // A visible top-level window of the test class.
     HWND CreateTopWindow(LONG x, LONG y, LONG cx, LONG cy, bool visible = true);

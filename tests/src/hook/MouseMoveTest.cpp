@@ -87,6 +87,7 @@ TEST_F(HookMouseMove, OneShowRequestUntilTheBarAcknowledges) {
     EXPECT_TRUE(shared.fWaitAck);
     EXPECT_TRUE(shared.fBarShown);
 
+    WinShowWindow(hwndBar, TRUE);  // as the bar does before it acknowledges
     HookShowDravlenAcknowledge();
     EXPECT_FALSE(shared.fWaitAck);
     Move(700, 0);
