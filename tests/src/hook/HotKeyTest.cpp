@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "HookMessages.h"
 #include "HookTestSupport.h"
@@ -29,6 +30,9 @@ struct CycleCase {
     std::function<void(HookTest&, HookShared&)> arrange;
     std::vector<KeyStep> steps;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 
 void ShowSystemModalWindow(HookTest& t, HookShared&) {
     WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "HookExports.h"
 #include "HookMessages.h"
@@ -35,6 +36,9 @@ struct MoveCase {
     ULONG fs;
     PostedList expected;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class HookMouseMoveAtEdge : public HookMouseMove, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -150,6 +154,9 @@ struct DelayCheckCase {
     PostedList expected;
     BOOL delayPendingAfter;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const DelayCheckCase& c, std::ostream* os) { *os << c.name; }
 
 class HookDelayCheck : public HookMouseMove, public ::testing::WithParamInterface<DelayCheckCase> {};
 

@@ -1,6 +1,8 @@
 // The send-message hook on the Window List's notifications and the destroy-window hook's class names.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "HookMessages.h"
 #include "HookTestSupport.h"
 #include "WindowHooks.h"
@@ -18,6 +20,9 @@ struct NotificationCase {
     ULONG mp1;
     PostedList expected;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const NotificationCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 
@@ -53,6 +58,9 @@ struct ClassCase {
     const char* className;
     bool posts;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.className; }
 
 class HookDestroyWindow : public HookTest, public ::testing::WithParamInterface<ClassCase> {};
 
