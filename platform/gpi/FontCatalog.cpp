@@ -97,7 +97,7 @@ void FillFromFaceTables(cairo_scaled_font_t* scaled, int pixels, FONTMETRICS& m)
     cairo_ft_scaled_font_unlock_face(scaled);
 }
 
-FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontSpec& spec, int pixels) {
+FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontRequest& request, int pixels) {
     FONTMETRICS m{};
     cairo_font_extents_t extents;
     cairo_scaled_font_extents(scaled, &extents);
@@ -114,25 +114,25 @@ FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontSpec& spec, in
     FillFromFaceTables(scaled, pixels, m);
     m.lLowerCaseAscent = m.lXHeight;
     m.lLowerCaseDescent = m.lMaxDescender;
-    m.usWeightClass = spec.bold ? FWEIGHT_BOLD : FWEIGHT_NORMAL;
+    m.usWeightClass = request.bold ? FWEIGHT_BOLD : FWEIGHT_NORMAL;
     m.usWidthClass = FWIDTH_NORMAL;
     m.sXDeviceRes = m.sYDeviceRes = static_cast<SHORT>(kDotsPerInch);
     m.sFirstChar = 32;
     m.sLastChar = 255;
-    m.sNominalPointSize = m.sMinimumPointSize = m.sMaximumPointSize = static_cast<SHORT>(spec.points * 10);
+    m.sNominalPointSize = m.sMinimumPointSize = m.sMaximumPointSize = static_cast<SHORT>(request.points * 10);
     m.fsDefn = FM_DEFN_OUTLINE;
-    m.fsSelection = (spec.bold ? FM_SEL_BOLD : 0) | (spec.italic ? FM_SEL_ITALIC : 0) |
-                    (spec.underscore ? FM_SEL_UNDERSCORE : 0) | (spec.strikeout ? FM_SEL_STRIKEOUT : 0) |
-                    (spec.outline ? FM_SEL_OUTLINE : 0);
+    m.fsSelection = (request.bold ? FM_SEL_BOLD : 0) | (request.italic ? FM_SEL_ITALIC : 0) |
+                    (request.underscore ? FM_SEL_UNDERSCORE : 0) | (request.strikeout ? FM_SEL_STRIKEOUT : 0) |
+                    (request.outline ? FM_SEL_OUTLINE : 0);
     m.idRegistry = 0;
     m.usCodePage = 1208;  // texts are UTF-8 (or Latin-1 when not valid UTF-8)
     return m;
 }
 
-std::string CacheKey(const std::string& fcFamily, const FontSpec& spec, int pixels) {
-    return fcFamily + '/' + std::to_string(pixels) + '/' + (spec.bold ? 'b' : '-') +
-           (spec.italic ? 'i' : '-') + (spec.underscore ? 'u' : '-') + (spec.strikeout ? 's' : '-') +
-           (spec.outline ? 'o' : '-');
+std::string CacheKey(const std::string& fcFamily, const FontRequest& request, int pixels) {
+    return fcFamily + '/' + std::to_string(pixels) + '/' + (request.bold ? 'b' : '-') +
+           (request.italic ? 'i' : '-') + (request.underscore ? 'u' : '-') + (request.strikeout ? 's' : '-') +
+           (request.outline ? 'o' : '-');
 }
 
 }  // namespace
@@ -163,24 +163,24 @@ FontCatalog::Face FontCatalog::FindFace(std::string_view requested) {
 }
 
 std::shared_ptr<const Font> FontCatalog::Resolve(std::string_view fontNameSize) {
-    FontSpec spec = FontSpec::Parse(fontNameSize).value_or(FontSpec{});
+    FontRequest request = FontRequest::Parse(fontNameSize).value_or(FontRequest{});
     std::lock_guard lock(mutex_);
-    Face face = FindFace(spec.face);
-    return Realise(face, spec);
+    Face face = FindFace(request.face);
+    return Realise(face, request);
 }
 
-std::shared_ptr<const Font> FontCatalog::Realise(const Face& face, const FontSpec& spec) {
-    int pixels = std::max(1, static_cast<int>(std::lround(spec.points * kDotsPerInch / 72.0)));
-    std::string key = CacheKey(face.fcFamily, spec, pixels);
+std::shared_ptr<const Font> FontCatalog::Realise(const Face& face, const FontRequest& request) {
+    int pixels = std::max(1, static_cast<int>(std::lround(request.points * kDotsPerInch / 72.0)));
+    std::string key = CacheKey(face.fcFamily, request, pixels);
     if (auto cached = fonts_.find(key); cached != fonts_.end()) return cached->second;
 
-    PatternPtr match = MatchPattern(face.fcFamily, spec.bold, spec.italic, pixels);
+    PatternPtr match = MatchPattern(face.fcFamily, request.bold, request.italic, pixels);
     if (!match) return nullptr;
     ScaledFontPtr scaled = CreateScaledFont(match.get(), pixels);
     if (!scaled) return nullptr;
-    FONTMETRICS metrics = ComputeMetrics(scaled.get(), spec, pixels);
+    FONTMETRICS metrics = ComputeMetrics(scaled.get(), request, pixels);
     CopyName(metrics.szFamilyname, face.family);
-    CopyName(metrics.szFacename, face.family + (spec.bold ? " Bold" : "") + (spec.italic ? " Italic" : ""));
+    CopyName(metrics.szFacename, face.family + (request.bold ? " Bold" : "") + (request.italic ? " Italic" : ""));
     metrics.lMatch = static_cast<LONG>(fonts_.size() + 1);
     auto font = std::make_shared<const Font>(std::move(scaled), metrics);
     fonts_.emplace(key, font);

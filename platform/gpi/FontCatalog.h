@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "gpi/Font.h"
-#include "gpi/FontSpec.h"
+#include "gpi/FontRequest.h"
 
 namespace platform::gpi {
 
@@ -35,7 +35,7 @@ class FontCatalog {
     };
 
     Face FindFace(std::string_view requested);
-    std::shared_ptr<const Font> Realise(const Face& face, const FontSpec& spec);
+    std::shared_ptr<const Font> Realise(const Face& face, const FontRequest& request);
 
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;

@@ -30,9 +30,9 @@ class IconCacheTest : public TasksTest {
     // A seamless WIN-OS/2 frame whose client's window word 0 points at the program's file name.
     HSWITCH AddSeamless(const std::string& file, const char* clientClass = "SeamlessClass",
                         ULONG visibility = SWL_VISIBLE, ULONG progType = PROG_WINDOWEDVDM) {
-        FrameSpec spec;
-        spec.clientClass = clientClass;
-        const HWND frame = Frame(spec);
+        FrameShape shape;
+        shape.clientClass = clientClass;
+        const HWND frame = Frame(shape);
         fileNames.push_back(std::make_unique<std::string>(file));
         WinSetWindowPtr(WinWindowFromID(frame, FID_CLIENT), QWL_USER, fileNames.back()->data());
         return AddEntry(frame, "Seamless", visibility, SWL_JUMPABLE, progType);
@@ -71,7 +71,7 @@ TEST_F(IconCacheTest, HoldsTheFileIconOfVisibleSeamlessWindowsOnly) {
 }
 
 TEST_F(IconCacheTest, FrameWithoutClientOrFileIconGetsNothing) {
-    FrameSpec noClient;
+    FrameShape noClient;
     const HSWITCH bare = AddEntry(Frame(noClient), "DOS", SWL_VISIBLE, SWL_JUMPABLE, PROG_WINDOWEDVDM);
     std::string withoutIcon = icons.ProgramWithIcon("x.exe");
     withoutIcon.replace(withoutIcon.rfind("x.exe"), 5, "none.exe");

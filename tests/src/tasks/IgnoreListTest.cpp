@@ -127,8 +127,8 @@ TEST_F(IgnoreListTest, FlagsDecideTheIgnoredStateAndBothOffWriteNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "flags " << c.fInvisible << c.fNotJumpable);
         StoreFlags(c.fInvisible, c.fNotJumpable);
-        FrameSpec spec;
-        const HSWITCH hswitch = AddEntry(Frame(spec), "Program", SWL_VISIBLE, SWL_NOTJUMPABLE);
+        FrameShape shape;
+        const HSWITCH hswitch = AddEntry(Frame(shape), "Program", SWL_VISIBLE, SWL_NOTJUMPABLE);
         IgnoreListPtr list(new IgnoreList());
         list->IgnoreSwitchEntry(hswitch);
         ExpectState(hswitch, c.visibility, c.jump);

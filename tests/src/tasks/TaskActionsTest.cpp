@@ -26,9 +26,9 @@ class TaskActionsTest : public TaskListTest {
         return list;
     }
     HWND Gcp() {
-        FrameSpec spec;
-        spec.clientClass = "READMSG";
-        return Frame(spec);
+        FrameShape shape;
+        shape.clientClass = "READMSG";
+        return Frame(shape);
     }
 };
 
@@ -57,11 +57,11 @@ TEST_F(TaskActionsTest, QueryTaskActionsByMenuAndState) {
     SetUpContext();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameSpec spec;
-        spec.isFrame = c.isFrame;
-        spec.sysMenu = c.sysMenu;
-        spec.validMenuItems = c.items;
-        const HWND frame = Frame(spec);
+        FrameShape shape;
+        shape.isFrame = c.isFrame;
+        shape.sysMenu = c.sysMenu;
+        shape.validMenuItems = c.items;
+        const HWND frame = Frame(shape);
         const HSWITCH hswitch = AddEntry(frame, "P");
         TaskListPtr list = ListOf(frame);
         if (c.state) WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, c.state);
@@ -85,10 +85,10 @@ TEST_F(TaskActionsTest, MinimizeTaskMinimizesElseHidesElseDoesNothing) {
                           {{SC_HIDE}, TRUE, 0, WS_VISIBLE | WS_MINIMIZED},
                           {{SC_MAXIMIZE}, FALSE, WS_VISIBLE, WS_MINIMIZED}};
     for (const Case& c : cases) {
-        FrameSpec spec;
-        spec.sysMenu = true;
-        spec.validMenuItems = c.items;
-        const HWND frame = Frame(spec);
+        FrameShape shape;
+        shape.sysMenu = true;
+        shape.validMenuItems = c.items;
+        const HWND frame = Frame(shape);
         AddEntry(frame, "P");
         TaskListPtr list = ListOf(frame);
         EXPECT_EQ(list->MinimizeTask(0), c.started);
@@ -102,11 +102,11 @@ TEST_F(TaskActionsTest, SwitchToBringsAMinimizedOrHiddenProgramToTheFront) {
     SetUpContext();
     for (ULONG state : {ULONG(SWP_MINIMIZE), ULONG(SWP_HIDE), ULONG(0)}) {
         SCOPED_TRACE(state);
-        FrameSpec spec;
-        const HWND target = Frame(spec);
+        FrameShape shape;
+        const HWND target = Frame(shape);
         AddEntry(target, "Target");
         TaskListPtr list = ListOf(target);
-        const HWND other = Frame(spec);
+        const HWND other = Frame(shape);
         WinSetWindowPos(target, HWND_BOTTOM, 0, 0, 0, 0, SWP_ZORDER | state);
         WinSetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
         EXPECT_EQ(list->SwitchTo(0), 0u);
@@ -124,8 +124,8 @@ TEST_F(TaskActionsTest, SwitchToAGcpWindowRestoresItWhenMinimizedAndActivatesIt)
         SCOPED_TRACE(minimized);
         const HWND gcp = Gcp();
         TaskListPtr list = ListOf(gcp);
-        FrameSpec spec;
-        const HWND other = Frame(spec);
+        FrameShape shape;
+        const HWND other = Frame(shape);
         WinSetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
         if (minimized) WinSetWindowPos(gcp, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE);
         EXPECT_EQ(list->SwitchTo(0), 0u);
@@ -148,8 +148,8 @@ TEST_F(TaskActionsTest, SwitchToAVanishedWindowSoundsTheWarning) {
 
 TEST_F(TaskActionsTest, CloseTaskPostsTheSystemMenusCloseAndNothingToAVanishedWindow) {
     SetUpContext();
-    FrameSpec spec;
-    const HWND frame = Frame(spec);
+    FrameShape shape;
+    const HWND frame = Frame(shape);
     AddEntry(frame, "P");
     TaskListPtr list = ListOf(frame);
     list->CloseTask(0);
@@ -165,10 +165,10 @@ TEST_F(TaskActionsTest, CloseTaskPostsTheSystemMenusCloseAndNothingToAVanishedWi
 // A display list built earlier acts on the switch list as it is now: admitted entries only, no Golden
 // CommPass windows, last entry first.
 TEST_F(TaskActionsTest, CloseAllAndMinimizeAllActOnTheCurrentSwitchListLastFirst) {
-    FrameSpec spec;
-    spec.sysMenu = true;
-    spec.validMenuItems = {SC_MINIMIZE};
-    const HWND first = Frame(spec), second = Frame(spec), ignored = Frame(spec);
+    FrameShape shape;
+    shape.sysMenu = true;
+    shape.validMenuItems = {SC_MINIMIZE};
+    const HWND first = Frame(shape), second = Frame(shape), ignored = Frame(shape);
     AddEntry(first, "First");
     AddEntry(second, "Second");
     const HSWITCH hIgnored = AddEntry(ignored, "Ignored");
@@ -176,7 +176,7 @@ TEST_F(TaskActionsTest, CloseAllAndMinimizeAllActOnTheCurrentSwitchListLastFirst
     SetUpContext();
     ignoreList->IgnoreSwitchEntry(hIgnored);
     TaskListPtr display(new TaskList(TRUE, TRUE, TRUE));
-    const HWND later = Frame(spec);
+    const HWND later = Frame(shape);
     AddEntry(later, "Later");
 
     display->CloseAll();

@@ -41,9 +41,9 @@ TEST_F(TaskListBuildTest, EmptySwitchListGivesAnEmptyListAndAllActionsDoNothing)
 // ignored entry, an invisible one and one without a window. Kept: a visible entry that is not jumpable. A
 // child window's entry is a task only where the switch list is read (it is no child of the desktop).
 TEST_F(TaskListBuildTest, AdmissionAndOrderInEachBuild) {
-    FrameSpec spec;
-    const HWND a = Frame(spec), b = Frame(spec), c = Frame(spec);
-    const HWND ignored = Frame(spec), invisible = Frame(spec), notJumpable = Frame(spec);
+    FrameShape shape;
+    const HWND a = Frame(shape), b = Frame(shape), c = Frame(shape);
+    const HWND ignored = Frame(shape), invisible = Frame(shape), notJumpable = Frame(shape);
     const HWND child = WinCreateWindow(a, "TasksTestFrame", "", WS_VISIBLE, 0, 0, 5, 5, a, HWND_TOP, 7, nullptr,
                                        nullptr);
     AddEntry(a, "A");
@@ -65,9 +65,9 @@ TEST_F(TaskListBuildTest, AdmissionAndOrderInEachBuild) {
 }
 
 TEST_F(TaskListBuildTest, PlainListTakesTitleAndIconFromTheSwitchListAsTheyAre) {
-    FrameSpec spec;
-    spec.text = "Frame text";
-    const HWND frame = Frame(spec);
+    FrameShape shape;
+    shape.text = "Frame text";
+    const HWND frame = Frame(shape);
     const HSWITCH hswitch = AddEntry(frame, "Two\r\nlines", SWL_VISIBLE, SWL_JUMPABLE, PROG_PM, 0x4242);
     SetUpContext();
     TaskListPtr plain = Make(Build::Plain);
@@ -82,8 +82,8 @@ TEST_F(TaskListBuildTest, PlainListTakesTitleAndIconFromTheSwitchListAsTheyAre) 
 }
 
 TEST_F(TaskListBuildTest, EntryOfAWindowThatVanishedAfterTheSnapshotIsSkipped) {
-    FrameSpec spec;
-    const HWND kept = Frame(spec);
+    FrameShape shape;
+    const HWND kept = Frame(shape);
     AddEntry(kept, "Kept");
     const HSWITCH entry = AddProgram("Vanishing");
     SetUpContext();
@@ -102,8 +102,8 @@ class GcpTest : public TaskListBuildTest {
   protected:
     void SetUp() override {
         TaskListBuildTest::SetUp();
-        FrameSpec spec;
-        program = Frame(spec);
+        FrameShape shape;
+        program = Frame(shape);
         AddEntry(program, "P");
         message = Gcp("READMSG");
         for (const char* nearMiss : {"READMSGX", "readmsg", "READMS", "GCP_ListboxX", "GCP_Listbo", "gcp_listbox"})
@@ -115,11 +115,11 @@ class GcpTest : public TaskListBuildTest {
         WinSetWindowPos(program, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
     }
     HWND Gcp(const char* clientClass, ULONG style = WS_VISIBLE) {
-        FrameSpec spec;
-        spec.clientClass = clientClass;
-        spec.style = style;
-        spec.text = clientClass;
-        return Frame(spec);
+        FrameShape shape;
+        shape.clientClass = clientClass;
+        shape.style = style;
+        shape.text = clientClass;
+        return Frame(shape);
     }
     HWND program = NULLHANDLE, message = NULLHANDLE, index = NULLHANDLE;
 };

@@ -69,12 +69,12 @@ TEST_F(TaskTitleIconTest, ComposeTitle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameSpec spec;
-        spec.text = c.text;
-        spec.isFrame = c.isFrame;
-        spec.titleBar = c.titleBar;
-        spec.documentAtom = c.atom;
-        const HWND frame = Frame(spec);
+        FrameShape shape;
+        shape.text = c.text;
+        shape.isFrame = c.isFrame;
+        shape.titleBar = c.titleBar;
+        shape.documentAtom = c.atom;
+        const HWND frame = Frame(shape);
         const HSWITCH hswitch = AddEntry(frame, c.swtitle);
         EXPECT_EQ(OnlyTitle(), c.expected);
         WinRemoveSwitchEntry(hswitch);
@@ -86,11 +86,11 @@ TEST_F(TaskTitleIconTest, LongFrameTextAndLongDocumentNameAreKeptWhole) {
     SetUpContext();
     const std::string text(255, 't');
     const std::string document(255, 'd');
-    FrameSpec spec;
-    spec.text = text.c_str();
-    spec.titleBar = true;
-    spec.documentAtom = WinAddAtom(WinQuerySystemAtomTable(), document.c_str());
-    AddEntry(Frame(spec), "Sw");
+    FrameShape shape;
+    shape.text = text.c_str();
+    shape.titleBar = true;
+    shape.documentAtom = WinAddAtom(WinQuerySystemAtomTable(), document.c_str());
+    AddEntry(Frame(shape), "Sw");
     EXPECT_EQ(OnlyTitle(), text + " - " + document);
 }
 
@@ -126,10 +126,10 @@ TEST_F(TaskTitleIconTest, IconFallbacksByProgramKind) {
     SetUpContext();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameSpec spec;
-        spec.icon = c.frame;
-        spec.clientClass = c.clientClass;
-        const HWND frame = Frame(spec);
+        FrameShape shape;
+        shape.icon = c.frame;
+        shape.clientClass = c.clientClass;
+        const HWND frame = Frame(shape);
         if (c.clientClass) WinSetWindowPtr(WinWindowFromID(frame, FID_CLIENT), QWL_USER, seamlessFile.data());
         const HSWITCH hswitch = AddEntry(frame, "P", SWL_VISIBLE, SWL_JUMPABLE, c.progType, c.switchList);
         TaskListPtr list(new TaskList(FALSE, TRUE, TRUE));
@@ -167,8 +167,8 @@ TEST_F(TaskTitleIconTest, ContextHoldsTheDesktopClassAndTheSharedProgramIcon) {
 
 TEST_F(TaskTitleIconTest, NoObjectOwnsAFrameOnThisDesktop) {
     SetUpContext();
-    FrameSpec spec;
-    EXPECT_EQ(ObjectFromFrame(Frame(spec)), nullptr);
+    FrameShape shape;
+    EXPECT_EQ(ObjectFromFrame(Frame(shape)), nullptr);
 }
 
 #if DRAVLEN_BUILD_2X
@@ -184,9 +184,9 @@ TEST_F(TaskTitleIconTest, OlderDesktopIsAskedThroughTheFrame) {
     for (const Case& c : {Case{0, 0}, Case{0x00123456, 0x00123456}, Case{0xFFFF0001, 0}, Case{0xFFFFFFFF, 0},
                           Case{0xFFFE0000, 0xFFFE0000}}) {
         SCOPED_TRACE(c.reply);
-        FrameSpec spec;
-        spec.frameObjectReply = c.reply;
-        const WPObject* object = ObjectFromFrame(Frame(spec));
+        FrameShape shape;
+        shape.frameObjectReply = c.reply;
+        const WPObject* object = ObjectFromFrame(Frame(shape));
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object), c.expected);
     }
 }
@@ -194,18 +194,18 @@ TEST_F(TaskTitleIconTest, OlderDesktopIsAskedThroughTheFrame) {
 TEST_F(TaskTitleIconTest, WarpLevelDesktopIsAskedThroughItsClassMethod) {
     SetUpContext();
     EXPECT_EQ(TaskListContext::Get().pfnObjectFromFrame, &wpclsQueryObjectFromFrame);
-    FrameSpec spec;
-    spec.frameObjectReply = 0x00123456;
-    EXPECT_EQ(ObjectFromFrame(Frame(spec)), nullptr) << "the frame is not asked";
+    FrameShape shape;
+    shape.frameObjectReply = 0x00123456;
+    EXPECT_EQ(ObjectFromFrame(Frame(shape)), nullptr) << "the frame is not asked";
 }
 #else
 TEST_F(TaskTitleIconTest, WarpBuildAsksTheClassMethodEvenOfAnOlderDesktop) {
     platform::SetSystemVersion(20, 10);
     SetUpContext();
     platform::SetSystemVersion(20, 40);
-    FrameSpec spec;
-    spec.frameObjectReply = 0x00123456;
-    EXPECT_EQ(ObjectFromFrame(Frame(spec)), nullptr) << "the frame is not asked";
+    FrameShape shape;
+    shape.frameObjectReply = 0x00123456;
+    EXPECT_EQ(ObjectFromFrame(Frame(shape)), nullptr) << "the frame is not asked";
 }
 #endif
 

@@ -39,8 +39,8 @@ void TasksTest::TearDown() {
     platform::sim::UseVirtualClock(false);
 }
 
-HWND TasksTest::Frame(const FrameSpec& spec) {
-    const HWND hwnd = CreateFrame(spec);
+HWND TasksTest::Frame(const FrameShape& shape) {
+    const HWND hwnd = CreateFrame(shape);
     windows.push_back(hwnd);
     return hwnd;
 }
@@ -58,9 +58,9 @@ HSWITCH TasksTest::AddEntry(HWND hwnd, const char* title, ULONG visibility, ULON
 }
 
 HSWITCH TasksTest::AddProgram(const char* title, ULONG progType) {
-    FrameSpec spec;
-    spec.text = title;
-    return AddEntry(Frame(spec), title, SWL_VISIBLE, SWL_JUMPABLE, progType);
+    FrameShape shape;
+    shape.text = title;
+    return AddEntry(Frame(shape), title, SWL_VISIBLE, SWL_JUMPABLE, progType);
 }
 
 SWCNTRL TasksTest::QueryEntry(HSWITCH hswitch) {

@@ -19,7 +19,7 @@ class TasksTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    HWND Frame(const FrameSpec& spec);
+    HWND Frame(const FrameShape& shape);
     HSWITCH AddEntry(HWND hwnd, const char* title, ULONG visibility = SWL_VISIBLE, ULONG jump = SWL_JUMPABLE,
                      ULONG progType = PROG_PM, HPOINTER icon = NULLHANDLE);
     // A visible frame titled `title` with its switch entry.

@@ -14,23 +14,23 @@ constexpr char kMenuClass[] = "TasksTestMenu";
 constexpr char kTitleBarClass[] = "TasksTestTitleBar";
 
 std::mutex lock;
-std::map<HWND, FrameSpec> specs;  // by frame, and by each of its controls
+std::map<HWND, FrameShape> shapes;  // by frame, and by each of its controls
 std::vector<SysCommand> sysCommands;
 
-FrameSpec SpecOf(HWND hwnd) {
+FrameShape ShapeOf(HWND hwnd) {
     std::lock_guard guard(lock);
-    auto found = specs.find(hwnd);
-    return found == specs.end() ? FrameSpec{} : found->second;
+    auto found = shapes.find(hwnd);
+    return found == shapes.end() ? FrameShape{} : found->second;
 }
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_QUERYFRAMEINFO:
-        return MRFROMLONG(SpecOf(hwnd).isFrame ? FI_FRAME : 0);
+        return MRFROMLONG(ShapeOf(hwnd).isFrame ? FI_FRAME : 0);
     case WM_QUERYICON:
-        return MRFROMLONG(SpecOf(hwnd).icon);
+        return MRFROMLONG(ShapeOf(hwnd).icon);
     case kQueryFrameObject:
-        return MRFROMLONG(SpecOf(hwnd).frameObjectReply);
+        return MRFROMLONG(ShapeOf(hwnd).frameObjectReply);
     case WM_SYSCOMMAND: {
         std::lock_guard guard(lock);
         sysCommands.push_back({hwnd, LONGFROMMP(mp1), LONGFROMMP(mp2)});
@@ -42,21 +42,21 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != kMenuIsItemValid) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    const FrameSpec spec = SpecOf(hwnd);
-    const bool listed = std::find(spec.validMenuItems.begin(), spec.validMenuItems.end(), SHORT1FROMMP(mp1)) !=
-                        spec.validMenuItems.end();
+    const FrameShape shape = ShapeOf(hwnd);
+    const bool listed = std::find(shape.validMenuItems.begin(), shape.validMenuItems.end(), SHORT1FROMMP(mp1)) !=
+                        shape.validMenuItems.end();
     return MRFROMLONG(listed && SHORT2FROMMP(mp1) == 1);
 }
 
 MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == kQueryDocumentAtom) return MRFROMLONG(SpecOf(hwnd).documentAtom);
+    if (msg == kQueryDocumentAtom) return MRFROMLONG(ShapeOf(hwnd).documentAtom);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-HWND CreateControl(HWND frame, const char* cls, ULONG id, const FrameSpec& spec) {
+HWND CreateControl(HWND frame, const char* cls, ULONG id, const FrameShape& shape) {
     const HWND hwnd = WinCreateWindow(frame, cls, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP, id, nullptr, nullptr);
     std::lock_guard guard(lock);
-    specs[hwnd] = spec;
+    shapes[hwnd] = shape;
     return hwnd;
 }
 
@@ -68,18 +68,18 @@ void RegisterTestFrameClasses(HAB hab) {
     WinRegisterClass(hab, kTitleBarClass, TitleBarProc, 0, 0);
 }
 
-HWND CreateFrame(const FrameSpec& spec) {
-    const HWND frame = WinCreateWindow(HWND_DESKTOP, kFrameClass, spec.text, spec.style, 10, 10, 200, 100, NULLHANDLE,
+HWND CreateFrame(const FrameShape& shape) {
+    const HWND frame = WinCreateWindow(HWND_DESKTOP, kFrameClass, shape.text, shape.style, 10, 10, 200, 100, NULLHANDLE,
                                        HWND_TOP, 1, nullptr, nullptr);
     {
         std::lock_guard guard(lock);
-        specs[frame] = spec;
+        shapes[frame] = shape;
     }
-    if (spec.sysMenu) CreateControl(frame, kMenuClass, FID_SYSMENU, spec);
-    if (spec.titleBar) CreateControl(frame, kTitleBarClass, FID_TITLEBAR, spec);
-    if (spec.clientClass) {
-        WinRegisterClass(WinQueryAnchorBlock(frame), spec.clientClass, WinDefWindowProc, 0, sizeof(void*));
-        CreateControl(frame, spec.clientClass, FID_CLIENT, spec);
+    if (shape.sysMenu) CreateControl(frame, kMenuClass, FID_SYSMENU, shape);
+    if (shape.titleBar) CreateControl(frame, kTitleBarClass, FID_TITLEBAR, shape);
+    if (shape.clientClass) {
+        WinRegisterClass(WinQueryAnchorBlock(frame), shape.clientClass, WinDefWindowProc, 0, sizeof(void*));
+        CreateControl(frame, shape.clientClass, FID_CLIENT, shape);
     }
     return frame;
 }
@@ -91,7 +91,7 @@ std::vector<SysCommand> TakeSysCommands() {
 
 void ForgetFrames() {
     std::lock_guard guard(lock);
-    specs.clear();
+    shapes.clear();
     sysCommands.clear();
 }
 

@@ -14,7 +14,7 @@ inline constexpr ULONG kMenuIsItemValid = 0x0193;
 inline constexpr ULONG kQueryDocumentAtom = 0x0444;
 inline constexpr ULONG kQueryFrameObject = 0x0407;
 
-struct FrameSpec {
+struct FrameShape {
     const char* text = "";
     bool isFrame = true;
     ULONG style = WS_VISIBLE;
@@ -30,7 +30,7 @@ struct FrameSpec {
 // Registers the classes on the calling thread's anchor block.
 void RegisterTestFrameClasses(HAB hab);
 // A top-level window, placed on top of the others.
-HWND CreateFrame(const FrameSpec& spec);
+HWND CreateFrame(const FrameShape& shape);
 // The WM_SYSCOMMAND messages the frames received, as (frame, mp1, mp2); taking clears them.
 struct SysCommand {
     HWND hwnd;
@@ -39,7 +39,7 @@ struct SysCommand {
     bool operator==(const SysCommand&) const = default;
 };
 std::vector<SysCommand> TakeSysCommands();
-// Forgets every frame's spec (the windows are destroyed by the caller).
+// Forgets every frame's shape (the windows are destroyed by the caller).
 void ForgetFrames();
 
 }  // namespace taskstest

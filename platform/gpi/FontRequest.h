@@ -7,7 +7,7 @@
 
 namespace platform::gpi {
 
-struct FontSpec {
+struct FontRequest {
     int points = 8;
     std::string face = "Helv";  // without its style words
     bool bold = false;
@@ -19,7 +19,7 @@ struct FontSpec {
     // "24.Tms Rmn Bold Italic" is 24 points of face "Tms Rmn", bold and italic; ".Bold", ".Italic",
     // ".Underscore", ".Strikeout" and ".Outline" suffixes add styles, others are ignored. Nothing for a
     // text without a positive point size or a face.
-    static std::optional<FontSpec> Parse(std::string_view text);
+    static std::optional<FontRequest> Parse(std::string_view text);
 };
 
 }  // namespace platform::gpi
