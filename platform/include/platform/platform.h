@@ -19,3 +19,4 @@
 #include "platform/win_slider.h"
 #include "platform/win_valueset.h"
 #include "platform/win_fontdlg.h"
+#include "platform/wps.h"
