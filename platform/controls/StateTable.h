@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/types.h"
 
@@ -13,10 +14,12 @@ namespace platform::controls {
 template <typename State>
 class StateTable {
   public:
-    State& Create(HWND hwnd) {
+    template <typename... Args>
+    State& Create(HWND hwnd, Args&&... args) {
+        auto state = std::make_unique<State>(std::forward<Args>(args)...);
         std::lock_guard lock(mutex_);
         auto& slot = states_[hwnd];
-        slot = std::make_unique<State>();
+        slot = std::move(state);
         return *slot;
     }
     State* Find(HWND hwnd) {
