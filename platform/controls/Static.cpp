@@ -1,5 +1,7 @@
 #include "controls/Static.h"
 
+#include <algorithm>
+
 #include "controls/ControlPainting.h"
 #include "controls/StateTable.h"
 #include "platform/gpi.h"
@@ -47,7 +49,9 @@ void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& rc) {
     const RECTL frame{rc.xLeft, rc.yBottom, rc.xRight, text.empty() ? rc.yTop : rc.yTop - half};
     DrawFrame(hps, frame, SYSCLR_BUTTONDARK);
     if (text.empty()) return;
-    RECTL label{rc.xLeft + 6, rc.yBottom, rc.xRight - 6, rc.yTop};
+    // The label's own strip is erased, not the box: the box's inside belongs to the controls in it.
+    const LONG width = extent.xRight - extent.xLeft + 4;
+    RECTL label{rc.xLeft + 6, rc.yTop - 2 * half, std::min(rc.xRight - 6, rc.xLeft + 6 + width), rc.yTop};
     WinDrawText(hps, -1, text.c_str(), &label, TextColor(hwnd), SYSCLR_DIALOGBACKGROUND,
                 DT_LEFT | DT_TOP | DT_MNEMONIC | DT_ERASERECT);
 }

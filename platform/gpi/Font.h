@@ -19,10 +19,13 @@ class Font {
     // Advance width in pixels of a text of the API (see TextEncoding.h).
     LONG TextWidth(std::string_view text) const;
 
-    // Draws the text with its baseline starting at the device point (x, y), in the current source.
+    // Draws the text with its baseline starting at the device point (x, y), in the current source, in the
+    // font's styles (outline, underscore, strikeout).
     void Draw(cairo_t* cr, double x, double y, std::string_view text) const;
 
   private:
+    void DrawStyleLines(cairo_t* cr, double x, double y, double width) const;
+
     ScaledFontPtr scaled_;
     FONTMETRICS metrics_;
 };

@@ -1,13 +1,15 @@
-// WinFontDlg: works out what the dialog starts from and offers, has the choice made (headless: by the
-// policy of HeadlessFontDialog), and writes it into the FONTDLG record.
+// WinFontDlg: works out what the dialog starts from and offers, has the choice made (in a real window when
+// someone sees the screen, else by the headless policy), and writes it into the FONTDLG record.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <sstream>
 
+#include "controls/settings/FontDialogWindow.h"
 #include "controls/settings/FontFamilies.h"
 #include "controls/settings/HeadlessFontDialog.h"
 #include "platform/gpi.h"
+#include "platform/sim_msgbox.h"
 #include "platform/win_fontdlg.h"
 
 namespace platform::controls {
@@ -78,7 +80,9 @@ extern "C" ULONG WinFontDlg(HWND hwndParent, HWND hwndOwner, PFONTDLG pfntd) {
     using namespace platform::controls;
     if (pfntd == nullptr || pfntd->pszFamilyname == nullptr || pfntd->usFamilyBufLen == 0) return DID_ERROR;
     const platform::sim::FontDialogRecord record = Request(hwndParent, hwndOwner, *pfntd);
-    const platform::sim::FontDialogAnswer answer = AnswerHeadlessFontDialog(record);
+    const platform::sim::FontDialogAnswer answer = platform::sim::ScreenShown()
+                                                       ? ShowFontDialogWindow(record, *pfntd)
+                                                       : AnswerHeadlessFontDialog(record);
     pfntd->lReturn = answer.result == DID_OK ? DID_OK : DID_CANCEL;
     if (pfntd->lReturn != DID_OK) return DID_CANCEL;
     std::string family = ListedFamily(record.families, answer.family);

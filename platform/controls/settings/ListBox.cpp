@@ -1,6 +1,7 @@
 #include "controls/settings/ListBox.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "controls/settings/ControlWindows.h"
@@ -203,9 +204,27 @@ MRESULT ListBox::Button1Down(MPARAM mp1) {
     return MRFROMLONG(TRUE);
 }
 
+// The next item after the cursor, wrapping round, whose text starts with `ch` in either case; -1 if none.
+LONG ListBox::ItemStartingWith(USHORT ch) const {
+    const LONG count = static_cast<LONG>(items_.size());
+    for (LONG step = 1; step <= count; ++step) {
+        const LONG index = (cursor_ + step) % count;
+        const std::string& text = items_[index].text;
+        if (!text.empty() && std::tolower(static_cast<unsigned char>(text[0])) == std::tolower(ch))
+            return index;
+    }
+    return -1;
+}
+
 MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
-    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return MRFROMLONG(FALSE);
+    if (flags & KC_KEYUP) return PassKeyToOwner(hwnd_, mp1, mp2);
+    if (!(flags & KC_VIRTUALKEY)) {
+        // With Alt or Ctrl the character is left to the dialog (mnemonics).
+        const USHORT ch = SHORT1FROMMP(mp2);
+        const bool plain = (flags & KC_CHAR) && !(flags & (KC_ALT | KC_CTRL)) && ch > ' ' && ch <= 0xFF;
+        return plain ? JumpToItem(ch) : PassKeyToOwner(hwnd_, mp1, mp2);
+    }
     const LONG count = static_cast<LONG>(items_.size());
     LONG target = -1;
     switch (SHORT2FROMMP(mp2)) {
@@ -241,7 +260,7 @@ MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
             NotifyOwner(hwnd_, LN_ENTER, MPFROMHWND(hwnd_));
             return MRFROMLONG(TRUE);
         default:
-            return MRFROMLONG(FALSE);
+            return PassKeyToOwner(hwnd_, mp1, mp2);
     }
     if (count == 0) return MRFROMLONG(TRUE);
     target = std::clamp<LONG>(target, 0, count - 1);
@@ -249,6 +268,17 @@ MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
         MoveCursor(target);
     else
         Choose(target);
+    return MRFROMLONG(TRUE);
+}
+
+// A character typed moves the cursor (and the single selection) to the next item starting with it.
+MRESULT ListBox::JumpToItem(USHORT ch) {
+    const LONG index = ItemStartingWith(ch);
+    if (index < 0) return MRFROMLONG(TRUE);
+    if (Multiple())
+        MoveCursor(index);
+    else
+        Choose(index);
     return MRFROMLONG(TRUE);
 }
 

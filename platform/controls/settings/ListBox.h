@@ -51,6 +51,8 @@ class ListBox {
 
     MRESULT Button1Down(MPARAM mp1);
     MRESULT Char(MPARAM mp1, MPARAM mp2);
+    MRESULT JumpToItem(USHORT ch);
+    LONG ItemStartingWith(USHORT ch) const;
     void Paint();
     void PaintItems(HPS hps, const RECTL& area);
     void PaintScrollBar(HPS hps, const RECTL& bar, bool vertical);

@@ -106,6 +106,10 @@ MRESULT NotifyOwner(HWND hwnd, USHORT code, MPARAM mp2) {
     return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_CONTROL, MPFROM2SHORT(id, code), mp2);
 }
 
+MRESULT PassKeyToOwner(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+    return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_CHAR, mp1, mp2);
+}
+
 bool HasFocus(HWND hwnd) {
     return WinQueryFocus(HWND_DESKTOP) == hwnd;
 }

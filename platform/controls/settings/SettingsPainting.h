@@ -36,6 +36,8 @@ LONG TextWidth(HWND hwnd, const std::string& text);
 POINTL PointerPos(MPARAM mp1);
 // WM_CONTROL to the owner: the control's id and `code` in mp1, `mp2` as given.
 MRESULT NotifyOwner(HWND hwnd, USHORT code, MPARAM mp2);
+// A key the control does not use goes on to its owner (a dialog moves the focus or presses a button with it).
+MRESULT PassKeyToOwner(HWND hwnd, MPARAM mp1, MPARAM mp2);
 // Whether the window has the keyboard focus.
 bool HasFocus(HWND hwnd);
 

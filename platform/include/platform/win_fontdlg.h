@@ -1,8 +1,11 @@
 // The standard font dialog: WinFontDlg lets the user pick a font family, a point size and styles from the
 // installed fonts, and hands back the choice in the FONTDLG record.
 //
-// With no screen to show it on (tests, scripted runs) the dialog is answered by the headless policy of
-// platform/sim_fontdlg.h, which records what it was asked and what it listed.
+// When someone sees the screen it is a modal window: the family list, the size list, style check boxes, a
+// sample drawn in the chosen font, OK and Cancel. Keyboard: Tab between them, arrows or a typed letter in a
+// list, Enter for OK (also in a list), Esc for Cancel, the underlined letters with Alt. With no screen to
+// show it on (tests, scripted runs) the dialog is answered by the headless policy of platform/sim_fontdlg.h,
+// which records what it was asked and what it listed.
 #pragma once
 
 #include "platform/gpi_fonts.h"

@@ -5,7 +5,7 @@
 // scroll bar scrolls by one line (vertical) or by one average character (horizontal). Keyboard: up, down,
 // page up, page down, home and end move the cursor item (and, with single selection, the selection);
 // space toggles the cursor item with LS_MULTIPLESEL; left and right scroll horizontally; enter sends
-// LN_ENTER. Every change of selection, by the user or by LM_SELECTITEM, sends LN_SELECT to the owner
+// LN_ENTER; a character moves the cursor to the next item that starts with it, in either case. Every change of selection, by the user or by LM_SELECTITEM, sends LN_SELECT to the owner
 // (WM_CONTROL, mp1 = id and code, mp2 = the list box).
 #pragma once
 

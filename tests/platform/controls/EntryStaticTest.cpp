@@ -1,8 +1,9 @@
 // Entry fields (typing through WM_CHAR, a subclass taking keys first, limits, read-only) and statics (icon
-// handle, text cut to the buffer).
+// handle, text cut to the buffer, group boxes).
 #include <cstring>
 
 #include "ControlsTest.h"
+#include "platform/gpi_surface.h"
 
 namespace controlstest {
 namespace {
@@ -104,6 +105,24 @@ TEST_F(EntryStaticTest, IconStaticKeepsItsHandle) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_SETHANDLE, MPFROMLONG(pointer), nullptr)), 0u);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(icon, SM_QUERYHANDLE, nullptr, nullptr)), pointer);
     Run();
+}
+
+// A control inside a group box lies above it; painting the box must not wipe it out.
+TEST_F(EntryStaticTest, GroupBoxLeavesItsInsideToTheControlsInIt) {
+    WinCreateWindow(owner, WC_STATIC, "", SS_FGNDRECT | WS_VISIBLE, 40, 40, 60, 40, owner, HWND_BOTTOM, 2,
+                    nullptr, nullptr);
+    WinCreateWindow(owner, WC_STATIC, "Group", SS_GROUPBOX | WS_VISIBLE, 10, 10, 200, 150, owner, HWND_BOTTOM,
+                    3, nullptr, nullptr);
+    WinInvalidateRect(owner, nullptr, TRUE);
+    Run();
+    cairo_surface_t* surface = platform::QueryWindowSurface(owner);
+    ASSERT_NE(surface, nullptr);
+    cairo_surface_flush(surface);
+    const int row = cairo_image_surface_get_height(surface) - 1 - 60;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface));
+    EXPECT_EQ(pixels[70] & 0xFFFFFF, WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0) & 0xFFFFFF);
+    cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// WinDrawText: where text lands, its extent, alignment, word breaks and mnemonics.
+// WinDrawText: where text lands, its extent, alignment, word breaks, mnemonics and font styles.
 #include "SurfaceFixture.h"
 
 namespace {
@@ -145,6 +145,47 @@ TEST_F(GpiText, BadArgumentsDrawNothing) {
     EXPECT_EQ(WinDrawText(hps_, -1, "abc", nullptr, 0, 0, 0), 0);
     EXPECT_EQ(WinDrawText(NULLHANDLE, -1, "abc", &rcl, 0, 0, 0), 0);
     EXPECT_EQ(LastError(), PMERR_INV_HPS);
+}
+
+class GpiTextStyles : public SurfaceFixture {
+  protected:
+    // The ink of `text` drawn from the left edge with its baseline at y = 40, in `font`.
+    RECTL InkOf(const char* font, const char* text) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_TRUE(platform::SetPSFont(hps_, font));
+        FONTMETRICS metrics{};
+        GpiQueryFontMetrics(hps_, sizeof metrics, &metrics);
+        RECTL rcl{10, kBaseline - metrics.lMaxDescender, kWidth, kHeight};
+        WinDrawText(hps_, -1, text, &rcl, CLR_NEUTRAL, 0, DT_LEFT | DT_BOTTOM);
+        return InkBox();
+    }
+    static constexpr LONG kBaseline = 40;
+};
+
+// Spaces leave no ink of their own, so what is drawn is the style's line alone.
+TEST_F(GpiTextStyles, UnderscoreLiesBelowTheBaselineAndStrikeoutAboveIt) {
+    EXPECT_EQ(InkOf("10.Helv", "    "), (RECTL{0, 0, 0, 0}));
+    const RECTL under = InkOf("10.Helv.Underscore", "    ");
+    EXPECT_LE(under.yTop, kBaseline);
+    EXPECT_GT(under.xRight - under.xLeft, 8);
+    const RECTL strike = InkOf("10.Helv.Strikeout", "    ");
+    EXPECT_GT(strike.yBottom, kBaseline);
+    EXPECT_EQ(strike.xRight - strike.xLeft, under.xRight - under.xLeft);
+}
+
+// The middle of a thick stem is inked when filled and hollow when outlined.
+TEST_F(GpiTextStyles, OutlineStrokesTheGlyphsInsteadOfFillingThem) {
+    const RECTL filled = InkOf("40.Helv.Bold", "I");
+    const LONG midX = (filled.xLeft + filled.xRight) / 2;
+    const LONG midY = (filled.yBottom + filled.yTop) / 2;
+    EXPECT_NE(PixelAt(midX, midY), RGB_WHITE);
+    const RECTL outlined = InkOf("40.Helv.Bold.Outline", "I");
+    EXPECT_EQ(PixelAt(midX, midY), RGB_WHITE);
+    EXPECT_NEAR(outlined.xLeft, filled.xLeft, 1);
+    EXPECT_NEAR(outlined.yTop, filled.yTop, 1);
 }
 
 }  // namespace
