@@ -25,6 +25,8 @@ class ControlWindows {
         if (control == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
         return control->Dispatch(msg, mp1, mp2);
     }
+    // The object of a window of this class; null for other windows.
+    static Control* Find(HWND hwnd) { return controls_.Find(hwnd); }
 
   private:
     static inline StateTable<Control> controls_;

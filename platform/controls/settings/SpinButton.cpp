@@ -97,11 +97,26 @@ void SpinButton::Arrow(bool up) {
     if (value_ == before) Spin(up ? 1 : -1);
 }
 
+// The servant of this master that has the focus, if one has.
+SpinButton* SpinButton::FocusedServant() const {
+    HWND focus = WinQueryFocus(HWND_DESKTOP);
+    if (focus == hwnd_) return nullptr;
+    SpinButton* servant = ControlWindows<SpinButton>::Find(focus);
+    return servant && servant->master_ == hwnd_ ? servant : nullptr;
+}
+
+// A master's arrows spin the servant that has the focus, which keeps it; otherwise the master itself.
 MRESULT SpinButton::Button1Down(MPARAM mp1) {
-    WinSetFocus(HWND_DESKTOP, hwnd_);
     const POINTL pt = PointerPos(mp1);
     const RECTL arrows = ArrowColumn();
-    if (InRect(arrows, pt.x, pt.y)) Arrow(pt.y >= (arrows.yBottom + arrows.yTop) / 2);
+    const bool onArrows = InRect(arrows, pt.x, pt.y);
+    const bool up = pt.y >= (arrows.yBottom + arrows.yTop) / 2;
+    if (SpinButton* servant = onArrows ? FocusedServant() : nullptr) {
+        servant->Arrow(up);
+        return MRFROMLONG(TRUE);
+    }
+    WinSetFocus(HWND_DESKTOP, hwnd_);
+    if (onArrows) Arrow(up);
     return MRFROMLONG(TRUE);
 }
 

@@ -25,6 +25,7 @@ class SpinButton {
     // An arrow pressed by the user: notification first, a step of one if the owner changed nothing.
     void Arrow(bool up);
 
+    SpinButton* FocusedServant() const;
     MRESULT Button1Down(MPARAM mp1);
     MRESULT Char(MPARAM mp1, MPARAM mp2);
     bool Type(USHORT ch);

@@ -11,7 +11,8 @@
 // Typing edits the field unless SPBS_READONLY; SPBS_NUMERICONLY refuses all but digits (with a warning
 // beep). The typed text becomes the value through SPBM_QUERYVALUE with SPBQ_UPDATEIFVALID or
 // SPBQ_ALWAYSUPDATE. A spin button is its own master unless SPBM_SETMASTER names another one; with
-// SPBM_SETMASTER NULLHANDLE it stays on its own.
+// SPBM_SETMASTER NULLHANDLE it stays on its own. A servant shows no arrows: the master's arrows spin the
+// servant that has the focus (which keeps it, and whose owner gets the notifications), or else the master.
 #pragma once
 
 #include "platform/types.h"

@@ -77,6 +77,33 @@ TEST_F(SpinButtonTest, UpAndDownKeysAreArrowsToo) {
     EXPECT_EQ(Value(spin), 400);
 }
 
+// A master's arrows spin the servant that has the focus; with the focus elsewhere they spin the master.
+TEST_F(SpinButtonTest, MasterArrowsSpinTheFocusedServant) {
+    constexpr USHORT kServantId = 78;
+    HWND master = CreateSpin(SPBS_MASTER | SPBS_READONLY, 0, 99, 10);
+    HWND servant = WinCreateWindow(owner, WC_SPINBUTTON, "", SPBS_SERVANT | WS_VISIBLE, 10, 50, 96, 24, owner,
+                                   HWND_TOP, kServantId, nullptr, nullptr);
+    WinSendMsg(servant, SPBM_SETLIMITS, MPFROMLONG(99), MPFROMLONG(0));
+    WinSendMsg(servant, SPBM_SETCURRENTVALUE, MPFROMLONG(50), nullptr);
+    WinSendMsg(servant, SPBM_SETMASTER, MPFROMHWND(master), nullptr);
+    WinSetFocus(HWND_DESKTOP, servant);
+    platform::sim::RunUntilIdle();
+    log.Clear();
+    ClickArrow(master, true);
+    EXPECT_EQ(Value(servant), 51);
+    EXPECT_EQ(Value(master), 10);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), servant);
+    const std::vector<Expected> servantSpun{
+        Expected{WM_CONTROL, kMp1 | kMp2, MPFROM2SHORT(kServantId, SPBN_UPARROW), MPFROMHWND(servant)},
+        Expected{WM_CONTROL, kMp1, MPFROM2SHORT(kServantId, SPBN_CHANGE)}};
+    EXPECT_TRUE(ExpectSequence(Notifications(), servantSpun, "servant"));
+
+    WinSetFocus(HWND_DESKTOP, owner);
+    ClickArrow(master, false);
+    EXPECT_EQ(Value(master), 9);
+    EXPECT_EQ(Value(servant), 51);
+}
+
 TEST_F(SpinButtonTest, SetCurrentValueKeepsWithinLimits) {
     HWND spin = CreateSpin(SPBS_MASTER, 1, 9, 5);
     const struct { LONG set, expected; } cases[] = {{7, 7}, {12, 9}, {-3, 1}};
