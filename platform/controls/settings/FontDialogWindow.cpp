@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,12 @@ SHORT Selection(HWND list) {
 }
 
 std::string ItemText(HWND list, SHORT index) {
-    char text[FACESIZE * 2] = {};
-    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof text), MPFROMP(text));
+    const SHORT length = static_cast<SHORT>(
+        SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(index), nullptr)));
+    std::string text(static_cast<size_t>(std::max<SHORT>(length, 0)) + 1, '\0');
+    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, static_cast<USHORT>(text.size())),
+               MPFROMP(text.data()));
+    text.resize(std::strlen(text.c_str()));
     return text;
 }
 

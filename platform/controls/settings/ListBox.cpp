@@ -174,33 +174,96 @@ void ListBox::ScrollTo(LONG top) {
 }
 
 void ListBox::ScrollHorizontally(LONG by) {
+    ScrollHorizontallyTo(xOffset_ + by);
+}
+
+void ListBox::ScrollHorizontallyTo(LONG offset) {
     if (!(WinQueryWindowULong(hwnd_, QWL_STYLE) & LS_HORZSCROLL)) return;
+    const RECTL area = ComputeLayout().items;
+    const LONG limit = std::max<LONG>(0, WidestItem() - (area.xRight - area.xLeft) + 2);
+    xOffset_ = std::clamp<LONG>(offset, 0, limit);
+    WinInvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LONG ListBox::WidestItem() const {
     LONG widest = 0;
     for (const Item& item : items_) widest = std::max(widest, TextWidth(hwnd_, item.text));
-    const RECTL area = ComputeLayout().items;
-    const LONG limit = std::max<LONG>(0, widest - (area.xRight - area.xLeft) + 2);
-    xOffset_ = std::clamp<LONG>(xOffset_ + by, 0, limit);
-    WinInvalidateRect(hwnd_, nullptr, FALSE);
+    return widest;
+}
+
+ScrollBar ListBox::VerticalBar(const Layout& layout) const {
+    return ScrollBar(layout.vertical, true,
+                     ScrollRange{top_, VisibleRows(), static_cast<LONG>(items_.size())});
+}
+
+// The horizontal bar counts pixels of the widest item.
+ScrollBar ListBox::HorizontalBar(const Layout& layout) const {
+    const LONG width = layout.items.xRight - layout.items.xLeft;
+    return ScrollBar(layout.horizontal, false,
+                     ScrollRange{xOffset_, width, std::max(width, WidestItem() + 2)});
+}
+
+void ListBox::Scroll(ScrollHit hit, bool vertical, const Layout& layout) {
+    const LONG line = vertical ? 1 : TextWidth(hwnd_, "x");
+    const LONG page = vertical ? VisibleRows() : layout.items.xRight - layout.items.xLeft;
+    LONG by = 0;
+    if (hit == ScrollHit::LineBack) by = -line;
+    if (hit == ScrollHit::LineForward) by = line;
+    if (hit == ScrollHit::PageBack) by = -page;
+    if (hit == ScrollHit::PageForward) by = page;
+    if (vertical)
+        ScrollTo(top_ + by);
+    else
+        ScrollHorizontally(by);
 }
 
 MRESULT ListBox::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
     const POINTL pt = PointerPos(mp1);
     const Layout layout = ComputeLayout();
-    if (InRect(layout.vertical, pt.x, pt.y)) {
-        const bool upper = pt.y >= (layout.vertical.yBottom + layout.vertical.yTop) / 2;
-        ScrollTo(top_ + (upper ? -1 : 1));
-    } else if (InRect(layout.horizontal, pt.x, pt.y)) {
-        const bool left = pt.x < (layout.horizontal.xLeft + layout.horizontal.xRight) / 2;
-        ScrollHorizontally(left ? -TextWidth(hwnd_, "x") : TextWidth(hwnd_, "x"));
-    } else if (InRect(layout.items, pt.x, pt.y)) {
-        const LONG index = top_ + (layout.items.yTop - 1 - pt.y) / lineHeight_;
-        if (!Valid(index)) return MRFROMLONG(TRUE);
-        if (Multiple())
-            Toggle(index);
-        else
-            Choose(index);
+    if (PressScrollBar(layout, pt) || !InRect(layout.items, pt.x, pt.y)) return MRFROMLONG(TRUE);
+    const LONG index = top_ + (layout.items.yTop - 1 - pt.y) / lineHeight_;
+    if (!Valid(index)) return MRFROMLONG(TRUE);
+    if (Multiple())
+        Toggle(index);
+    else
+        Choose(index);
+    return MRFROMLONG(TRUE);
+}
+
+// A press on a scroll bar scrolls, or takes hold of the thumb for dragging; false when it missed the bars.
+bool ListBox::PressScrollBar(const Layout& layout, POINTL pt) {
+    for (bool vertical : {true, false}) {
+        const ScrollBar bar = vertical ? VerticalBar(layout) : HorizontalBar(layout);
+        const ScrollHit hit = bar.HitTest(pt.x, pt.y);
+        if (hit == ScrollHit::None && !InRect(vertical ? layout.vertical : layout.horizontal, pt.x, pt.y))
+            continue;
+        if (hit == ScrollHit::Thumb) {
+            grip_ = bar.Grip(pt.x, pt.y);
+            gripVertical_ = vertical;
+            WinSetCapture(HWND_DESKTOP, hwnd_);
+        } else {
+            Scroll(hit, vertical, layout);
+        }
+        return true;
     }
+    return false;
+}
+
+MRESULT ListBox::MouseMove(MPARAM mp1) {
+    if (grip_ < 0) return WinDefWindowProc(hwnd_, WM_MOUSEMOVE, mp1, nullptr);
+    const POINTL pt = PointerPos(mp1);
+    const Layout layout = ComputeLayout();
+    if (gripVertical_)
+        ScrollTo(VerticalBar(layout).FirstWhenDragged(pt.x, pt.y, grip_));
+    else
+        ScrollHorizontallyTo(HorizontalBar(layout).FirstWhenDragged(pt.x, pt.y, grip_));
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT ListBox::Button1Up() {
+    if (grip_ >= 0 && WinQueryCapture(HWND_DESKTOP) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    grip_ = -1;
     return MRFROMLONG(TRUE);
 }
 
@@ -298,23 +361,6 @@ void ListBox::PaintItems(HPS hps, const RECTL& area) {
     }
 }
 
-void ListBox::PaintScrollBar(HPS hps, const RECTL& bar, bool vertical) {
-    WinFillRect(hps, &bar, SYSCLR_SCROLLBAR);
-    if (vertical) {
-        const LONG side = bar.xRight - bar.xLeft;
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yTop - side, bar.xRight, bar.yTop}, ArrowDirection::Up,
-                        false);
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xRight, bar.yBottom + side},
-                        ArrowDirection::Down, false);
-    } else {
-        const LONG side = bar.yTop - bar.yBottom;
-        DrawArrowButton(hps, RECTL{bar.xLeft, bar.yBottom, bar.xLeft + side, bar.yTop}, ArrowDirection::Left,
-                        false);
-        DrawArrowButton(hps, RECTL{bar.xRight - side, bar.yBottom, bar.xRight, bar.yTop},
-                        ArrowDirection::Right, false);
-    }
-}
-
 void ListBox::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
@@ -323,8 +369,8 @@ void ListBox::Paint() {
     WinFillRect(hps, &whole, SYSCLR_SCROLLBAR);
     DrawOutline(hps, whole, SYSCLR_WINDOWFRAME);
     PaintItems(hps, layout.items);
-    PaintScrollBar(hps, layout.vertical, true);
-    if (layout.horizontal.xRight > layout.horizontal.xLeft) PaintScrollBar(hps, layout.horizontal, false);
+    VerticalBar(layout).Paint(hps);
+    if (layout.horizontal.xRight > layout.horizontal.xLeft) HorizontalBar(layout).Paint(hps);
     WinEndPaint(hps);
 }
 
@@ -363,6 +409,10 @@ MRESULT ListBox::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_BUTTON1DOWN:
             return Button1Down(mp1);
+        case WM_MOUSEMOVE:
+            return MouseMove(mp1);
+        case WM_BUTTON1UP:
+            return Button1Up();
         case WM_CHAR:
             return Char(mp1, mp2);
         case WM_SETFOCUS:

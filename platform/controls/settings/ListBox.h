@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/settings/ScrollBar.h"
 #include "platform/win.h"
 
 namespace platform::controls {
@@ -47,21 +48,30 @@ class ListBox {
     void MoveCursor(LONG index);
     void ScrollTo(LONG top);
     void ScrollHorizontally(LONG by);
+    void ScrollHorizontallyTo(LONG offset);
+    LONG WidestItem() const;
+    ScrollBar VerticalBar(const Layout& layout) const;
+    ScrollBar HorizontalBar(const Layout& layout) const;
+    void Scroll(ScrollHit hit, bool vertical, const Layout& layout);
     void Changed();
 
     MRESULT Button1Down(MPARAM mp1);
+    bool PressScrollBar(const Layout& layout, POINTL pt);
+    MRESULT MouseMove(MPARAM mp1);
+    MRESULT Button1Up();
     MRESULT Char(MPARAM mp1, MPARAM mp2);
     MRESULT JumpToItem(USHORT ch);
     LONG ItemStartingWith(USHORT ch) const;
     void Paint();
     void PaintItems(HPS hps, const RECTL& area);
-    void PaintScrollBar(HPS hps, const RECTL& bar, bool vertical);
 
     HWND hwnd_;
     std::vector<Item> items_;
     LONG top_ = 0;
     LONG cursor_ = 0;
     LONG xOffset_ = 0;
+    LONG grip_ = -1;  // where the pointer holds a scroll bar's thumb while dragging it; -1 when not
+    bool gripVertical_ = true;
     LONG lineHeight_;
 };
 

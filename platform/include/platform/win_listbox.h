@@ -1,8 +1,9 @@
 // The list box (WC_LISTBOX): a list of text items, each with a pointer-wide item handle, with single or
 // multiple selection, a vertical and optionally a horizontal scroll bar.
 //
-// Pointer: button 1 on an item selects it (single selection) or toggles it (LS_MULTIPLESEL); button 1 on a
-// scroll bar scrolls by one line (vertical) or by one average character (horizontal). Keyboard: up, down,
+// Pointer: button 1 on an item selects it (single selection) or toggles it (LS_MULTIPLESEL). On a scroll bar
+// the arrows step a line (vertical) or an average character (horizontal), the trough beside the thumb a
+// page, and the thumb is dragged. Keyboard: up, down,
 // page up, page down, home and end move the cursor item (and, with single selection, the selection);
 // space toggles the cursor item with LS_MULTIPLESEL; left and right scroll horizontally; enter sends
 // LN_ENTER; a character moves the cursor to the next item that starts with it, in either case. Every change of selection, by the user or by LM_SELECTITEM, sends LN_SELECT to the owner

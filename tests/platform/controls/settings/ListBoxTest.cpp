@@ -174,6 +174,42 @@ TEST_F(ListBoxTest, CursorBelowTheLastVisibleRowScrollsTheList) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, nullptr, nullptr)), 0u);
 }
 
+struct ScrollCase {
+    const char* name;
+    LONG pressY;     // on the vertical bar, from the list's bottom; negative: from its top
+    LONG releaseY;   // where the button is let go (the same place for a click)
+    LONG expectTop;  // -1: the page below; -2: the last page
+};
+
+class ListBoxScrollBar : public ListBoxTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+// The list is 100 pixels high with 30 items; the bar's arrows are squares at its ends.
+TEST_P(ListBoxScrollBar, ArrowsStepTroughPagesThumbDrags) {
+    const ScrollCase& c = GetParam();
+    HWND list = Create(WC_LISTBOX, 0, 10, 10, 120, 100);
+    for (int i = 0; i < 30; ++i) {
+        const std::string text = "item " + std::to_string(i);
+        WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(text.c_str()));
+    }
+    const LONG side = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
+    const LONG barX = 120 - 2 - side / 2;
+    const LONG visible = (100 - 4) / RowHeight(list);
+    PressAt(list, barX, c.pressY >= 0 ? c.pressY : 100 + c.pressY - side);
+    DragTo(list, barX, c.releaseY >= 0 ? c.releaseY : 100 + c.releaseY - side);
+    Release();
+    const LONG expected = c.expectTop == -1 ? visible : c.expectTop == -2 ? 30 - visible : c.expectTop;
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, nullptr, nullptr)), ULONG(expected));
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxScrollBar,
+                         ::testing::Values(ScrollCase{"DownArrowStepsALine", 4, 4, 1},
+                                           ScrollCase{"UpArrowAtTheTopStays", 97, 97, 0},
+                                           ScrollCase{"TroughBelowTheThumbPages", 40, 40, -1},
+                                           ScrollCase{"ThumbDraggedToTheBottom", -4, 0, -2},
+                                           ScrollCase{"ThumbDraggedAndBroughtBack", -4, -4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ListBoxTest, DrawsTheSelectedRowHighlighted) {
     HWND list = CreateList(LS_MULTIPLESEL | LS_HORZSCROLL, {"Ignored program", "Another one", "Third"});
     WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(1), MPFROMLONG(TRUE));
