@@ -1,5 +1,7 @@
 #include "controls/ControlPainting.h"
 
+#include "platform/win_presparams.h"
+
 namespace platform::controls {
 
 RECTL WindowRect(HWND hwnd) {
@@ -43,6 +45,25 @@ void DrawFrame(HPS hps, const RECTL& rc, LONG color) {
 
 LONG TextColor(HWND hwnd) {
     return WinIsWindowEnabled(hwnd) ? SYSCLR_WINDOWTEXT : SYSCLR_MENUDISABLEDTEXT;
+}
+
+namespace {
+
+bool HasColorParam(HWND hwnd, ULONG rgbId, ULONG indexId) {
+    LONG color = 0;
+    return WinQueryPresParam(hwnd, rgbId, indexId, nullptr, sizeof color, &color, QPF_ID2COLORINDEX) ==
+           sizeof color;
+}
+
+}  // namespace
+
+LONG PresentationBackground(HWND hwnd, LONG systemColor) {
+    return HasColorParam(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX) ? CLR_DEFAULT : systemColor;
+}
+
+LONG PresentationTextColor(HWND hwnd) {
+    if (!WinIsWindowEnabled(hwnd)) return SYSCLR_MENUDISABLEDTEXT;
+    return HasColorParam(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX) ? CLR_DEFAULT : SYSCLR_WINDOWTEXT;
 }
 
 POINTL PointFromMp(MPARAM mp1) {

@@ -23,6 +23,10 @@ void DrawFrame(HPS hps, const RECTL& rc, LONG color);
 
 // The colour of text in an enabled or disabled control.
 LONG TextColor(HWND hwnd);
+// A control's own colours where its colour presentation parameters (set or inherited) give them: then
+// CLR_DEFAULT, which the window's presentation space takes from those parameters; else the system colours.
+LONG PresentationBackground(HWND hwnd, LONG systemColor);
+LONG PresentationTextColor(HWND hwnd);
 
 // The pointer position in the window's coordinates, from a pointer message's mp1.
 POINTL PointFromMp(MPARAM mp1);

@@ -24,14 +24,15 @@ constexpr ULONG kTextFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_
 void PaintText(HPS hps, HWND hwnd, RECTL rc, ULONG style) {
     const std::string text = WindowText(hwnd);
     const ULONG flags = style & kTextFlags;
+    const LONG color = PresentationTextColor(hwnd);
     if (!(flags & DT_WORDBREAK)) {
-        WinDrawText(hps, -1, text.c_str(), &rc, TextColor(hwnd), 0, flags);
+        WinDrawText(hps, -1, text.c_str(), &rc, color, 0, flags);
         return;
     }
     size_t done = 0;
     while (done < text.size() && rc.yTop > rc.yBottom) {
         RECTL line = rc;
-        LONG used = WinDrawText(hps, LONG(text.size() - done), text.c_str() + done, &line, TextColor(hwnd), 0,
+        LONG used = WinDrawText(hps, LONG(text.size() - done), text.c_str() + done, &line, color, 0,
                                 flags & ~(DT_VCENTER | DT_BOTTOM));
         if (used <= 0) break;
         done += size_t(used);
@@ -71,7 +72,7 @@ void Paint(HWND hwnd, const StaticState& state) {
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     switch (style & SS_KINDMASK) {
         case SS_TEXT:
-            WinFillRect(hps, &rc, SYSCLR_DIALOGBACKGROUND);
+            WinFillRect(hps, &rc, PresentationBackground(hwnd, SYSCLR_DIALOGBACKGROUND));
             PaintText(hps, hwnd, rc, style);
             break;
         case SS_GROUPBOX:
@@ -120,6 +121,7 @@ MRESULT Dispatch(HWND hwnd, StaticState& state, ULONG msg, MPARAM mp1, MPARAM mp
             WinInvalidateRect(hwnd, nullptr, FALSE);
             return nullptr;
         case WM_SETWINDOWPARAMS:
+        case WM_PRESPARAMCHANGED:
             WinInvalidateRect(hwnd, nullptr, FALSE);
             break;
         default:

@@ -52,7 +52,8 @@ static_assert(sizeof(BTNCDATA) == 10);
 using PBTNCDATA = BTNCDATA*;
 
 // Static styles: the kind in the low seven bits; text statics also take the DT_* alignment, DT_WORDBREAK and
-// DT_MNEMONIC bits of WinDrawText. An icon static's text names its pointer resource ("#14").
+// DT_MNEMONIC bits of WinDrawText, and paint in their colour and font presentation parameters when they have
+// them (a change repaints them). An icon static's text names its pointer resource ("#14").
 inline constexpr ULONG SS_TEXT = 0x0001;
 inline constexpr ULONG SS_GROUPBOX = 0x0002;
 inline constexpr ULONG SS_ICON = 0x0003;

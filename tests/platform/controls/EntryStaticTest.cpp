@@ -31,6 +31,22 @@ class EntryStaticTest : public ControlsTest {
         WinQueryWindowText(hwnd, sizeof buffer, buffer);
         return buffer;
     }
+    // The pixel at (x, y) of the owner's surface as 0xRRGGBB once pending painting has run; with `redraw`
+    // the whole owner is drawn afresh first.
+    ULONG OwnerPixel(LONG x, LONG y, bool redraw = true) {
+        if (redraw) WinInvalidateRect(owner, nullptr, TRUE);
+        Run();
+        cairo_surface_t* surface = platform::QueryWindowSurface(owner);
+        EXPECT_NE(surface, nullptr);
+        if (surface == nullptr) return 0;
+        cairo_surface_flush(surface);
+        const int row = cairo_image_surface_get_height(surface) - 1 - y;
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface));
+        const ULONG pixel = pixels[x] & 0xFFFFFF;
+        cairo_surface_destroy(surface);
+        return pixel;
+    }
     HWND owner = NULLHANDLE;
 };
 
@@ -113,16 +129,21 @@ TEST_F(EntryStaticTest, GroupBoxLeavesItsInsideToTheControlsInIt) {
                     nullptr, nullptr);
     WinCreateWindow(owner, WC_STATIC, "Group", SS_GROUPBOX | WS_VISIBLE, 10, 10, 200, 150, owner, HWND_BOTTOM,
                     3, nullptr, nullptr);
-    WinInvalidateRect(owner, nullptr, TRUE);
-    Run();
-    cairo_surface_t* surface = platform::QueryWindowSurface(owner);
-    ASSERT_NE(surface, nullptr);
-    cairo_surface_flush(surface);
-    const int row = cairo_image_surface_get_height(surface) - 1 - 60;
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(
-        cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface));
-    EXPECT_EQ(pixels[70] & 0xFFFFFF, WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0) & 0xFFFFFF);
-    cairo_surface_destroy(surface);
+    EXPECT_EQ(OwnerPixel(70, 60), WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0) & 0xFFFFFF);
+}
+
+// The Text page's sample is a static text whose colours are presentation parameters; changing one repaints
+// it.
+TEST_F(EntryStaticTest, TextStaticPaintsInItsColourParameters) {
+    HWND sample = WinCreateWindow(owner, WC_STATIC, "", SS_TEXT | DT_CENTER | WS_VISIBLE, 10, 10, 100, 30,
+                                  owner, HWND_TOP, 2, nullptr, nullptr);
+    EXPECT_EQ(OwnerPixel(20, 20), WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0) & 0xFFFFFF);
+    LONG rgb = 0x123456;
+    WinSetPresParam(sample, PP_BACKGROUNDCOLOR, sizeof rgb, &rgb);
+    EXPECT_EQ(OwnerPixel(20, 20), 0x123456u);
+    rgb = 0x00FF00;
+    WinSetPresParam(sample, PP_BACKGROUNDCOLOR, sizeof rgb, &rgb);
+    EXPECT_EQ(OwnerPixel(20, 20, false), 0x00FF00u);  // repainted by the change alone
 }
 
 }  // namespace
