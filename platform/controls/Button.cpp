@@ -179,6 +179,12 @@ MRESULT SetDefault(HWND hwnd, bool on) {
 
 MRESULT Dispatch(HWND hwnd, ButtonState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
+        case WM_CREATE:
+            TakeControlData(state, static_cast<const BTNCDATA*>(mp1));
+            return nullptr;
+        case WM_DESTROY:
+            if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+            return nullptr;
         case WM_PAINT:
             PaintButton(hwnd, state);
             return nullptr;
@@ -229,18 +235,7 @@ MRESULT Dispatch(HWND hwnd, ButtonState& state, ULONG msg, MPARAM mp1, MPARAM mp
 }  // namespace
 
 MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        TakeControlData(gButtons.Create(hwnd), static_cast<const BTNCDATA*>(mp1));
-        return nullptr;
-    }
-    ButtonState* state = gButtons.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-        gButtons.Remove(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gButtons.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls

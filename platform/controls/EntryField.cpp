@@ -130,6 +130,11 @@ MRESULT SetTextLimit(HWND hwnd, EntryState& state, ULONG limit) {
 
 MRESULT Dispatch(HWND hwnd, EntryState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
+        case WM_CREATE:
+            state.readOnly = WinQueryWindowULong(hwnd, QWL_STYLE) & ES_READONLY;
+            SetTextLimit(hwnd, state, state.limit);
+            state.changed = false;
+            return nullptr;
         case WM_PAINT:
             Paint(hwnd, state);
             return nullptr;
@@ -173,20 +178,7 @@ MRESULT Dispatch(HWND hwnd, EntryState& state, ULONG msg, MPARAM mp1, MPARAM mp2
 }  // namespace
 
 MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        EntryState& state = gEntries.Create(hwnd);
-        state.readOnly = WinQueryWindowULong(hwnd, QWL_STYLE) & ES_READONLY;
-        SetTextLimit(hwnd, state, state.limit);
-        state.changed = false;
-        return nullptr;
-    }
-    EntryState* state = gEntries.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        gEntries.Remove(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gEntries.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls

@@ -109,6 +109,13 @@ void Activated(HWND hwnd) {
 
 MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
+        case WM_CREATE:
+            Create(hwnd, state, static_cast<const FRAMECDATA*>(mp1));
+            FormatFrame(hwnd);
+            return nullptr;
+        case WM_DESTROY:
+            if (state.createFlags & FCF_TASKLIST) RemoveFrameSwitchEntry(hwnd);
+            return nullptr;
         case WM_PAINT:
             Paint(hwnd);
             return nullptr;
@@ -146,19 +153,7 @@ ULONG FrameCreateFlags(HWND hwnd) {
 }
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        Create(hwnd, gFrames.Create(hwnd), static_cast<const FRAMECDATA*>(mp1));
-        FormatFrame(hwnd);
-        return nullptr;
-    }
-    FrameState* state = gFrames.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        if (state->createFlags & FCF_TASKLIST) RemoveFrameSwitchEntry(hwnd);
-        gFrames.Remove(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gFrames.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls

@@ -158,6 +158,14 @@ MRESULT PointerMessage(HWND hwnd, MenuState& state, ULONG msg, MPARAM mp1) {
     return MRFROMLONG(TRUE);
 }
 
+// A menu ends menu mode if it is open and takes its submenus with it.
+void Destroy(HWND hwnd, const MenuState& state) {
+    if (MenuMode::IsOpen(hwnd)) MenuMode::End(NULLHANDLE, 0, false);
+    for (const MenuItem& item : state.items) {
+        if (item.submenu) WinDestroyWindow(item.submenu);
+    }
+}
+
 MRESULT Dispatch(HWND hwnd, MenuState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     bool handled = false;
     MRESULT result = MenuItemMessage(hwnd, state, msg, mp1, mp2, handled);
@@ -184,18 +192,12 @@ MRESULT Dispatch(HWND hwnd, MenuState& state, ULONG msg, MPARAM mp1, MPARAM mp2)
             return nullptr;
         case WM_QUERYDLGCODE:
             return MRFROMLONG(DLGC_MENU);
+        case WM_DESTROY:
+            Destroy(hwnd, state);
+            return nullptr;
         default:
             return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
-}
-
-void Destroy(HWND hwnd) {
-    if (MenuMode::IsOpen(hwnd)) MenuMode::End(NULLHANDLE, 0, false);
-    MenuState* state = gMenus.Find(hwnd);
-    for (const MenuItem& item : state->items) {
-        if (item.submenu) WinDestroyWindow(item.submenu);
-    }
-    gMenus.Remove(hwnd);
 }
 
 }  // namespace
@@ -205,17 +207,7 @@ MenuState* FindMenu(HWND hwnd) {
 }
 
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        gMenus.Create(hwnd);
-        return nullptr;
-    }
-    MenuState* state = gMenus.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        Destroy(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gMenus.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls

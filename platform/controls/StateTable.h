@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/types.h"
+#include "platform/win.h"
 
 namespace platform::controls {
 
@@ -26,6 +26,17 @@ class StateTable {
         std::lock_guard lock(mutex_);
         auto it = states_.find(hwnd);
         return it == states_.end() ? nullptr : it->second.get();
+    }
+    // The body of a control's window procedure: WM_CREATE makes the window's state and WM_DESTROY drops it
+    // once `dispatch` has seen it; every message goes to `dispatch(hwnd, state, msg, mp1, mp2)`. A window
+    // without state gets default processing.
+    template <typename Dispatch>
+    MRESULT Route(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, Dispatch dispatch) {
+        State* state = msg == WM_CREATE ? &Create(hwnd) : Find(hwnd);
+        if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        MRESULT result = dispatch(hwnd, *state, msg, mp1, mp2);
+        if (msg == WM_DESTROY) Remove(hwnd);
+        return result;
     }
     void Remove(HWND hwnd) {
         std::unique_ptr<State> gone;

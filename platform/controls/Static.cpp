@@ -133,17 +133,7 @@ MRESULT Dispatch(HWND hwnd, StaticState& state, ULONG msg, MPARAM mp1, MPARAM mp
 }  // namespace
 
 MRESULT StaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        gStatics.Create(hwnd);
-        return nullptr;
-    }
-    StaticState* state = gStatics.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        gStatics.Remove(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gStatics.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls

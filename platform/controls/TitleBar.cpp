@@ -65,17 +65,7 @@ MRESULT Dispatch(HWND hwnd, TitleBarState& state, ULONG msg, MPARAM mp1, MPARAM 
 }  // namespace
 
 MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        gTitleBars.Create(hwnd);
-        return nullptr;
-    }
-    TitleBarState* state = gTitleBars.Find(hwnd);
-    if (state == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    if (msg == WM_DESTROY) {
-        gTitleBars.Remove(hwnd);
-        return nullptr;
-    }
-    return Dispatch(hwnd, *state, msg, mp1, mp2);
+    return gTitleBars.Route(hwnd, msg, mp1, mp2, Dispatch);
 }
 
 }  // namespace platform::controls
