@@ -37,10 +37,12 @@ void Font::Draw(cairo_t* cr, double x, double y, std::string_view text) const {
     } else {
         cairo_show_glyphs(cr, glyphs, count);
     }
-    cairo_text_extents_t extents;
-    cairo_scaled_font_glyph_extents(scaled_.get(), glyphs, count, &extents);
+    if (metrics_.fsSelection & (FM_SEL_UNDERSCORE | FM_SEL_STRIKEOUT)) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(scaled_.get(), glyphs, count, &extents);
+        DrawStyleLines(cr, x, y, extents.x_advance);
+    }
     cairo_glyph_free(glyphs);
-    DrawStyleLines(cr, x, y, extents.x_advance);
 }
 
 // Device y grows downwards: the underscore lies below the baseline, the strikeout above it.

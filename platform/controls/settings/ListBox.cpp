@@ -61,6 +61,7 @@ MRESULT ListBox::InsertItem(SHORT where, const char* text) {
         return MRFROMLONG(static_cast<USHORT>(LIT_ERROR));
     }
     items_.insert(items_.begin() + index, std::move(item));
+    widest_ = -1;
     WinInvalidateRect(hwnd_, nullptr, FALSE);
     return MRFROMLONG(index);
 }
@@ -68,6 +69,7 @@ MRESULT ListBox::InsertItem(SHORT where, const char* text) {
 MRESULT ListBox::DeleteItem(SHORT index) {
     if (!Valid(index)) return MRFROMLONG(static_cast<USHORT>(LIT_ERROR));
     items_.erase(items_.begin() + index);
+    widest_ = -1;
     cursor_ = std::clamp<LONG>(cursor_, 0, std::max<LONG>(0, static_cast<LONG>(items_.size()) - 1));
     ScrollTo(top_);
     WinInvalidateRect(hwnd_, nullptr, FALSE);
@@ -76,6 +78,7 @@ MRESULT ListBox::DeleteItem(SHORT index) {
 
 MRESULT ListBox::DeleteAll() {
     items_.clear();
+    widest_ = -1;
     top_ = cursor_ = xOffset_ = 0;
     WinInvalidateRect(hwnd_, nullptr, FALSE);
     return MRFROMLONG(TRUE);
@@ -117,6 +120,7 @@ MRESULT ListBox::QueryItemText(SHORT index, USHORT size, char* buffer) const {
 MRESULT ListBox::SetItemText(SHORT index, const char* text) {
     if (!Valid(index)) return MRFROMLONG(FALSE);
     items_[index].text = text ? text : "";
+    widest_ = -1;
     WinInvalidateRect(hwnd_, nullptr, FALSE);
     return MRFROMLONG(TRUE);
 }
@@ -186,9 +190,12 @@ void ListBox::ScrollHorizontallyTo(LONG offset) {
 }
 
 LONG ListBox::WidestItem() const {
-    LONG widest = 0;
-    for (const Item& item : items_) widest = std::max(widest, TextWidth(hwnd_, item.text));
-    return widest;
+    if (widest_ >= 0) return widest_;
+    HPS hps = WinGetPS(hwnd_);
+    widest_ = 0;
+    for (const Item& item : items_) widest_ = std::max(widest_, TextWidthIn(hps, item.text));
+    WinReleasePS(hps);
+    return widest_;
 }
 
 ScrollBar ListBox::VerticalBar(const Layout& layout) const {

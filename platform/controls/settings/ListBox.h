@@ -70,7 +70,8 @@ class ListBox {
     LONG top_ = 0;
     LONG cursor_ = 0;
     LONG xOffset_ = 0;
-    LONG grip_ = -1;  // where the pointer holds a scroll bar's thumb while dragging it; -1 when not
+    mutable LONG widest_ = -1;  // the widest item's width, measured when first asked for after a change
+    LONG grip_ = -1;            // where the pointer holds a scroll bar's thumb while dragging it; -1 when not
     bool gripVertical_ = true;
     LONG lineHeight_;
 };

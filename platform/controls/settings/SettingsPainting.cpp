@@ -91,9 +91,14 @@ LONG LineHeight(HWND hwnd) {
 
 LONG TextWidth(HWND hwnd, const std::string& text) {
     HPS hps = WinGetPS(hwnd);
+    const LONG width = TextWidthIn(hps, text);
+    WinReleasePS(hps);
+    return width;
+}
+
+LONG TextWidthIn(HPS hps, const std::string& text) {
     POINTL box[TXTBOX_COUNT]{};
     GpiQueryTextBox(hps, static_cast<LONG>(text.size()), text.c_str(), TXTBOX_COUNT, box);
-    WinReleasePS(hps);
     return box[TXTBOX_CONCAT].x;
 }
 

@@ -29,8 +29,9 @@ void DrawFocusFrame(HPS hps, const RECTL& rc);
 LONG ControlTextColor(HWND hwnd);
 // The height of a line of text in the control's font.
 LONG LineHeight(HWND hwnd);
-// The width of `text` in the control's font.
+// The width of `text` in the control's font, or in the current font of a presentation space.
 LONG TextWidth(HWND hwnd, const std::string& text);
+LONG TextWidthIn(HPS hps, const std::string& text);
 
 // The pointer position from a pointer message's mp1.
 POINTL PointerPos(MPARAM mp1);
