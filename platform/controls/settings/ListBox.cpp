@@ -368,6 +368,14 @@ void ListBox::PaintItems(HPS hps, const RECTL& area) {
     }
 }
 
+// A new font (or colour) parameter: rows and widths are measured anew.
+void ListBox::FontChanged() {
+    lineHeight_ = LineHeight(hwnd_);
+    widest_ = -1;
+    ScrollTo(top_);
+    WinInvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void ListBox::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
@@ -429,6 +437,9 @@ MRESULT ListBox::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_SIZE:
             ScrollTo(top_);
             return nullptr;
+        case WM_PRESPARAMCHANGED:
+            FontChanged();
+            return WinDefWindowProc(hwnd_, msg, mp1, mp2);
         default:
             return WinDefWindowProc(hwnd_, msg, mp1, mp2);
     }

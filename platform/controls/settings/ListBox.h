@@ -62,6 +62,7 @@ class ListBox {
     MRESULT Char(MPARAM mp1, MPARAM mp2);
     MRESULT JumpToItem(USHORT ch);
     LONG ItemStartingWith(USHORT ch) const;
+    void FontChanged();
     void Paint();
     void PaintItems(HPS hps, const RECTL& area);
 

@@ -174,6 +174,24 @@ TEST_F(ListBoxTest, CursorBelowTheLastVisibleRowScrollsTheList) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, nullptr, nullptr)), 0u);
 }
 
+// A bigger font makes rows taller, so fewer fit and the last page starts further down.
+TEST_F(ListBoxTest, FontParameterChangesTheRowHeight) {
+    HWND list = Create(WC_LISTBOX, 0, 10, 10, 120, 100);
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = "item " + std::to_string(i);
+        WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(text.c_str()));
+    }
+    Key(list, VK_END);
+    const ULONG smallFontTop = LONGFROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, nullptr, nullptr));
+    const LONG smallRow = RowHeight(list);
+    const char font[] = "24.Helv";
+    WinSetPresParam(list, PP_FONTNAMESIZE, sizeof font, const_cast<char*>(font));
+    EXPECT_GT(RowHeight(list), smallRow);
+    Key(list, VK_HOME);
+    Key(list, VK_END);
+    EXPECT_GT(LONGFROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, nullptr, nullptr)), smallFontTop);
+}
+
 struct ScrollCase {
     const char* name;
     LONG pressY;     // on the vertical bar, from the list's bottom; negative: from its top
