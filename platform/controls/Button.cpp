@@ -3,6 +3,7 @@
 #include "controls/ButtonGroup.h"
 #include "controls/ButtonPainting.h"
 #include "controls/ControlPainting.h"
+#include "controls/OwnerMessages.h"
 #include "controls/StateTable.h"
 #include "platform/gpi.h"
 #include "platform/win.h"
@@ -39,7 +40,7 @@ void TakeControlData(ButtonState& state, const BTNCDATA* data) {
 }
 
 void Notify(HWND hwnd, USHORT code) {
-    WinSendMsg(Owner(hwnd), WM_CONTROL, MPFROM2SHORT(Id(hwnd), code), MPFROMHWND(hwnd));
+    NotifyOwner(hwnd, code, MPFROMHWND(hwnd));
 }
 
 // Checks hwnd and unchecks the other radio buttons of its group.
@@ -144,7 +145,7 @@ MRESULT Char(HWND hwnd, ButtonState& state, MPARAM mp1, MPARAM mp2) {
         if (!(flags & KC_KEYUP)) Clicked(hwnd, state, false);
         return MRFROMLONG(TRUE);
     }
-    return WinSendMsg(Owner(hwnd), WM_CHAR, mp1, mp2);
+    return PassKeyToOwner(hwnd, mp1, mp2);
 }
 
 MRESULT SetWindowParams(HWND hwnd, ButtonState& state, MPARAM mp1, MPARAM mp2) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ControlPainting.h"
+#include "controls/OwnerMessages.h"
 #include "controls/StateTable.h"
 #include "platform/gpi.h"
 #include "platform/win.h"
@@ -21,13 +22,8 @@ struct EntryState {
 
 StateTable<EntryState> gEntries;
 
-HWND Owner(HWND hwnd) {
-    return WinQueryWindow(hwnd, QW_OWNER);
-}
-
 void Notify(HWND hwnd, USHORT code) {
-    WinSendMsg(Owner(hwnd), WM_CONTROL, MPFROM2SHORT(WinQueryWindowUShort(hwnd, QWS_ID), code),
-               MPFROMHWND(hwnd));
+    NotifyOwner(hwnd, code, MPFROMHWND(hwnd));
 }
 
 void ReplaceText(HWND hwnd, EntryState& state, const std::string& text) {
@@ -105,7 +101,7 @@ MRESULT Char(HWND hwnd, EntryState& state, MPARAM mp1, MPARAM mp2) {
     if (!(flags & KC_KEYUP) && EditKey(hwnd, state, flags, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2))) {
         return MRFROMLONG(TRUE);
     }
-    return WinSendMsg(Owner(hwnd), WM_CHAR, mp1, mp2);
+    return PassKeyToOwner(hwnd, mp1, mp2);
 }
 
 // Text set from outside is cut to the limit.

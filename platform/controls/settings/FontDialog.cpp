@@ -1,7 +1,8 @@
 // WinFontDlg: works out what the dialog starts from and offers, has the choice made (in a real window when
 // someone sees the screen, else by the headless policy), and writes it into the FONTDLG record.
+#include <strings.h>
+
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sstream>
 
@@ -42,10 +43,7 @@ sim::FontDialogRecord Request(HWND parent, HWND owner, const FONTDLG& dlg) {
 // The family as the dialog lists it, or empty when it does not.
 std::string ListedFamily(const std::vector<std::string>& families, const std::string& wanted) {
     auto it = std::find_if(families.begin(), families.end(), [&](const std::string& family) {
-        return family.size() == wanted.size() &&
-               std::equal(family.begin(), family.end(), wanted.begin(), [](unsigned char a, unsigned char b) {
-                   return std::tolower(a) == std::tolower(b);
-               });
+        return strcasecmp(family.c_str(), wanted.c_str()) == 0;
     });
     return it == families.end() ? std::string() : *it;
 }

@@ -30,7 +30,7 @@ bool ListBox::Multiple() const {
 }
 
 ListBox::Layout ListBox::ComputeLayout() const {
-    const RECTL inner = Shrink(ClientRect(hwnd_), kBorder);
+    const RECTL inner = Inset(WindowRect(hwnd_), kBorder);
     const bool horizontal = WinQueryWindowULong(hwnd_, QWL_STYLE) & LS_HORZSCROLL;
     const LONG barBottom = horizontal ? inner.yBottom + ScrollBarHeight() : inner.yBottom;
     const LONG barLeft = inner.xRight - ScrollBarWidth();
@@ -226,9 +226,9 @@ void ListBox::Scroll(ScrollHit hit, bool vertical, const Layout& layout) {
 
 MRESULT ListBox::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     const Layout layout = ComputeLayout();
-    if (PressScrollBar(layout, pt) || !InRect(layout.items, pt.x, pt.y)) return MRFROMLONG(TRUE);
+    if (PressScrollBar(layout, pt) || !Contains(layout.items, pt.x, pt.y)) return MRFROMLONG(TRUE);
     const LONG index = top_ + (layout.items.yTop - 1 - pt.y) / lineHeight_;
     if (!Valid(index)) return MRFROMLONG(TRUE);
     if (Multiple())
@@ -243,7 +243,7 @@ bool ListBox::PressScrollBar(const Layout& layout, POINTL pt) {
     for (bool vertical : {true, false}) {
         const ScrollBar bar = vertical ? VerticalBar(layout) : HorizontalBar(layout);
         const ScrollHit hit = bar.HitTest(pt.x, pt.y);
-        if (hit == ScrollHit::None && !InRect(vertical ? layout.vertical : layout.horizontal, pt.x, pt.y))
+        if (hit == ScrollHit::None && !Contains(vertical ? layout.vertical : layout.horizontal, pt.x, pt.y))
             continue;
         if (hit == ScrollHit::Thumb) {
             grip_ = bar.Grip(pt.x, pt.y);
@@ -259,7 +259,7 @@ bool ListBox::PressScrollBar(const Layout& layout, POINTL pt) {
 
 MRESULT ListBox::MouseMove(MPARAM mp1) {
     if (grip_ < 0) return WinDefWindowProc(hwnd_, WM_MOUSEMOVE, mp1, nullptr);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     const Layout layout = ComputeLayout();
     if (gripVertical_)
         ScrollTo(VerticalBar(layout).FirstWhenDragged(pt.x, pt.y, grip_));
@@ -362,9 +362,9 @@ void ListBox::PaintItems(HPS hps, const RECTL& area) {
         const Item& item = items_[i];
         if (item.selected) WinFillRect(hps, &row, SYSCLR_HILITEBACKGROUND);
         RECTL text{row.xLeft + 1 - xOffset_, row.yBottom, row.xRight, row.yTop};
-        const LONG color = item.selected ? SYSCLR_HILITEFOREGROUND : ControlTextColor(hwnd_);
+        const LONG color = item.selected ? SYSCLR_HILITEFOREGROUND : TextColor(hwnd_);
         WinDrawText(hps, -1, item.text.c_str(), &text, color, 0, DT_LEFT | DT_VCENTER);
-        if (focused && i == cursor_) DrawOutline(hps, row, SYSCLR_WINDOWTEXT);
+        if (focused && i == cursor_) DrawFrame(hps, row, SYSCLR_WINDOWTEXT);
     }
 }
 
@@ -380,9 +380,9 @@ void ListBox::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
     const Layout layout = ComputeLayout();
-    const RECTL whole = ClientRect(hwnd_);
+    const RECTL whole = WindowRect(hwnd_);
     WinFillRect(hps, &whole, SYSCLR_SCROLLBAR);
-    DrawOutline(hps, whole, SYSCLR_WINDOWFRAME);
+    DrawFrame(hps, whole, SYSCLR_WINDOWFRAME);
     PaintItems(hps, layout.items);
     VerticalBar(layout).Paint(hps);
     if (layout.horizontal.xRight > layout.horizontal.xLeft) HorizontalBar(layout).Paint(hps);

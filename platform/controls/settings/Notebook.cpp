@@ -18,7 +18,7 @@ Notebook::Notebook(HWND hwnd, const CREATESTRUCT&)
       tabTextColor_(SYSCLR_WINDOWTEXT) {}
 
 NotebookLayout Notebook::Layout() const {
-    return NotebookLayout(ClientRect(hwnd_), WinQueryWindowULong(hwnd_, QWL_STYLE), majorTab_, pageButton_,
+    return NotebookLayout(WindowRect(hwnd_), WinQueryWindowULong(hwnd_, QWL_STYLE), majorTab_, pageButton_,
                           LineHeight(hwnd_));
 }
 
@@ -218,16 +218,16 @@ void Notebook::TurnTo(LONG index) {
 
 MRESULT Notebook::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     const NotebookLayout layout = Layout();
-    if (InRect(layout.previousButton, pt.x, pt.y)) {
+    if (Contains(layout.previousButton, pt.x, pt.y)) {
         TurnTo(top_ - 1);
-    } else if (InRect(layout.nextButton, pt.x, pt.y)) {
+    } else if (Contains(layout.nextButton, pt.x, pt.y)) {
         TurnTo(top_ + 1);
     } else {
         const std::vector<LONG> majors = MajorPages();
         for (size_t i = 0; i < majors.size(); ++i) {
-            if (InRect(layout.Tab(static_cast<LONG>(i)), pt.x, pt.y)) TurnTo(majors[i]);
+            if (Contains(layout.Tab(static_cast<LONG>(i)), pt.x, pt.y)) TurnTo(majors[i]);
         }
     }
     return MRFROMLONG(TRUE);
@@ -252,15 +252,15 @@ MRESULT Notebook::Char(MPARAM mp1, MPARAM mp2) {
 }
 
 void Notebook::PaintBook(HPS hps, const NotebookLayout& layout) const {
-    DrawOutline(hps, layout.backPages, SYSCLR_BUTTONDARK);
+    DrawFrame(hps, layout.backPages, SYSCLR_BUTTONDARK);
     for (LONG step = 2; step < 5; step += 2) {
-        DrawOutline(hps,
-                    RECTL{layout.face.xLeft, layout.backPages.yBottom + step, layout.backPages.xRight - step,
-                          layout.face.yTop},
-                    SYSCLR_BUTTONDARK);
+        DrawFrame(hps,
+                  RECTL{layout.face.xLeft, layout.backPages.yBottom + step, layout.backPages.xRight - step,
+                        layout.face.yTop},
+                  SYSCLR_BUTTONDARK);
     }
     WinFillRect(hps, &layout.face, pageColor_);
-    DrawOutline(hps, layout.face, SYSCLR_WINDOWFRAME);
+    DrawFrame(hps, layout.face, SYSCLR_WINDOWFRAME);
     const bool spiral = WinQueryWindowULong(hwnd_, QWL_STYLE) & BKS_SPIRALBIND;
     if (!spiral) {
         WinFillRect(hps, &layout.binding, SYSCLR_BUTTONDARK);
@@ -278,8 +278,8 @@ void Notebook::PaintTabs(HPS hps, const NotebookLayout& layout) const {
         const RECTL tab = layout.Tab(static_cast<LONG>(i));
         const bool isTop = majors[i] == top_;
         WinFillRect(hps, &tab, isTop ? pageColor_ : tabColor_);
-        Draw3DEdges(hps, tab, true);
-        RECTL text = Shrink(tab, 2);
+        DrawEdges(hps, tab, true);
+        RECTL text = Inset(tab, 2);
         WinDrawText(hps, -1, pages_[majors[i]].tabText.c_str(), &text, tabTextColor_, 0,
                     DT_CENTER | DT_VCENTER | DT_MNEMONIC);
         if (isTop && HasFocus(hwnd_)) DrawFocusFrame(hps, tab);
@@ -302,7 +302,7 @@ void Notebook::PaintStatus(HPS hps, const NotebookLayout& layout) const {
 void Notebook::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
-    const RECTL whole = ClientRect(hwnd_);
+    const RECTL whole = WindowRect(hwnd_);
     WinFillRect(hps, &whole, SYSCLR_DIALOGBACKGROUND);
     const NotebookLayout layout = Layout();
     PaintBook(hps, layout);

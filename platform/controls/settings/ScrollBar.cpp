@@ -44,7 +44,7 @@ LONG ScrollBar::Along(LONG x, LONG y) const {
 }
 
 ScrollHit ScrollBar::HitTest(LONG x, LONG y) const {
-    if (!InRect(bar_, x, y)) return ScrollHit::None;
+    if (!Contains(bar_, x, y)) return ScrollHit::None;
     const LONG at = Along(x, y);
     if (at < side_) return ScrollHit::LineBack;
     if (at >= length_ - side_) return ScrollHit::LineForward;
@@ -62,7 +62,7 @@ void ScrollBar::Paint(HPS hps) const {
     if (thumbEnd_ == thumbStart_) return;
     const RECTL thumb = Part(thumbStart_, thumbEnd_);
     WinFillRect(hps, &thumb, SYSCLR_BUTTONMIDDLE);
-    Draw3DEdges(hps, thumb, true);
+    DrawEdges(hps, thumb, true);
 }
 
 }  // namespace platform::controls

@@ -33,7 +33,7 @@ ULONG Slider::Style() const {
 
 // The arm and the buttons share one band; the scale (ticks and texts) takes the rest of the height.
 Slider::Geometry Slider::Measure() const {
-    const RECTL rc = ClientRect(hwnd_);
+    const RECTL rc = WindowRect(hwnd_);
     Geometry g{};
     g.scaleBelow = !(Style() & SLS_TOP);
     const LONG bandBottom = g.scaleBelow ? rc.yTop - armSize_.cy : rc.yBottom;
@@ -143,15 +143,15 @@ void Slider::Notify(USHORT code) {
 MRESULT Slider::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
     if (Style() & SLS_READONLY) return MRFROMLONG(TRUE);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     const Geometry g = Measure();
-    if (InRect(g.arm, pt.x, pt.y)) {
+    if (Contains(g.arm, pt.x, pt.y)) {
         tracking_ = true;
         grabOffset_ = pt.x - g.arm.xLeft;
         WinSetCapture(HWND_DESKTOP, hwnd_);
-    } else if (InRect(g.decrement, pt.x, pt.y)) {
+    } else if (Contains(g.decrement, pt.x, pt.y)) {
         StepBy(-1);
-    } else if (InRect(g.increment, pt.x, pt.y)) {
+    } else if (Contains(g.increment, pt.x, pt.y)) {
         StepBy(1);
     } else if (pt.x >= g.shaft.xLeft && pt.x < g.shaft.xRight) {
         StepBy(pt.x < g.arm.xLeft ? -1 : 1);
@@ -161,7 +161,7 @@ MRESULT Slider::Button1Down(MPARAM mp1) {
 
 MRESULT Slider::MouseMove(MPARAM mp1) {
     if (!tracking_) return WinDefWindowProc(hwnd_, WM_MOUSEMOVE, mp1, nullptr);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     if (MoveTo(pt.x - grabOffset_ - Measure().shaft.xLeft)) Notify(SLN_SLIDERTRACK);
     return MRFROMLONG(TRUE);
 }
@@ -223,7 +223,7 @@ void Slider::PaintScale(HPS hps, const Geometry& g) const {
         const LONG x = g.shaft.xLeft + PixelOf(increment, g.range) + armSize_.cx / 2;
         const LONG y = g.scaleTop + direction * (longest + 1);
         RECTL box{x - 40, g.scaleBelow ? y - lineHeight : y, x + 40, g.scaleBelow ? y : y + lineHeight};
-        WinDrawText(hps, -1, text.c_str(), &box, ControlTextColor(hwnd_), 0, DT_CENTER | DT_VCENTER);
+        WinDrawText(hps, -1, text.c_str(), &box, TextColor(hwnd_), 0, DT_CENTER | DT_VCENTER);
     }
 }
 
@@ -231,15 +231,15 @@ void Slider::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
     const Geometry g = Measure();
-    const RECTL whole = ClientRect(hwnd_);
+    const RECTL whole = WindowRect(hwnd_);
     if (!OwnerDraws(hps, SDA_BACKGROUND, whole)) WinFillRect(hps, &whole, SYSCLR_DIALOGBACKGROUND);
     if (!OwnerDraws(hps, SDA_SLIDERSHAFT, g.shaft)) {
         WinFillRect(hps, &g.shaft, SYSCLR_BUTTONMIDDLE);
-        Draw3DEdges(hps, g.shaft, false);
+        DrawEdges(hps, g.shaft, false);
     }
     if (Style() & SLS_RIBBONSTRIP) {
         const RECTL ribbon =
-            Shrink(RECTL{g.shaft.xLeft, g.shaft.yBottom, (g.arm.xLeft + g.arm.xRight) / 2, g.shaft.yTop}, 1);
+            Inset(RECTL{g.shaft.xLeft, g.shaft.yBottom, (g.arm.xLeft + g.arm.xRight) / 2, g.shaft.yTop}, 1);
         if (!OwnerDraws(hps, SDA_RIBBONSTRIP, ribbon)) WinFillRect(hps, &ribbon, SYSCLR_HILITEBACKGROUND);
     }
     PaintScale(hps, g);
@@ -249,7 +249,7 @@ void Slider::Paint() {
     }
     if (!OwnerDraws(hps, SDA_SLIDERARM, g.arm)) {
         WinFillRect(hps, &g.arm, SYSCLR_BUTTONMIDDLE);
-        Draw3DEdges(hps, g.arm, true);
+        DrawEdges(hps, g.arm, true);
     }
     if (HasFocus(hwnd_)) DrawFocusFrame(hps, g.arm);
     WinEndPaint(hps);

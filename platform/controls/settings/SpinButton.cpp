@@ -37,7 +37,7 @@ bool SpinButton::HasArrows() const {
 }
 
 RECTL SpinButton::ArrowColumn() const {
-    const RECTL rc = ClientRect(hwnd_);
+    const RECTL rc = WindowRect(hwnd_);
     if (!HasArrows()) return RECTL{rc.xRight, rc.yBottom, rc.xRight, rc.yTop};
     return RECTL{rc.xRight - ArrowWidth(), rc.yBottom, rc.xRight, rc.yTop};
 }
@@ -107,9 +107,9 @@ SpinButton* SpinButton::FocusedServant() const {
 
 // A master's arrows spin the servant that has the focus, which keeps it; otherwise the master itself.
 MRESULT SpinButton::Button1Down(MPARAM mp1) {
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     const RECTL arrows = ArrowColumn();
-    const bool onArrows = InRect(arrows, pt.x, pt.y);
+    const bool onArrows = Contains(arrows, pt.x, pt.y);
     const bool up = pt.y >= (arrows.yBottom + arrows.yTop) / 2;
     if (SpinButton* servant = onArrows ? FocusedServant() : nullptr) {
         servant->Arrow(up);
@@ -160,15 +160,15 @@ MRESULT SpinButton::Char(MPARAM mp1, MPARAM mp2) {
 void SpinButton::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
-    const RECTL rc = ClientRect(hwnd_);
+    const RECTL rc = WindowRect(hwnd_);
     const RECTL arrows = ArrowColumn();
     RECTL field{rc.xLeft, rc.yBottom, arrows.xLeft, rc.yTop};
     WinFillRect(hps, &field, (Style() & SPBS_READONLY) ? SYSCLR_DIALOGBACKGROUND : SYSCLR_ENTRYFIELD);
-    if (!(Style() & SPBS_NOBORDER)) Draw3DEdges(hps, field, false);
+    if (!(Style() & SPBS_NOBORDER)) DrawEdges(hps, field, false);
     const ULONG just = Style() & SPBS_JUSTCENTER;
     const ULONG align = just == SPBS_JUSTCENTER ? DT_CENTER : just == SPBS_JUSTRIGHT ? DT_RIGHT : DT_LEFT;
-    RECTL textRect = Shrink(field, 2);
-    WinDrawText(hps, -1, text_.c_str(), &textRect, ControlTextColor(hwnd_), 0, align | DT_VCENTER);
+    RECTL textRect = Inset(field, 2);
+    WinDrawText(hps, -1, text_.c_str(), &textRect, TextColor(hwnd_), 0, align | DT_VCENTER);
     if (HasFocus(hwnd_)) DrawFocusFrame(hps, field);
     if (HasArrows()) {
         const LONG middle = (arrows.yBottom + arrows.yTop) / 2;

@@ -27,7 +27,7 @@ ValueSet::ValueSet(HWND hwnd, const CREATESTRUCT& create)
       values_(static_cast<size_t>(rows_ * columns_), 0) {}
 
 RECTL ValueSet::ItemRect(LONG row, LONG column) const {
-    const RECTL area = Shrink(ClientRect(hwnd_), kBorder);
+    const RECTL area = Inset(WindowRect(hwnd_), kBorder);
     const LONG width = area.xRight - area.xLeft;
     const LONG height = area.yTop - area.yBottom;
     const LONG left = area.xLeft + (column - 1) * width / columns_;
@@ -58,10 +58,10 @@ void ValueSet::Choose(LONG row, LONG column) {
 
 MRESULT ValueSet::Button1Down(MPARAM mp1) {
     WinSetFocus(HWND_DESKTOP, hwnd_);
-    const POINTL pt = PointerPos(mp1);
+    const POINTL pt = PointFromMp(mp1);
     for (LONG row = 1; row <= rows_; ++row) {
         for (LONG column = 1; column <= columns_; ++column) {
-            if (InRect(ItemRect(row, column), pt.x, pt.y)) Choose(row, column);
+            if (Contains(ItemRect(row, column), pt.x, pt.y)) Choose(row, column);
         }
     }
     return MRFROMLONG(TRUE);
@@ -106,24 +106,24 @@ void ValueSet::Paint() {
     HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, nullptr);
     if (hps == NULLHANDLE) return;
     const ULONG style = WinQueryWindowULong(hwnd_, QWL_STYLE);
-    const RECTL whole = ClientRect(hwnd_);
+    const RECTL whole = WindowRect(hwnd_);
     WinFillRect(hps, &whole, SYSCLR_DIALOGBACKGROUND);
-    if (style & VS_BORDER) Draw3DEdges(hps, whole, false);
+    if (style & VS_BORDER) DrawEdges(hps, whole, false);
     if (style & VS_RGB) GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
     for (LONG row = 1; row <= rows_; ++row) {
         for (LONG column = 1; column <= columns_; ++column) {
             const RECTL item = ItemRect(row, column);
-            const RECTL swatch = Shrink(item, 3);
+            const RECTL swatch = Inset(item, 3);
             WinFillRect(hps, &swatch, static_cast<LONG>(Value(row, column)));
-            if (style & VS_ITEMBORDER) Draw3DEdges(hps, Shrink(item, 2), false);
+            if (style & VS_ITEMBORDER) DrawEdges(hps, Inset(item, 2), false);
         }
     }
     if (style & VS_RGB) GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
     if (Valid(selectedRow_, selectedColumn_)) {
         const RECTL item = ItemRect(selectedRow_, selectedColumn_);
-        DrawOutline(hps, item, SYSCLR_WINDOWTEXT);
-        DrawOutline(hps, Shrink(item, 1), SYSCLR_WINDOWTEXT);
-        if (HasFocus(hwnd_)) DrawOutline(hps, Shrink(item, 2), SYSCLR_HILITEBACKGROUND);
+        DrawFrame(hps, item, SYSCLR_WINDOWTEXT);
+        DrawFrame(hps, Inset(item, 1), SYSCLR_WINDOWTEXT);
+        if (HasFocus(hwnd_)) DrawFrame(hps, Inset(item, 2), SYSCLR_HILITEBACKGROUND);
     }
     WinEndPaint(hps);
 }
