@@ -1,6 +1,7 @@
 // Buttons: clicks and what the owner hears, WM_CONTROLPOINTER, check boxes, radio groups, control data,
 // chords and context menus reaching a subclass.
 #include "ControlsTest.h"
+#include "SurfacePixels.h"
 
 namespace controlstest {
 namespace {
@@ -109,16 +110,7 @@ TEST_F(ButtonTest, PushButtonIsDrawnRaisedPressedAndWithItsDefaultFrame) {
     HWND plain = Button(BS_PUSHBUTTON, 1, 10, 10);
     Button(BS_PUSHBUTTON | BS_DEFAULT, 2, 100, 10);
     Run();
-    auto pixel = [&](LONG x, LONG y) {
-        cairo_surface_t* surface = platform::QueryWindowSurface(owner);
-        cairo_surface_flush(surface);
-        const int row = cairo_image_surface_get_height(surface) - 1 - y;
-        const auto* data =
-            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
-        const LONG rgb = LONG(reinterpret_cast<const std::uint32_t*>(data)[x] & 0xFFFFFF);
-        cairo_surface_destroy(surface);
-        return rgb;
-    };
+    auto pixel = [&](LONG x, LONG y) { return testsupport::WindowPixel(owner, x, y); };
     auto sys = [](LONG clr) { return WinQuerySysColor(HWND_DESKTOP, clr, 0); };
     EXPECT_EQ(pixel(10, 39), sys(SYSCLR_BUTTONLIGHT));  // top-left edge of an 80 x 30 button at (10, 10)
     EXPECT_EQ(pixel(89, 10), sys(SYSCLR_BUTTONDARK));

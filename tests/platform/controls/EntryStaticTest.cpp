@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ControlsTest.h"
-#include "platform/gpi_surface.h"
+#include "SurfacePixels.h"
 
 namespace controlstest {
 namespace {
@@ -36,16 +36,7 @@ class EntryStaticTest : public ControlsTest {
     ULONG OwnerPixel(LONG x, LONG y, bool redraw = true) {
         if (redraw) WinInvalidateRect(owner, nullptr, TRUE);
         Run();
-        cairo_surface_t* surface = platform::QueryWindowSurface(owner);
-        EXPECT_NE(surface, nullptr);
-        if (surface == nullptr) return 0;
-        cairo_surface_flush(surface);
-        const int row = cairo_image_surface_get_height(surface) - 1 - y;
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(
-            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface));
-        const ULONG pixel = pixels[x] & 0xFFFFFF;
-        cairo_surface_destroy(surface);
-        return pixel;
+        return static_cast<ULONG>(testsupport::WindowPixel(owner, x, y));
     }
     HWND owner = NULLHANDLE;
 };

@@ -1,6 +1,7 @@
 // Frames: frame controls by creation flags, frame information, icon, system menu, system commands, the title
 // bar's document atom and switch entry, and what the frame draws.
 #include "ControlsTest.h"
+#include "SurfacePixels.h"
 #include "platform/shl.h"
 
 namespace controlstest {
@@ -14,16 +15,7 @@ class FrameTest : public ControlsTest {
         if (frame) WinSetWindowPos(frame, HWND_TOP, 100, 100, 300, 200, SWP_MOVE | SWP_SIZE);
         return frame;
     }
-    LONG Pixel(HWND top, LONG x, LONG y) {
-        cairo_surface_t* surface = platform::QueryWindowSurface(top);
-        cairo_surface_flush(surface);
-        const int row = cairo_image_surface_get_height(surface) - 1 - y;
-        const auto* data =
-            cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
-        const LONG pixel = LONG(reinterpret_cast<const std::uint32_t*>(data)[x] & 0xFFFFFF);
-        cairo_surface_destroy(surface);
-        return pixel;
-    }
+    LONG Pixel(HWND top, LONG x, LONG y) { return testsupport::WindowPixel(top, x, y); }
     static bool Valid(HWND frame, USHORT command) {
         HWND sysmenu = WinWindowFromID(frame, FID_SYSMENU);
         return LONGFROMMR(WinSendMsg(sysmenu, MM_ISITEMVALID, MPFROM2SHORT(command, TRUE), nullptr)) != 0;

@@ -37,15 +37,7 @@ class GpiWindowPaint : public ::testing::Test {
     }
 
     // RGB of the pixel at (x, y) of the top-level window's surface, y counted upwards.
-    LONG TopPixel(int x, int y) {
-        cairo_surface_t* surface = platform::QueryWindowSurface(top_);
-        cairo_surface_flush(surface);
-        int row = cairo_image_surface_get_height(surface) - 1 - y;
-        auto pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                            row * cairo_image_surface_get_stride(surface))[x];
-        cairo_surface_destroy(surface);
-        return static_cast<LONG>(pixel & 0xFFFFFF);
-    }
+    LONG TopPixel(int x, int y) { return testsupport::WindowPixel(top_, x, y); }
 
     HAB hab_ = NULLHANDLE;
     HMQ hmq_ = NULLHANDLE;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <ostream>
 
+#include "SurfacePixels.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
@@ -44,14 +44,7 @@ class SurfaceFixture : public ::testing::Test {
     }
 
     // RGB 0x00RRGGBB of the pixel whose lower-left corner is (x, y), y counted upwards.
-    LONG PixelAt(int x, int y) const {
-        cairo_surface_flush(surface_);
-        const unsigned char* data = cairo_image_surface_get_data(surface_);
-        int row = kHeight - 1 - y;
-        auto pixel = *reinterpret_cast<const std::uint32_t*>(
-            data + row * cairo_image_surface_get_stride(surface_) + x * 4);
-        return static_cast<LONG>(pixel & 0xFFFFFF);
-    }
+    LONG PixelAt(int x, int y) const { return testsupport::SurfacePixel(surface_, x, y); }
 
     // Bounding box of the pixels that are not `background`, as a rectangle (right and top exclusive); all
     // zero when every pixel is background.

@@ -1,8 +1,9 @@
 #include "SimScreenTest.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "SurfacePixels.h"
 
 namespace simtest {
 namespace {
@@ -69,9 +70,7 @@ SIZEL SimScreenTest::ImageSize() const {
 LONG SimScreenTest::Pixel(LONG x, LONG y) const {
     const SIZEL size = ImageSize();
     if (x < 0 || y < 0 || x >= size.cx || y >= size.cy) return -1;
-    const unsigned char* row =
-        cairo_image_surface_get_data(image_) + (size.cy - 1 - y) * cairo_image_surface_get_stride(image_);
-    return static_cast<LONG>(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+    return testsupport::SurfacePixel(image_, x, y);
 }
 
 }  // namespace simtest

@@ -12,6 +12,7 @@
 #include "MessageLog.h"
 #include "RecordingWindow.h"
 #include "SequenceCheck.h"
+#include "SurfacePixels.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/sim.h"
@@ -105,11 +106,7 @@ class SettingsControlTest : public ::testing::Test {
         EXPECT_TRUE(platform::WriteSurfacePng(surface, path.c_str()));
         POINTL pt{x, y};
         WinMapWindowPoints(hwnd, owner, &pt, 1);
-        cairo_surface_flush(surface);
-        const int height = cairo_image_surface_get_height(surface);
-        const auto* row = cairo_image_surface_get_data(surface) +
-                          (height - 1 - pt.y) * cairo_image_surface_get_stride(surface);
-        const ULONG pixel = reinterpret_cast<const std::uint32_t*>(row)[pt.x] & 0xFFFFFF;
+        const ULONG pixel = static_cast<ULONG>(SurfacePixel(surface, pt.x, pt.y));
         cairo_surface_destroy(surface);
         return pixel;
     }
