@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "TextPageFontRecord.h"
 #include "platform/gpi.h"
 #include "platform/sim_fontdlg.h"
 #include "platform/win.h"
@@ -15,23 +15,10 @@ using platform::sim::FontDialogAnswer;
 
 class FontDialogTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::sim::ClearFontDialogs();
-        // As the Text page starts it for "10.Tms Rmn.Bold".
-        std::strcpy(family, "Tms Rmn");
-        dlg.cbSize = sizeof dlg;
-        dlg.pszFamilyname = family;
-        dlg.usFamilyBufLen = sizeof family;
-        dlg.fxPointSize = MAKEFIXED(10, 0);
-        dlg.fl = FNTS_CENTER | FNTS_INITFROMFATTRS;
-        dlg.clrFore = CLR_NEUTRAL;
-        dlg.clrBack = CLR_DEFAULT;
-        dlg.fAttrs.usRecordLength = sizeof(FATTRS);
-        dlg.fAttrs.fsSelection = FATTR_SEL_BOLD;
-        std::strcpy(dlg.fAttrs.szFacename, "Tms Rmn");
-    }
-    char family[32]{};
-    FONTDLG dlg{};
+    void SetUp() override { platform::sim::ClearFontDialogs(); }
+    TextPageFontRecord record;
+    char (&family)[32] = record.family;
+    FONTDLG& dlg = record.dlg;
 };
 
 TEST_F(FontDialogTest, StartsFromTheRecordAndListsInstalledFamiliesAndSizes) {

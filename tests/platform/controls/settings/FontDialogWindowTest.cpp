@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SettingsControlFixture.h"
+#include "TextPageFontRecord.h"
 #include "platform/sim_fontdlg.h"
 #include "platform/sim_msgbox.h"
 #include "platform/win_controls.h"
@@ -29,16 +30,6 @@ class FontDialogWindowTest : public SettingsControlTest {
         SettingsControlTest::SetUp();
         sim::SetScreenShown(true);
         sim::ClearFontDialogs();
-        // As the Text page starts it for "10.Tms Rmn.Bold".
-        std::strcpy(family, "Tms Rmn");
-        dlg.cbSize = sizeof dlg;
-        dlg.pszFamilyname = family;
-        dlg.usFamilyBufLen = sizeof family;
-        dlg.fxPointSize = MAKEFIXED(10, 0);
-        dlg.fl = FNTS_CENTER | FNTS_INITFROMFATTRS;
-        dlg.fAttrs.usRecordLength = sizeof(FATTRS);
-        dlg.fAttrs.fsSelection = FATTR_SEL_BOLD;
-        std::strcpy(dlg.fAttrs.szFacename, "Tms Rmn");
     }
     void TearDown() override {
         SetHandler(owner, nullptr);
@@ -82,8 +73,9 @@ class FontDialogWindowTest : public SettingsControlTest {
         ClickAt(hwnd, rc.xRight / 2, rc.yTop / 2);
     }
 
-    char family[32]{};
-    FONTDLG dlg{};
+    TextPageFontRecord record;
+    char (&family)[32] = record.family;
+    FONTDLG& dlg = record.dlg;
     HWND dialog = NULLHANDLE;
 };
 
