@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "QueueTest.h"
 #include "foundation/CenterWindow.h"
 #include "platform/win.h"
 
@@ -16,11 +17,10 @@ struct CenterCase {
     }
 };
 
-class CenterWindowTest : public ::testing::TestWithParam<CenterCase> {
+class CenterWindowTest : public QueueTest<::testing::TestWithParam<CenterCase>> {
   protected:
     void SetUp() override {
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
+        QueueTest::SetUp();
         cxScreen = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
         cyScreen = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
         WinRegisterClass(hab, "FoundationCentred", WinDefWindowProc, 0, 0);
@@ -28,12 +28,9 @@ class CenterWindowTest : public ::testing::TestWithParam<CenterCase> {
     void TearDown() override {
         WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, cxScreen);
         WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, cyScreen);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
+        QueueTest::TearDown();
     }
 
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     LONG cxScreen = 0, cyScreen = 0;
 };
 

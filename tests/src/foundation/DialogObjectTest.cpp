@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "QueueTest.h"
 #include "foundation/DialogObject.h"
 #include "platform/resources.h"
 #include "platform/win.h"
@@ -77,19 +78,8 @@ class TestDialog : public DialogObject {
     std::vector<ULONG>* log_;
 };
 
-class DialogObjectTest : public ::testing::Test {
+class DialogObjectTest : public QueueTest<> {
   protected:
-    void SetUp() override {
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-    }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-    }
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     std::vector<ULONG> log;
 };
 

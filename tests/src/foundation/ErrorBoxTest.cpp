@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "QueueTest.h"
 #include "foundation/ErrorBox.h"
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
@@ -12,17 +13,12 @@ namespace {
 using platform::sim::MessageBoxes;
 using platform::sim::MessageBoxRecord;
 
-class ErrorBoxTest : public ::testing::Test {
+class ErrorBoxTest : public QueueTest<> {
   protected:
     void SetUp() override {
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
+        QueueTest::SetUp();
         platform::sim::EchoMessageBoxes(false);
         platform::sim::ClearMessageBoxes();
-    }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
     }
 
     static MessageBoxRecord OnlyBox() {
@@ -36,9 +32,6 @@ class ErrorBoxTest : public ::testing::Test {
         EXPECT_EQ(box.id, 0u);
         EXPECT_EQ(box.style, 0x4040u);
     }
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
 };
 
 TEST_F(ErrorBoxTest, ShowsTheFormattedTextUnderTheProductCaption) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "QueueTest.h"
 #include "foundation/BlockGuard.h"
 #include "foundation/WindowObject.h"
 #include "platform/win.h"
@@ -40,17 +41,8 @@ class TestWindow : public WindowObject {
     std::vector<ULONG>* log_;
 };
 
-class WindowObjectTest : public ::testing::Test {
+class WindowObjectTest : public QueueTest<> {
   protected:
-    void SetUp() override {
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-    }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-    }
-
     static POINTL PositionOf(HWND hwnd) {
         SWP swp{};
         WinQueryWindowPos(hwnd, &swp);
@@ -61,8 +53,6 @@ class WindowObjectTest : public ::testing::Test {
         WinSetWindowPos(hwnd, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
     }
 
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     std::vector<ULONG> log;
 };
 
