@@ -26,5 +26,8 @@ namespace platform::controls {
 
 // Makes a window built in code a dialog: subclassed by pfnDlgProc, run by WinProcessDlg.
 void MakeDialog(HWND hwnd, PFNWP pfnDlgProc, HWND initialFocus);
+// A visible control of a dialog built in code, owned by the dialog and placed below the controls made before
+// it, so that the tab order is the order of creation. Position and size in pixels.
+HWND AddDialogItem(HWND dialog, PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id);
 
 }  // namespace platform::controls

@@ -36,4 +36,10 @@ void MakeDialog(HWND hwnd, PFNWP pfnDlgProc, HWND initialFocus) {
     state.classProc = WinSubclassWindow(hwnd, pfnDlgProc);
 }
 
+HWND AddDialogItem(HWND dialog, PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy,
+                   ULONG id) {
+    return WinCreateWindow(dialog, cls, text, style | WS_VISIBLE, x, y, cx, cy, dialog, HWND_BOTTOM, id,
+                           nullptr, nullptr);
+}
+
 }  // namespace platform::controls

@@ -100,11 +100,6 @@ Layout Measure(const std::string& text, size_t buttons, bool icon) {
     return Layout{cx, cy, cy - border - title - kMargin};
 }
 
-HWND Child(HWND box, PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id) {
-    return WinCreateWindow(box, cls, text, style | WS_VISIBLE, x, y, cx, cy, box, HWND_BOTTOM, id, nullptr,
-                           nullptr);
-}
-
 HWND CreateBox(HWND parent, HWND owner, const std::string& text, PCSZ caption, ULONG idWindow, ULONG style,
                HWND& defaultButton) {
     FRAMECDATA data{sizeof(FRAMECDATA), FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 0, 0};
@@ -120,20 +115,21 @@ HWND CreateBox(HWND parent, HWND owner, const std::string& text, PCSZ caption, U
     LONG textLeft = border + kMargin;
     if (iconId) {
         const LONG size = WinQuerySysValue(HWND_DESKTOP, SV_CXICON);
-        HWND icon = Child(box, WC_STATIC, "", SS_ICON, textLeft, layout.textTop - size, size, size, 0);
+        HWND icon =
+            AddDialogItem(box, WC_STATIC, "", SS_ICON, textLeft, layout.textTop - size, size, size, 0);
         WinSendMsg(icon, SM_SETHANDLE, MPFROMLONG(WinQuerySysPointer(HWND_DESKTOP, iconId, FALSE)), nullptr);
         textLeft += size + kMargin;
     }
     const LONG textBottom = border + 2 * kMargin + kButtonHeight;
-    Child(box, WC_STATIC, text.c_str(), SS_TEXT | DT_WORDBREAK, textLeft, textBottom,
-          layout.cx - textLeft - border - kMargin, layout.textTop - textBottom, kTextId);
+    AddDialogItem(box, WC_STATIC, text.c_str(), SS_TEXT | DT_WORDBREAK, textLeft, textBottom,
+                  layout.cx - textLeft - border - kMargin, layout.textTop - textBottom, kTextId);
     const ULONG answer = MessageBoxDefaultAnswer(style);
     LONG bx = border + kMargin;
     for (ULONG mbid : buttons) {
         const ULONG bs = BS_PUSHBUTTON | WS_TABSTOP | (mbid == answer ? BS_DEFAULT : 0) |
                          (bx == border + kMargin ? WS_GROUP : 0);
-        HWND button = Child(box, WC_BUTTON, ButtonText(mbid), bs, bx, border + kMargin, kButtonWidth,
-                            kButtonHeight, mbid);
+        HWND button = AddDialogItem(box, WC_BUTTON, ButtonText(mbid), bs, bx, border + kMargin, kButtonWidth,
+                                    kButtonHeight, mbid);
         if (mbid == answer) defaultButton = button;
         bx += kButtonWidth + kMargin;
     }

@@ -62,8 +62,7 @@ struct Placement {
 
 HWND Child(const Placement& at, PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy,
            ULONG id) {
-    return WinCreateWindow(at.dialog, cls, text, style | WS_VISIBLE, at.left + x, at.bottom + y, cx, cy,
-                           at.dialog, HWND_BOTTOM, id, nullptr, nullptr);
+    return AddDialogItem(at.dialog, cls, text, style, at.left + x, at.bottom + y, cx, cy, id);
 }
 
 SHORT Selection(HWND list) {
