@@ -145,7 +145,7 @@ MRESULT Char(HWND hwnd, ButtonState& state, MPARAM mp1, MPARAM mp2) {
         if (!(flags & KC_KEYUP)) Clicked(hwnd, state, false);
         return MRFROMLONG(TRUE);
     }
-    return PassKeyToOwner(hwnd, mp1, mp2);
+    return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
 }
 
 MRESULT SetWindowParams(HWND hwnd, ButtonState& state, MPARAM mp1, MPARAM mp2) {

@@ -101,7 +101,7 @@ MRESULT Char(HWND hwnd, EntryState& state, MPARAM mp1, MPARAM mp2) {
     if (!(flags & KC_KEYUP) && EditKey(hwnd, state, flags, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2))) {
         return MRFROMLONG(TRUE);
     }
-    return PassKeyToOwner(hwnd, mp1, mp2);
+    return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
 }
 
 // Text set from outside is cut to the limit.

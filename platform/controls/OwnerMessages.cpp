@@ -7,8 +7,4 @@ MRESULT NotifyOwner(HWND hwnd, USHORT code, MPARAM mp2) {
     return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_CONTROL, MPFROM2SHORT(id, code), mp2);
 }
 
-MRESULT PassKeyToOwner(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-    return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_CHAR, mp1, mp2);
-}
-
 }  // namespace platform::controls

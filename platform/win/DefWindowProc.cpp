@@ -15,6 +15,10 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_CONTROLPOINTER:
             return mp2;
+        case WM_CHAR:
+            // A key the window does not use goes on up the owner chain (a dialog moves the focus with it).
+            if (HWND owner = WinQueryWindow(hwnd, QW_OWNER)) return WinSendMsg(owner, WM_CHAR, mp1, mp2);
+            return nullptr;
         default:
             return nullptr;
     }

@@ -288,12 +288,12 @@ LONG ListBox::ItemStartingWith(USHORT ch) const {
 
 MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
-    if (flags & KC_KEYUP) return PassKeyToOwner(hwnd_, mp1, mp2);
+    if (flags & KC_KEYUP) return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     if (!(flags & KC_VIRTUALKEY)) {
         // With Alt or Ctrl the character is left to the dialog (mnemonics).
         const USHORT ch = SHORT1FROMMP(mp2);
         const bool plain = (flags & KC_CHAR) && !(flags & (KC_ALT | KC_CTRL)) && ch > ' ' && ch <= 0xFF;
-        return plain ? JumpToItem(ch) : PassKeyToOwner(hwnd_, mp1, mp2);
+        return plain ? JumpToItem(ch) : WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     }
     const LONG count = static_cast<LONG>(items_.size());
     LONG target = -1;
@@ -330,7 +330,7 @@ MRESULT ListBox::Char(MPARAM mp1, MPARAM mp2) {
             NotifyOwner(hwnd_, LN_ENTER, MPFROMHWND(hwnd_));
             return MRFROMLONG(TRUE);
         default:
-            return PassKeyToOwner(hwnd_, mp1, mp2);
+            return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     }
     if (count == 0) return MRFROMLONG(TRUE);
     target = std::clamp<LONG>(target, 0, count - 1);

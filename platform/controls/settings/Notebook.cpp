@@ -235,7 +235,7 @@ MRESULT Notebook::Button1Down(MPARAM mp1) {
 
 MRESULT Notebook::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
-    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return PassKeyToOwner(hwnd_, mp1, mp2);
+    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     const bool column = !(WinQueryWindowULong(hwnd_, QWL_STYLE) & (BKS_MAJORTABTOP | BKS_MAJORTABBOTTOM));
     const USHORT vk = SHORT2FROMMP(mp2);
     if (vk == VK_PAGEDOWN || vk == (column ? VK_DOWN : VK_RIGHT))
@@ -247,7 +247,7 @@ MRESULT Notebook::Char(MPARAM mp1, MPARAM mp2) {
     else if (vk == VK_END)
         TurnTo(static_cast<LONG>(pages_.size()) - 1);
     else
-        return PassKeyToOwner(hwnd_, mp1, mp2);
+        return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     return MRFROMLONG(TRUE);
 }
 

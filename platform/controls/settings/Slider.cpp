@@ -177,7 +177,7 @@ MRESULT Slider::Button1Up() {
 MRESULT Slider::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
     if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY) || (Style() & SLS_READONLY))
-        return PassKeyToOwner(hwnd_, mp1, mp2);
+        return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     switch (SHORT2FROMMP(mp2)) {
         case VK_LEFT:
             StepBy(-1);
@@ -192,7 +192,7 @@ MRESULT Slider::Char(MPARAM mp1, MPARAM mp2) {
             StepBy(increments_);
             return MRFROMLONG(TRUE);
         default:
-            return PassKeyToOwner(hwnd_, mp1, mp2);
+            return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     }
 }
 

@@ -135,7 +135,7 @@ bool SpinButton::Type(USHORT ch) {
 
 MRESULT SpinButton::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
-    if (flags & KC_KEYUP) return PassKeyToOwner(hwnd_, mp1, mp2);
+    if (flags & KC_KEYUP) return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     if (flags & KC_VIRTUALKEY) {
         switch (SHORT2FROMMP(mp2)) {
             case VK_UP:
@@ -154,7 +154,7 @@ MRESULT SpinButton::Char(MPARAM mp1, MPARAM mp2) {
     }
     const USHORT ch = SHORT1FROMMP(mp2);
     if ((flags & KC_CHAR) && ch >= 0x20 && !(flags & (KC_CTRL | KC_ALT))) return MRFROMLONG(Type(ch));
-    return PassKeyToOwner(hwnd_, mp1, mp2);
+    return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
 }
 
 void SpinButton::Paint() {

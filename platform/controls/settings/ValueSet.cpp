@@ -69,7 +69,7 @@ MRESULT ValueSet::Button1Down(MPARAM mp1) {
 
 MRESULT ValueSet::Char(MPARAM mp1, MPARAM mp2) {
     const USHORT flags = SHORT1FROMMP(mp1);
-    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return PassKeyToOwner(hwnd_, mp1, mp2);
+    if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     const LONG row = std::max<LONG>(selectedRow_, 1);
     const LONG column = std::max<LONG>(selectedColumn_, 1);
     const bool none = selectedRow_ == 0;
@@ -97,7 +97,7 @@ MRESULT ValueSet::Char(MPARAM mp1, MPARAM mp2) {
             NotifyOwner(hwnd_, VN_ENTER, MPFROM2SHORT(USHORT(selectedRow_), USHORT(selectedColumn_)));
             break;
         default:
-            return PassKeyToOwner(hwnd_, mp1, mp2);
+            return WinDefWindowProc(hwnd_, WM_CHAR, mp1, mp2);
     }
     return MRFROMLONG(TRUE);
 }

@@ -61,6 +61,8 @@ BOOL WinSetWindowUShort(HWND hwnd, LONG index, USHORT us);
 BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);
 BOOL WinSetWindowBits(HWND hwnd, LONG index, ULONG flData, ULONG flMask);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp);
+// Default processing: window texts through window params, WM_PAINT validates, WM_CLOSE posts WM_QUIT, and
+// WM_CHAR goes on to the owner (whose answer is returned; 0 without owner).
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Window text (through WM_SETWINDOWPARAMS / WM_QUERYWINDOWPARAMS, answered by WinDefWindowProc).

@@ -196,6 +196,25 @@ TEST_F(WindowTest, RelativesAndIds) {
     EXPECT_EQ(WinQueryAnchorBlock(a), hab);
 }
 
+// Default processing hands a key on to the owner, whose answer comes back; a window without owner answers 0.
+TEST_F(WindowTest, DefaultProcessingPassesKeysUpTheOwnerChain) {
+    const HWND top = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 100, 100, 0);
+    const HWND middle = CreateRecorder(HWND_DESKTOP, 2, 0, 0, 10, 10, 0, top);
+    const HWND focus = CreateRecorder(HWND_DESKTOP, 3, 0, 0, 10, 10, 0, middle);
+    SetHandler(top, [](HWND, ULONG msg, MPARAM, MPARAM) { return MRFROMLONG(msg == WM_CHAR ? 7 : 0); });
+    log.Clear();
+    const MPARAM mp1 = MPFROM2SHORT(KC_VIRTUALKEY, 0x010F);
+    const MPARAM mp2 = MPFROM2SHORT(0, VK_TAB);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(focus, WM_CHAR, mp1, mp2)), 7u);
+    EXPECT_TRUE(ExpectSequence(log.Take(),
+                               {{WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, focus},
+                                {WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, middle},
+                                {WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, top}},
+                               "up the owners"));
+    SetHandler(top, nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(top, WM_CHAR, mp1, mp2)), 0u);
+}
+
 TEST_F(WindowTest, EnumerationIsTopmostFirstAndSkipsWindowsDestroyedMeanwhile) {
     const HWND a = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 1, 1, 0);
     const HWND b = CreateRecorder(HWND_DESKTOP, 2, 0, 0, 1, 1, 0);
