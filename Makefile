@@ -4,12 +4,18 @@ RELEASE_DIR := build/release
 CMAKE_GEN   := -G Ninja
 JOBS        ?= $(shell nproc)
 
-.PHONY: all deps test bench demo fuzz clean
+.PHONY: all deps format check-format test bench demo fuzz clean
 
 all: test
 
 deps:
 	@scripts/install-deps
+
+format: deps
+	scripts/check-format --fix
+
+check-format: deps
+	scripts/check-format
 
 $(DEBUG_DIR)/build.ninja: deps
 	cmake -S . -B $(DEBUG_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DDRAVLEN_SANITIZE=ON
@@ -17,9 +23,11 @@ $(DEBUG_DIR)/build.ninja: deps
 $(RELEASE_DIR)/build.ninja: deps
 	cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
 
-test: deps $(DEBUG_DIR)/build.ninja
+# The Release build is part of the test: its -O3 warnings differ from Debug's, and demo and bench use it.
+test: check-format $(DEBUG_DIR)/build.ninja $(RELEASE_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS) --timeout 300
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 bench: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

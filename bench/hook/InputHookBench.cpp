@@ -40,7 +40,8 @@ void BM_MouseMoveAtEdgeAwaitingAcknowledge(benchmark::State& state) {
 
 void BM_CharThatIsNotAHotKey(benchmark::State& state) {
     const ULONG mp1 = KC_SCANCODE | KC_CHAR | (1u << 16) | (0x1Eu << 24);  // "a", no shift key
-    RunHook(state, InstalledState(), QMSG{NULLHANDLE, WM_CHAR, MPFROMLONG(mp1), MPFROMLONG('a'), 0, {0, 0}, 0});
+    RunHook(state, InstalledState(),
+            QMSG{NULLHANDLE, WM_CHAR, MPFROMLONG(mp1), MPFROMLONG('a'), 0, {0, 0}, 0});
 }
 
 }  // namespace

@@ -58,11 +58,11 @@ class Desktop {
   private:
     void AddProgram(int i, const char* clientClass, const char* file) {
         const std::string title = "Program " + std::to_string(i);
-        const HWND frame = WinCreateWindow(HWND_DESKTOP, "BenchFrame", title.c_str(), WS_VISIBLE, 0, 0, 100, 100,
-                                           NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+        const HWND frame = WinCreateWindow(HWND_DESKTOP, "BenchFrame", title.c_str(), WS_VISIBLE, 0, 0, 100,
+                                           100, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
         if (clientClass) {
-            const HWND client = WinCreateWindow(frame, clientClass, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP,
-                                                FID_CLIENT, nullptr, nullptr);
+            const HWND client = WinCreateWindow(frame, clientClass, "", WS_VISIBLE, 0, 0, 10, 10, frame,
+                                                HWND_TOP, FID_CLIENT, nullptr, nullptr);
             WinSetWindowPtr(client, QWL_USER, const_cast<char*>(file));
         }
         frames_.push_back(frame);
@@ -93,8 +93,12 @@ void BuildTaskList(benchmark::State& state, BOOL fZOrder) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_TaskListSwitchListOrder(benchmark::State& state) { BuildTaskList(state, FALSE); }
-void BM_TaskListZOrder(benchmark::State& state) { BuildTaskList(state, TRUE); }
+void BM_TaskListSwitchListOrder(benchmark::State& state) {
+    BuildTaskList(state, FALSE);
+}
+void BM_TaskListZOrder(benchmark::State& state) {
+    BuildTaskList(state, TRUE);
+}
 BENCHMARK(BM_TaskListSwitchListOrder)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaskListZOrder)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -122,8 +122,8 @@ FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontRequest& reque
     m.sNominalPointSize = m.sMinimumPointSize = m.sMaximumPointSize = static_cast<SHORT>(request.points * 10);
     m.fsDefn = FM_DEFN_OUTLINE;
     m.fsSelection = (request.bold ? FM_SEL_BOLD : 0) | (request.italic ? FM_SEL_ITALIC : 0) |
-                    (request.underscore ? FM_SEL_UNDERSCORE : 0) | (request.strikeout ? FM_SEL_STRIKEOUT : 0) |
-                    (request.outline ? FM_SEL_OUTLINE : 0);
+                    (request.underscore ? FM_SEL_UNDERSCORE : 0) |
+                    (request.strikeout ? FM_SEL_STRIKEOUT : 0) | (request.outline ? FM_SEL_OUTLINE : 0);
     m.idRegistry = 0;
     m.usCodePage = 1208;  // texts are UTF-8 (or Latin-1 when not valid UTF-8)
     return m;
@@ -180,7 +180,8 @@ std::shared_ptr<const Font> FontCatalog::Realise(const Face& face, const FontReq
     if (!scaled) return nullptr;
     FONTMETRICS metrics = ComputeMetrics(scaled.get(), request, pixels);
     CopyName(metrics.szFamilyname, face.family);
-    CopyName(metrics.szFacename, face.family + (request.bold ? " Bold" : "") + (request.italic ? " Italic" : ""));
+    CopyName(metrics.szFacename,
+             face.family + (request.bold ? " Bold" : "") + (request.italic ? " Italic" : ""));
     metrics.lMatch = static_cast<LONG>(fonts_.size() + 1);
     auto font = std::make_shared<const Font>(std::move(scaled), metrics);
     fonts_.emplace(key, font);

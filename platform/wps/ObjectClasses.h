@@ -2,10 +2,10 @@
 // instances, each method available from a system version on.
 #pragma once
 
-#include "platform/wps.h"
-
 #include <map>
 #include <string>
+
+#include "platform/wps.h"
 
 struct SOMObject {
     SOMClass* klass = nullptr;

@@ -28,7 +28,9 @@ std::mutex& IdentifiersLock() {
     return lock;
 }
 
-const ObjectClass* AsClass(SOMObject* object) { return static_cast<const ObjectClass*>(object); }
+const ObjectClass* AsClass(SOMObject* object) {
+    return static_cast<const ObjectClass*>(object);
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ somId somIdFromString(PCSZ pszName) {
     return &*Identifiers().insert(somIdName{pszName}).first;
 }
 
-PCSZ somStringFromId(somId id) { return id ? id->name.c_str() : nullptr; }
+PCSZ somStringFromId(somId id) {
+    return id ? id->name.c_str() : nullptr;
+}
 
 SOMClass* somFindClass(somId classId) {
     if (!classId) return nullptr;
@@ -46,7 +50,9 @@ SOMClass* somFindClass(somId classId) {
     return ObjectClasses::Get().Find(classId->name);
 }
 
-SOMClass* somGetClass(SOMObject* somSelf) { return somSelf ? somSelf->klass : nullptr; }
+SOMClass* somGetClass(SOMObject* somSelf) {
+    return somSelf ? somSelf->klass : nullptr;
+}
 
 BOOL somRespondsTo(SOMObject* somSelf, somId methodId) {
     somMethodPtr method = nullptr;
@@ -59,6 +65,10 @@ BOOL somFindMethod(SOMClass* cls, somId methodId, somMethodPtr* pMethod) {
     return *pMethod ? TRUE : FALSE;
 }
 
-WPObject* wpclsQueryObjectFromFrame(SOMClass*, HWND) { return nullptr; }
+WPObject* wpclsQueryObjectFromFrame(SOMClass*, HWND) {
+    return nullptr;
+}
 
-HPOINTER wpQueryIcon(WPObject*) { return NULLHANDLE; }
+HPOINTER wpQueryIcon(WPObject*) {
+    return NULLHANDLE;
+}

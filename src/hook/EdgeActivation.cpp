@@ -8,7 +8,9 @@ namespace {
 
 constexpr USHORT kShiftKeys = KC_SHIFT | KC_CTRL | KC_ALT;
 
-bool Removes(ULONG fs) { return (fs & PM_REMOVE) != 0; }
+bool Removes(ULONG fs) {
+    return (fs & PM_REMOVE) != 0;
+}
 
 // One show or hide request at a time: fWaitAck stays set until the bar acknowledges, or is cleared again at
 // once when the post fails so that the next move tries again.

@@ -5,7 +5,8 @@
 extern "C" const EXPORTENTRY DosExportTable[] = {
     {ORD_HOOKINSTALL, "HookInstall", reinterpret_cast<PFN>(&HookInstall)},
     {ORD_HOOKREMOVE, "HookRemove", reinterpret_cast<PFN>(&HookRemove)},
-    {ORD_HOOKSETNEWDRAVLENLOCATION, "HookSetNewDravlenLocation", reinterpret_cast<PFN>(&HookSetNewDravlenLocation)},
+    {ORD_HOOKSETNEWDRAVLENLOCATION, "HookSetNewDravlenLocation",
+     reinterpret_cast<PFN>(&HookSetNewDravlenLocation)},
     {ORD_HOOKSHOWDRAVLENACKNOWLEDGE, "HookShowDravlenAcknowledge",
      reinterpret_cast<PFN>(&HookShowDravlenAcknowledge)},
     {ORD_HOOKENABLEINPUTHOOK, "HookEnableInputHook", reinterpret_cast<PFN>(&HookEnableInputHook)},

@@ -4,7 +4,8 @@
 
 #include "platform/types.h"
 
-inline constexpr ULONG HOOK_VERSION = 0x01060004;  // release 2.62 (262) in the high half, revision 4 in the low
+inline constexpr ULONG HOOK_VERSION =
+    0x01060004;  // release 2.62 (262) in the high half, revision 4 in the low
 
 enum HookOrdinal : ULONG {
     ORD_HOOKINSTALL = 1,

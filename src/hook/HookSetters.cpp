@@ -2,13 +2,21 @@
 #include "HookExports.h"
 #include "HookShared.h"
 
-void HookSetNewDravlenLocation(ULONG location) { SharedHookState().location = location; }
+void HookSetNewDravlenLocation(ULONG location) {
+    SharedHookState().location = location;
+}
 
-void HookShowDravlenAcknowledge() { SharedHookState().fWaitAck = FALSE; }
+void HookShowDravlenAcknowledge() {
+    SharedHookState().fWaitAck = FALSE;
+}
 
-void HookEnableInputHook(BOOL fEnable) { SharedHookState().fInputHook = fEnable; }
+void HookEnableInputHook(BOOL fEnable) {
+    SharedHookState().fInputHook = fEnable;
+}
 
-void HookEnableHotKeys(BOOL fEnable) { SharedHookState().fHotKeys = fEnable; }
+void HookEnableHotKeys(BOOL fEnable) {
+    SharedHookState().fHotKeys = fEnable;
+}
 
 void HookSetHotKeys(ULONG flags, UCHAR scanForward, UCHAR scanReverse) {
     HookShared& shared = SharedHookState();
@@ -17,6 +25,10 @@ void HookSetHotKeys(ULONG flags, UCHAR scanForward, UCHAR scanReverse) {
     shared.hotKeyScan2 = scanReverse;
 }
 
-void HookSetDelay(ULONG delay) { SharedHookState().delay = delay; }
+void HookSetDelay(ULONG delay) {
+    SharedHookState().delay = delay;
+}
 
-ULONG HookVersion() { return HOOK_VERSION; }
+ULONG HookVersion() {
+    return HOOK_VERSION;
+}

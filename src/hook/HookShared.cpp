@@ -7,4 +7,6 @@ constinit HookShared hookShared;
 
 }  // namespace
 
-HookShared& SharedHookState() { return hookShared; }
+HookShared& SharedHookState() {
+    return hookShared;
+}

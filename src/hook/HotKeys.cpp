@@ -7,7 +7,9 @@
 
 namespace {
 
-bool Removes(ULONG fs) { return (fs & PM_REMOVE) != 0; }
+bool Removes(ULONG fs) {
+    return (fs & PM_REMOVE) != 0;
+}
 
 // A thread that only peeks would see the key again: take it out of the queue. The hook runs once more for
 // it, with PM_REMOVE, and does the posting there.

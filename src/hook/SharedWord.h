@@ -6,7 +6,7 @@
 
 template <typename T>
 class SharedWord {
-public:
+  public:
     constexpr SharedWord(T value = T{}) : value_(value) {}
     SharedWord(const SharedWord&) = delete;
     SharedWord& operator=(const SharedWord&) = delete;
@@ -17,7 +17,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::atomic<T> value_;
     static_assert(std::atomic<T>::is_always_lock_free, "a shared word must be a plain machine word");
 };

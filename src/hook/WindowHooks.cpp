@@ -18,7 +18,9 @@ std::string_view ReadClassName(HWND hwnd, char (&buffer)[12]) {
     return {buffer, static_cast<std::size_t>(std::clamp<LONG>(length, 0, sizeof buffer - 1))};
 }
 
-bool IsGoldenCommPassClass(std::string_view name) { return name == "READMSG" || name == "GCP_Listbox"; }
+bool IsGoldenCommPassClass(std::string_view name) {
+    return name == "READMSG" || name == "GCP_Listbox";
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void SendMsgHook(const HookShared& shared, const SMHSTRUCT& smh) {
     PostToBar(shared, kMessageOfKind[kind], LONGFROMMP(smh.mp2));
 }
 
-void SendMsgHook(HAB, PSMHSTRUCT psmh, BOOL) { SendMsgHook(SharedHookState(), *psmh); }
+void SendMsgHook(HAB, PSMHSTRUCT psmh, BOOL) {
+    SendMsgHook(SharedHookState(), *psmh);
+}
 
 BOOL DestroyWindowHook(const HookShared& shared, HWND hwnd) {
     char buffer[12] = {};
@@ -37,4 +41,6 @@ BOOL DestroyWindowHook(const HookShared& shared, HWND hwnd) {
     return TRUE;
 }
 
-BOOL DestroyWindowHook(HAB, HWND hwnd, ULONG) { return DestroyWindowHook(SharedHookState(), hwnd); }
+BOOL DestroyWindowHook(HAB, HWND hwnd, ULONG) {
+    return DestroyWindowHook(SharedHookState(), hwnd);
+}

@@ -9,7 +9,9 @@ namespace {
 constexpr char kMessageClass[] = "READMSG";
 constexpr char kIndexClass[] = "GCP_Listbox";
 
-bool IsVisibleFrame(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & WS_VISIBLE; }
+bool IsVisibleFrame(HWND hwnd) {
+    return WinQueryWindowULong(hwnd, QWL_STYLE) & WS_VISIBLE;
+}
 
 }  // namespace
 

@@ -8,9 +8,8 @@
 namespace {
 
 SearchResult FindItem(const IconCacheItem* items, LONG count, HSWITCH hswitch) {
-    return BinarySearch(items, count, [hswitch](const IconCacheItem& item) {
-        return CompareHandles(hswitch, item.hswitch);
-    });
+    return BinarySearch(
+        items, count, [hswitch](const IconCacheItem& item) { return CompareHandles(hswitch, item.hswitch); });
 }
 
 }  // namespace

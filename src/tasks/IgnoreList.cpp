@@ -8,13 +8,13 @@
 namespace {
 
 SearchResult FindTitle(const IgnoreTitle* titles, LONG count, PCSZ pszTitle) {
-    return BinarySearch(titles, count, [pszTitle](const IgnoreTitle& slot) {
-        return std::strcmp(pszTitle, slot.pszTitle);
-    });
+    return BinarySearch(titles, count,
+                        [pszTitle](const IgnoreTitle& slot) { return std::strcmp(pszTitle, slot.pszTitle); });
 }
 
 SearchResult FindHandle(const HSWITCH* handles, LONG count, HSWITCH hswitch) {
-    return BinarySearch(handles, count, [hswitch](HSWITCH element) { return CompareHandles(hswitch, element); });
+    return BinarySearch(handles, count,
+                        [hswitch](HSWITCH element) { return CompareHandles(hswitch, element); });
 }
 
 // The entry's title, terminated whatever the platform left in the record.
@@ -31,7 +31,9 @@ void WriteState(HSWITCH hswitch, SWCNTRL& entry, BOOL fInvisible, BOOL fNotJumpa
 
 }  // namespace
 
-bool IgnoreList::Contains(HSWITCH hswitch) const { return FindHandle(handles, handleCount, hswitch).found; }
+bool IgnoreList::Contains(HSWITCH hswitch) const {
+    return FindHandle(handles, handleCount, hswitch).found;
+}
 
 bool IgnoreList::OnSwitchEntryAdded(HSWITCH hswitch) {
     if (Contains(hswitch)) return true;
@@ -47,7 +49,8 @@ void IgnoreList::IgnoreSwitchEntry(HSWITCH hswitch) {
     SWCNTRL entry;
     if (Contains(hswitch) || WinQuerySwitchEntry(hswitch, &entry) != NO_ERROR) return;
     const SearchResult title = FindTitle(titles, titleCount, TitleOf(entry));
-    if (!title.found) InsertAt(titles, titleCount, title.index, IgnoreTitle{MemStrDup(entry.szSwtitle), nullptr});
+    if (!title.found)
+        InsertAt(titles, titleCount, title.index, IgnoreTitle{MemStrDup(entry.szSwtitle), nullptr});
     Ignore(title.index, hswitch, entry);
 }
 
@@ -67,8 +70,10 @@ void IgnoreList::OnSwitchEntryRemoved(HSWITCH hswitch) {
     for (LONG i = 0; i < titleCount; ++i) {
         for (IgnoreNode* node = titles[i].nodes; node; node = node->next) {
             if (node->hswitch != hswitch) continue;
-            if (node->prev) node->prev->next = node->next;
-            else titles[i].nodes = node->next;
+            if (node->prev)
+                node->prev->next = node->next;
+            else
+                titles[i].nodes = node->next;
             if (node->next) node->next->prev = node->prev;
             MemFree(node);
             return;
@@ -80,7 +85,8 @@ void IgnoreList::SetFlags(BOOL fInvisible, BOOL fNotJumpable) {
     if (fInvisible == fIgnoreInvisible && fNotJumpable == fIgnoreNotJumpable) return;
     for (LONG i = 0; i < handleCount; ++i) {
         SWCNTRL entry;
-        if (WinQuerySwitchEntry(handles[i], &entry) == NO_ERROR) WriteState(handles[i], entry, fInvisible, fNotJumpable);
+        if (WinQuerySwitchEntry(handles[i], &entry) == NO_ERROR)
+            WriteState(handles[i], entry, fInvisible, fNotJumpable);
     }
     fIgnoreInvisible = fInvisible;
     fIgnoreNotJumpable = fNotJumpable;

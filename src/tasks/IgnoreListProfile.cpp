@@ -66,9 +66,8 @@ void IgnoreList::ListTitle(PCSZ pszTitle, ULONG length) {
     auto* copy = static_cast<PSZ>(MemAlloc(length + 1));
     std::memcpy(copy, pszTitle, length);
     copy[length] = '\0';
-    const SearchResult at = BinarySearch(titles, titleCount, [copy](const IgnoreTitle& slot) {
-        return std::strcmp(copy, slot.pszTitle);
-    });
+    const SearchResult at = BinarySearch(
+        titles, titleCount, [copy](const IgnoreTitle& slot) { return std::strcmp(copy, slot.pszTitle); });
     if (at.found) {
         MemFree(copy);
         return;

@@ -10,7 +10,8 @@ ULONG IniQuerySize(PCSZ pszKey) {
 
 BOOL IniRead(PCSZ pszKey, PVOID buffer, ULONG length) {
     ULONG size = 0;
-    if (!PrfQueryProfileSize(HINI_USERPROFILE, kIniApplication, pszKey, &size) || size != length) return FALSE;
+    if (!PrfQueryProfileSize(HINI_USERPROFILE, kIniApplication, pszKey, &size) || size != length)
+        return FALSE;
     ULONG read = length;
     return PrfQueryProfileData(HINI_USERPROFILE, kIniApplication, pszKey, buffer, &read) && read == length;
 }

@@ -10,7 +10,8 @@ inline constexpr char kIniApplication[] = "Dravlen_KVW";
 ULONG IniQuerySize(PCSZ pszKey);
 
 // Reads the key's value into `buffer`; TRUE only when the value fills all `length` bytes. A value of another
-// length (a damaged profile) counts as unreadable, so the caller keeps its default rather than a half-read one.
+// length (a damaged profile) counts as unreadable, so the caller keeps its default rather than a half-read
+// one.
 BOOL IniRead(PCSZ pszKey, PVOID buffer, ULONG length);
 
 // Writes `length` bytes as the key's value; null data deletes the key.

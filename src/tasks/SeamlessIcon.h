@@ -16,7 +16,9 @@ constexpr ULONG FlatFromFarPointer(ULONG farPointer) {
     return ((farPointer >> 16) >> 3 << 16) + (farPointer & 0xFFFF);
 }
 // The shared memory object holding a flat address starts at its 64 KB boundary.
-constexpr ULONG SharedBaseOf(ULONG flat) { return flat & 0xFFFF0000; }
+constexpr ULONG SharedBaseOf(ULONG flat) {
+    return flat & 0xFFFF0000;
+}
 
 // Loads the icon of the file name a far pointer locates, with read access to its shared memory object held
 // around the load; 0 when the access is refused.

@@ -47,4 +47,6 @@ void RemoveAt(T*& elements, LONG& count, LONG index) {
     elements = static_cast<T*>(MemRealloc(elements, static_cast<ULONG>(count * sizeof(T))));
 }
 
-inline int CompareHandles(ULONG key, ULONG element) { return key < element ? -1 : (key > element ? 1 : 0); }
+inline int CompareHandles(ULONG key, ULONG element) {
+    return key < element ? -1 : (key > element ? 1 : 0);
+}

@@ -5,7 +5,9 @@
 #include "foundation/GuardedHeap.h"
 #include "platform/win.h"
 
-HAB DesktopAnchorBlock() { return WinQueryAnchorBlock(HWND_DESKTOP); }
+HAB DesktopAnchorBlock() {
+    return WinQueryAnchorBlock(HWND_DESKTOP);
+}
 
 SwitchListSnapshot::SwitchListSnapshot() {
     const HAB hab = DesktopAnchorBlock();

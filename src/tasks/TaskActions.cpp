@@ -11,11 +11,17 @@ constexpr ULONG kMenuIsItemValid = 0x0193;
 // WM_SYSCOMMAND's mp2 for a command chosen from a menu with the pointer.
 constexpr ULONG kSourceMenuByPointer = 0x00010002;
 
-bool Exists(HWND hwnd) { return WinIsWindow(DesktopAnchorBlock(), hwnd); }
+bool Exists(HWND hwnd) {
+    return WinIsWindow(DesktopAnchorBlock(), hwnd);
+}
 
-bool IsFrame(HWND hwnd) { return LONGFROMMR(WinSendMsg(hwnd, WM_QUERYFRAMEINFO, MPVOID, MPVOID)) & FI_FRAME; }
+bool IsFrame(HWND hwnd) {
+    return LONGFROMMR(WinSendMsg(hwnd, WM_QUERYFRAMEINFO, MPVOID, MPVOID)) & FI_FRAME;
+}
 
-void Position(HWND hwnd, ULONG fl) { WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, fl); }
+void Position(HWND hwnd, ULONG fl) {
+    WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, fl);
+}
 
 bool IsMenuItemValid(HWND hwndMenu, USHORT command) {
     return LONGFROMMR(WinSendMsg(hwndMenu, kMenuIsItemValid, MPFROM2SHORT(command, 1), MPVOID)) != 0;

@@ -22,13 +22,16 @@ bool IsUsableBitmap(HBITMAP hbm) {
 
 // The frame's own icon if usable, else the switch list's if usable, else 0.
 HPOINTER FrameIcon(const SWCNTRL& record) {
-    const auto hptrFrame = static_cast<HPOINTER>(LONGFROMMR(WinSendMsg(record.hwnd, WM_QUERYICON, MPVOID, MPVOID)));
+    const auto hptrFrame =
+        static_cast<HPOINTER>(LONGFROMMR(WinSendMsg(record.hwnd, WM_QUERYICON, MPVOID, MPVOID)));
     if (IsUsableIcon(hptrFrame)) return hptrFrame;
     if (IsUsableIcon(record.hwndIcon)) return record.hwndIcon;
     return NULLHANDLE;
 }
 
-bool IsPmOrDefault(ULONG bProgType) { return bProgType == PROG_PM || bProgType == PROG_DEFAULT; }
+bool IsPmOrDefault(ULONG bProgType) {
+    return bProgType == PROG_PM || bProgType == PROG_DEFAULT;
+}
 
 }  // namespace
 
@@ -36,8 +39,8 @@ bool IsUsableIcon(HPOINTER hptr) {
     if (hptr == NULLHANDLE) return false;
     POINTERINFO info{};
     if (!WinQueryPointerInfo(hptr, &info) || info.hbmPointer == NULLHANDLE) return false;
-    return IsUsableBitmap(info.hbmPointer) && IsUsableBitmap(info.hbmColor) && IsUsableBitmap(info.hbmMiniPointer) &&
-           IsUsableBitmap(info.hbmMiniColor);
+    return IsUsableBitmap(info.hbmPointer) && IsUsableBitmap(info.hbmColor) &&
+           IsUsableBitmap(info.hbmMiniPointer) && IsUsableBitmap(info.hbmMiniColor);
 }
 
 WPObject* ObjectFromFrame(HWND hwndFrame) {

@@ -20,8 +20,8 @@ bool IsIgnored(HSWITCH hswitch) {
 
 // A record of the snapshot becomes a task when its window exists, it is visible and it is not ignored.
 bool IsAdmitted(const SWENTRY& record) {
-    return WinIsWindow(DesktopAnchorBlock(), record.swctl.hwnd) && (record.swctl.uchVisibility & SWL_VISIBLE) &&
-           !IsIgnored(record.hswitch);
+    return WinIsWindow(DesktopAnchorBlock(), record.swctl.hwnd) &&
+           (record.swctl.uchVisibility & SWL_VISIBLE) && !IsIgnored(record.hswitch);
 }
 
 // Calls `visit` for each child of the desktop, topmost first.
@@ -72,7 +72,8 @@ void TaskList::BuildInSwitchListOrder(BOOL fGcpMsg, BOOL fGcpIndex) {
 
 void TaskList::AddGcpWindows(BOOL fGcpMsg, BOOL fGcpIndex) {
     ForEachTopLevelWindow([&](HWND hwnd) {
-        if (WinQuerySwitchHandle(hwnd, 0) == NULLHANDLE && IsGcpWindow(hwnd, fGcpMsg, fGcpIndex)) AddGcpWindow(hwnd);
+        if (WinQuerySwitchHandle(hwnd, 0) == NULLHANDLE && IsGcpWindow(hwnd, fGcpMsg, fGcpIndex))
+            AddGcpWindow(hwnd);
     });
 }
 

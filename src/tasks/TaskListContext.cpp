@@ -21,7 +21,9 @@ PFNOBJECTFROMFRAME FindObjectFromFrame(SOMClass* desktopClass) {
 
 }  // namespace
 
-const TaskListContext& TaskListContext::Get() { return context; }
+const TaskListContext& TaskListContext::Get() {
+    return context;
+}
 
 void TaskListContext::SetUp(IgnoreList* ignoreList, IconCache* iconCache) {
     if (context.fSetUp) return;

@@ -16,7 +16,9 @@ constexpr ULONG kMaxText = 255;
 constexpr ULONG kSwitchTitleLength = 63;
 constexpr char kAtomSeparator[] = " - ";
 
-bool IsFrame(HWND hwnd) { return LONGFROMMR(WinSendMsg(hwnd, WM_QUERYFRAMEINFO, MPVOID, MPVOID)) & FI_FRAME; }
+bool IsFrame(HWND hwnd) {
+    return LONGFROMMR(WinSendMsg(hwnd, WM_QUERYFRAMEINFO, MPVOID, MPVOID)) & FI_FRAME;
+}
 
 void CopyBaseTitle(HWND hwnd, PCSZ pszSwtitle, PSZ work) {
     work[0] = '\0';
@@ -41,7 +43,9 @@ void AppendDocumentAtom(HWND hwnd, PSZ work) {
     std::strcat(work, name);
 }
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 

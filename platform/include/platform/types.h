@@ -63,31 +63,77 @@ using PFNWP = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 using PFN = void (*)();
 
 // Packing and unpacking of message parameters. The 16-bit halves are the halves of the low 32 bits.
-constexpr MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
-constexpr MPARAM MPFROMP(const void* p) { return const_cast<void*>(p); }
-constexpr MPARAM MPFROMHWND(HWND h) { return MPFROMLONG(h); }
-constexpr MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-constexpr MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) { return MPFROMLONG(ULONG(lo) | (ULONG(hi) << 16)); }
+constexpr MPARAM MPFROMLONG(ULONG l) {
+    return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l));
+}
+constexpr MPARAM MPFROMP(const void* p) {
+    return const_cast<void*>(p);
+}
+constexpr MPARAM MPFROMHWND(HWND h) {
+    return MPFROMLONG(h);
+}
+constexpr MPARAM MPFROMSHORT(USHORT s) {
+    return MPFROMLONG(s);
+}
+constexpr MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) {
+    return MPFROMLONG(ULONG(lo) | (ULONG(hi) << 16));
+}
 constexpr MPARAM MPVOID = nullptr;
-inline ULONG LONGFROMMP(MPARAM mp) { return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp)); }
-inline USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) & 0xFFFF); }
-inline USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>(LONGFROMMP(mp) >> 16); }
-inline HWND HWNDFROMMP(MPARAM mp) { return LONGFROMMP(mp); }
-inline PVOID PVOIDFROMMP(MPARAM mp) { return mp; }
-constexpr MRESULT MRFROMLONG(ULONG l) { return MPFROMLONG(l); }
-constexpr MRESULT MRFROMP(const void* p) { return const_cast<void*>(p); }
-constexpr MRESULT MRFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-constexpr MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) { return MPFROM2SHORT(lo, hi); }
-inline ULONG LONGFROMMR(MRESULT mr) { return LONGFROMMP(mr); }
-inline USHORT SHORT1FROMMR(MRESULT mr) { return SHORT1FROMMP(mr); }
-inline USHORT SHORT2FROMMR(MRESULT mr) { return SHORT2FROMMP(mr); }
-inline PVOID PVOIDFROMMR(MRESULT mr) { return mr; }
+inline ULONG LONGFROMMP(MPARAM mp) {
+    return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp));
+}
+inline USHORT SHORT1FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(LONGFROMMP(mp) & 0xFFFF);
+}
+inline USHORT SHORT2FROMMP(MPARAM mp) {
+    return static_cast<USHORT>(LONGFROMMP(mp) >> 16);
+}
+inline HWND HWNDFROMMP(MPARAM mp) {
+    return LONGFROMMP(mp);
+}
+inline PVOID PVOIDFROMMP(MPARAM mp) {
+    return mp;
+}
+constexpr MRESULT MRFROMLONG(ULONG l) {
+    return MPFROMLONG(l);
+}
+constexpr MRESULT MRFROMP(const void* p) {
+    return const_cast<void*>(p);
+}
+constexpr MRESULT MRFROMSHORT(USHORT s) {
+    return MPFROMLONG(s);
+}
+constexpr MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) {
+    return MPFROM2SHORT(lo, hi);
+}
+inline ULONG LONGFROMMR(MRESULT mr) {
+    return LONGFROMMP(mr);
+}
+inline USHORT SHORT1FROMMR(MRESULT mr) {
+    return SHORT1FROMMP(mr);
+}
+inline USHORT SHORT2FROMMR(MRESULT mr) {
+    return SHORT2FROMMP(mr);
+}
+inline PVOID PVOIDFROMMR(MRESULT mr) {
+    return mr;
+}
 
-constexpr USHORT LOUSHORT(ULONG l) { return static_cast<USHORT>(l & 0xFFFF); }
-constexpr USHORT HIUSHORT(ULONG l) { return static_cast<USHORT>(l >> 16); }
-constexpr ULONG MAKEULONG(USHORT lo, USHORT hi) { return ULONG(lo) | (ULONG(hi) << 16); }
-constexpr UCHAR LOBYTE(USHORT w) { return static_cast<UCHAR>(w & 0xFF); }
-constexpr UCHAR HIBYTE(USHORT w) { return static_cast<UCHAR>(w >> 8); }
+constexpr USHORT LOUSHORT(ULONG l) {
+    return static_cast<USHORT>(l & 0xFFFF);
+}
+constexpr USHORT HIUSHORT(ULONG l) {
+    return static_cast<USHORT>(l >> 16);
+}
+constexpr ULONG MAKEULONG(USHORT lo, USHORT hi) {
+    return ULONG(lo) | (ULONG(hi) << 16);
+}
+constexpr UCHAR LOBYTE(USHORT w) {
+    return static_cast<UCHAR>(w & 0xFF);
+}
+constexpr UCHAR HIBYTE(USHORT w) {
+    return static_cast<UCHAR>(w >> 8);
+}
 
 struct POINTL {
     LONG x;

@@ -6,8 +6,9 @@
 // page, and the thumb is dragged. Keyboard: up, down,
 // page up, page down, home and end move the cursor item (and, with single selection, the selection);
 // space toggles the cursor item with LS_MULTIPLESEL; left and right scroll horizontally; enter sends
-// LN_ENTER; a character moves the cursor to the next item that starts with it, in either case. Every change of selection, by the user or by LM_SELECTITEM, sends LN_SELECT to the owner
-// (WM_CONTROL, mp1 = id and code, mp2 = the list box).
+// LN_ENTER; a character moves the cursor to the next item that starts with it, in either case. Every change
+// of selection, by the user or by LM_SELECTITEM, sends LN_SELECT to the owner (WM_CONTROL, mp1 = id and code,
+// mp2 = the list box).
 #pragma once
 
 #include "platform/types.h"

@@ -39,7 +39,8 @@ TEST_F(WpsSeamTest, ClassMethodIsOfferedFromTheWarpLevelOn) {
         platform::SetSystemVersion(c.major, c.minor);
         EXPECT_EQ(somRespondsTo(Desktop(), ObjectFromFrame()), c.offered ? TRUE : FALSE);
         somMethodPtr method = nullptr;
-        EXPECT_EQ(somFindMethod(somGetClass(Desktop()), ObjectFromFrame(), &method), c.offered ? TRUE : FALSE);
+        EXPECT_EQ(somFindMethod(somGetClass(Desktop()), ObjectFromFrame(), &method),
+                  c.offered ? TRUE : FALSE);
         EXPECT_EQ(method, c.offered ? PFN(&wpclsQueryObjectFromFrame) : nullptr);
     }
 }

@@ -16,10 +16,18 @@ struct Probe {
 };
 
 constexpr Probe kProbes[] = {
-    {"bottom-left", 0, 0},         {"bottom-right", kXMax, 0},       {"top-left", 0, kYMax},
-    {"top-right", kXMax, kYMax},   {"bottom", 500, 0},               {"top", 500, kYMax},
-    {"left", 0, 300},              {"right", kXMax, 300},            {"middle", 500, 300},
-    {"below top-left", 0, kYMax - 1}, {"right of top-left", 1, kYMax}, {"above bottom-right", kXMax, 1},
+    {"bottom-left", 0, 0},
+    {"bottom-right", kXMax, 0},
+    {"top-left", 0, kYMax},
+    {"top-right", kXMax, kYMax},
+    {"bottom", 500, 0},
+    {"top", 500, kYMax},
+    {"left", 0, 300},
+    {"right", kXMax, 300},
+    {"middle", 500, 300},
+    {"below top-left", 0, kYMax - 1},
+    {"right of top-left", 1, kYMax},
+    {"above bottom-right", kXMax, 1},
     {"left of bottom-right", kXMax - 1, 0},
 };
 

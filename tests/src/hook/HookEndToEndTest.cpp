@@ -60,7 +60,7 @@ MRESULT AppWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 // The bar thread: its window along the bottom edge, hidden; hooks installed after it exists and removed
 // before it goes.
 class BarThread {
-public:
+  public:
     BarThread() : thread_([this] { Run(); }) { hwndBar_ = ready_.get_future().get(); }
     ~BarThread() {
         WinPostMsg(hwndBar_, WM_QUIT, MPVOID, MPVOID);
@@ -68,13 +68,13 @@ public:
     }
     HWND Window() const { return hwndBar_; }
 
-private:
+  private:
     void Run() {
         const HAB hab = WinInitialize(0);
         const HMQ hmq = WinCreateMsgQueue(hab, 100);
         WinRegisterClass(hab, kBarClass, BarWindowProc, 0, 0);
-        const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kBarClass, "", 0, 0, 0, 1024, 40, NULLHANDLE, HWND_TOP, 0,
-                                          nullptr, nullptr);
+        const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kBarClass, "", 0, 0, 0, 1024, 40, NULLHANDLE,
+                                          HWND_TOP, 0, nullptr, nullptr);
         HookInstall(hwnd, 2);
         ready_.set_value(hwnd);
         QMSG qmsg{};
@@ -90,12 +90,14 @@ private:
     std::thread thread_;
 };
 
-MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
 
 }  // namespace
 
 class HookEndToEnd : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         platform::sim::UseVirtualClock(true);
         TakeReceived();
@@ -104,10 +106,10 @@ public:
         WinRegisterClass(hab, kAppClass, AppWindowProc, 0, 0);
         WinRegisterClass(hab, "WindowList", PlainWindowProc, 0, 0);
         WinRegisterClass(hab, "READMSG", PlainWindowProc, 0, 0);
-        app = WinCreateWindow(HWND_DESKTOP, kAppClass, "", WS_VISIBLE, 0, 0, 1024, 768, NULLHANDLE, HWND_TOP, 0,
-                              nullptr, nullptr);
-        windowList = WinCreateWindow(app, "WindowList", "", WS_VISIBLE, 0, 0, 10, 10, app, HWND_TOP, FID_CLIENT,
-                                     nullptr, nullptr);
+        app = WinCreateWindow(HWND_DESKTOP, kAppClass, "", WS_VISIBLE, 0, 0, 1024, 768, NULLHANDLE, HWND_TOP,
+                              0, nullptr, nullptr);
+        windowList = WinCreateWindow(app, "WindowList", "", WS_VISIBLE, 0, 0, 10, 10, app, HWND_TOP,
+                                     FID_CLIENT, nullptr, nullptr);
         WinSetFocus(HWND_DESKTOP, app);
     }
     void TearDown() override {
@@ -168,9 +170,10 @@ TEST_F(HookEndToEnd, WindowListNotificationsAndGoldenCommPassWindowsReachTheBar)
     BarThread bar;
     WinSendMsg(windowList, WM_SWITCHLISTNOTIFY, MPFROM2SHORT(SLN_ADDED, 0), MPFROMLONG(0x42));
     WinSendMsg(windowList, WM_SWITCHLISTNOTIFY, MPFROM2SHORT(SLN_REMOVED, 0), MPFROMLONG(0x42));
-    const HWND gcpFrame = WinCreateWindow(HWND_DESKTOP, kAppClass, "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0,
-                                          nullptr, nullptr);
-    WinCreateWindow(gcpFrame, "READMSG", "", 0, 0, 0, 10, 10, gcpFrame, HWND_TOP, FID_CLIENT, nullptr, nullptr);
+    const HWND gcpFrame = WinCreateWindow(HWND_DESKTOP, kAppClass, "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP,
+                                          0, nullptr, nullptr);
+    WinCreateWindow(gcpFrame, "READMSG", "", 0, 0, 0, 10, 10, gcpFrame, HWND_TOP, FID_CLIENT, nullptr,
+                    nullptr);
     WinDestroyWindow(gcpFrame);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
     EXPECT_EQ(TakeReceived(),

@@ -14,7 +14,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
 
 template <typename Fn>
 Fn ProcByOrdinal(HMODULE hmod, ULONG ordinal) {
@@ -32,7 +34,7 @@ struct HookProcs {
 }  // namespace
 
 class HookInterface : public HookTest {
-public:
+  public:
     void SetUp() override {
         HookTest::SetUp();
         platform::sim::EchoMessageBoxes(false);
@@ -43,8 +45,8 @@ public:
     HWND CreateWindowList() {
         WinRegisterClass(hab, "WindowList", PlainWindowProc, 0, 0);
         const HWND frame = CreateTopWindow(0, 0, 300, 300);
-        const HWND client = WinCreateWindow(frame, "WindowList", "", WS_VISIBLE, 0, 0, 300, 300, frame, HWND_TOP,
-                                            FID_CLIENT, nullptr, nullptr);
+        const HWND client = WinCreateWindow(frame, "WindowList", "", WS_VISIBLE, 0, 0, 300, 300, frame,
+                                            HWND_TOP, FID_CLIENT, nullptr, nullptr);
         windows.insert(windows.begin(), client);
         return client;
     }
@@ -64,11 +66,11 @@ TEST(HookModule, LoadValues) {
     EXPECT_EQ(fresh.hotKeyFlags, 0x30u);
     EXPECT_EQ(fresh.hotKeyScan1, 0x34);
     EXPECT_EQ(fresh.hotKeyScan2, 0x33);
-    for (ULONG value : {ULONG(fresh.hmodHook), ULONG(fresh.hwndBar), ULONG(fresh.fBarShown), ULONG(fresh.fWaitAck),
-                        ULONG(fresh.location), ULONG(fresh.xMax), ULONG(fresh.yMax), ULONG(fresh.hwndWindowList),
-                        ULONG(fresh.hmqWindowList), ULONG(fresh.fCycling), ULONG(fresh.fHotKeys),
-                        ULONG(fresh.fInputHookSet), ULONG(fresh.fSendMsgHookSet), ULONG(fresh.fDestroyHookSet),
-                        ULONG(fresh.delay), ULONG(fresh.fDelayPending)}) {
+    for (ULONG value : {ULONG(fresh.hmodHook), ULONG(fresh.hwndBar), ULONG(fresh.fBarShown),
+                        ULONG(fresh.fWaitAck), ULONG(fresh.location), ULONG(fresh.xMax), ULONG(fresh.yMax),
+                        ULONG(fresh.hwndWindowList), ULONG(fresh.hmqWindowList), ULONG(fresh.fCycling),
+                        ULONG(fresh.fHotKeys), ULONG(fresh.fInputHookSet), ULONG(fresh.fSendMsgHookSet),
+                        ULONG(fresh.fDestroyHookSet), ULONG(fresh.delay), ULONG(fresh.fDelayPending)}) {
         EXPECT_EQ(value, 0u);
     }
 }
@@ -121,8 +123,8 @@ TEST_F(HookInterface, InstallResetsTheStateAndSetsTheHooks) {
     EXPECT_EQ(shared.hotKeyFlags, 0x30u);
     EXPECT_EQ(shared.hotKeyScan1, 0x34);
     EXPECT_EQ(shared.hotKeyScan2, 0x33);
-    EXPECT_EQ(std::vector<ULONG>({shared.fHotKeys, shared.delay, shared.fInputHook, shared.fCycling, shared.fWaitAck,
-                                  shared.fDelayPending}),
+    EXPECT_EQ(std::vector<ULONG>({shared.fHotKeys, shared.delay, shared.fInputHook, shared.fCycling,
+                                  shared.fWaitAck, shared.fDelayPending}),
               std::vector<ULONG>({0, 0, 1, 0, 0, 0}));
     EXPECT_NE(shared.hmodHook, NULLHANDLE);
     EXPECT_EQ(shared.hwndWindowList, NULLHANDLE) << "no Window List here";
@@ -131,8 +133,8 @@ TEST_F(HookInterface, InstallResetsTheStateAndSetsTheHooks) {
     EXPECT_TRUE(platform::sim::MessageBoxes().empty()) << "no box without a Window List";
 
     HookRemove();
-    EXPECT_EQ(std::vector<ULONG>({shared.fInputHookSet, shared.fSendMsgHookSet, shared.fDestroyHookSet,
-                                  shared.hmodHook}),
+    EXPECT_EQ(std::vector<ULONG>(
+                  {shared.fInputHookSet, shared.fSendMsgHookSet, shared.fDestroyHookSet, shared.hmodHook}),
               std::vector<ULONG>({0, 0, 0, 0}));
     EXPECT_TRUE(platform::sim::MessageBoxes().empty());
 }

@@ -6,13 +6,15 @@ namespace {
 
 constexpr char kTestClass[] = "HookTestWindow";
 
-MRESULT TestWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+MRESULT TestWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
 
 }  // namespace
 
 void PrintTo(const Posted& p, std::ostream* os) {
-    *os << "{WM_USER+" << (LONG(p.msg) - LONG(WM_USER)) << ", mp1 0x" << std::hex << p.mp1 << ", mp2 0x" << p.mp2
-        << std::dec << "}";
+    *os << "{WM_USER+" << (LONG(p.msg) - LONG(WM_USER)) << ", mp1 0x" << std::hex << p.mp1 << ", mp2 0x"
+        << p.mp2 << std::dec << "}";
 }
 
 void HookTest::SetUp() {
@@ -65,5 +67,6 @@ QMSG HookTest::MouseMove(LONG x, LONG y, USHORT shiftFlags) {
 }
 
 QMSG HookTest::Char(USHORT flags, UCHAR scan, HWND hwnd) {
-    return QMSG{hwnd, WM_CHAR, MPFROMLONG(ULONG(flags) | (1u << 16) | (ULONG(scan) << 24)), MPVOID, 0, {0, 0}, 0};
+    return QMSG{hwnd,   WM_CHAR, MPFROMLONG(ULONG(flags) | (1u << 16) | (ULONG(scan) << 24)), MPVOID, 0,
+                {0, 0}, 0};
 }

@@ -26,7 +26,7 @@ inline constexpr LONG kXMax = 1023;  // the default screen is 1024 x 768
 inline constexpr LONG kYMax = 767;
 
 class HookTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override;
     void TearDown() override;
 

@@ -32,7 +32,9 @@ struct CycleCase {
 };
 
 // Test names and failure messages show the case by its name.
-inline void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void ShowSystemModalWindow(HookTest& t, HookShared&) {
     WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9));
@@ -47,7 +49,8 @@ TEST_P(HookHotKeyCycle, PostsAndSwallowsAsExpected) {
     if (c.arrange) c.arrange(*this, shared);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const KeyStep& step = c.steps[i];
-        EXPECT_EQ(InputHook(shared, hab, Char(step.flags, step.scan), step.fs), step.swallowed) << "step " << i;
+        EXPECT_EQ(InputHook(shared, hab, Char(step.flags, step.scan), step.fs), step.swallowed)
+            << "step " << i;
         EXPECT_EQ(TakeBarMessages(), step.posted) << "step " << i;
         EXPECT_EQ(shared.fCycling, step.cyclingAfter) << "step " << i;
     }
@@ -73,18 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
         CycleCase{"OtherKey", nullptr, {{kCtrlAlt, kScanA, FALSE, {}, FALSE}}},
         CycleCase{"KeyUpDoesNotStart", nullptr, {{kCtrlAlt | KC_KEYUP, 0x34, FALSE, {}, FALSE}}},
         CycleCase{"PeekedPressDoesNotStart", nullptr, {{kCtrlAlt, 0x34, FALSE, {}, FALSE, PM_NOREMOVE}}},
-        CycleCase{"HotKeysDisabled", [](auto&, auto& s) { s.fHotKeys = FALSE; },
+        CycleCase{"HotKeysDisabled",
+                  [](auto&, auto& s) { s.fHotKeys = FALSE; },
                   {{kCtrlAlt, 0x34, FALSE, {}, FALSE}}},
-        CycleCase{"SystemModalWindowBlocksTheStart", ShowSystemModalWindow, {{kCtrlAlt, 0x34, FALSE, {}, FALSE}}},
+        CycleCase{
+            "SystemModalWindowBlocksTheStart", ShowSystemModalWindow, {{kCtrlAlt, 0x34, FALSE, {}, FALSE}}},
         CycleCase{"SystemModalWindowLetsACycleRun",
                   [](auto& t, auto& s) {
                       ShowSystemModalWindow(t, s);
                       s.fCycling = TRUE;
                   },
-                  {{kCtrlAlt, 0x34, TRUE, {kForward}, TRUE}, {KC_SCANCODE | KC_KEYUP, kScanAlt, TRUE, {kEnd}, FALSE}}},
-        CycleCase{"EqualScanCodesReverseWins", [](auto&, auto& s) { s.hotKeyScan1 = 0x33; },
+                  {{kCtrlAlt, 0x34, TRUE, {kForward}, TRUE},
+                   {KC_SCANCODE | KC_KEYUP, kScanAlt, TRUE, {kEnd}, FALSE}}},
+        CycleCase{"EqualScanCodesReverseWins",
+                  [](auto&, auto& s) { s.hotKeyScan1 = 0x33; },
                   {{kCtrlAlt, 0x33, TRUE, {kReverse}, TRUE}}},
-        CycleCase{"NoShiftKeysConfigured", [](auto&, auto& s) { s.hotKeyFlags = 0; },
+        CycleCase{"NoShiftKeysConfigured",
+                  [](auto&, auto& s) { s.hotKeyFlags = 0; },
                   {{KC_SCANCODE, 0x34, TRUE, {kForward}, TRUE},
                    {KC_SCANCODE, kScanEsc, TRUE, {}, TRUE},
                    {KC_SCANCODE | KC_KEYUP, kScanEsc, TRUE, {kEnd}, FALSE}}}),

@@ -19,9 +19,10 @@ const Posted kStartDelay{HM_START_DELAY, 0};
 }  // namespace
 
 class HookMouseMove : public HookTest {
-protected:
+  protected:
     void Move(LONG x, LONG y, USHORT shiftFlags = 0, ULONG fs = PM_REMOVE) {
-        EXPECT_FALSE(InputHook(shared, hab, MouseMove(x, y, shiftFlags), fs)) << "a pointer move always goes on";
+        EXPECT_FALSE(InputHook(shared, hab, MouseMove(x, y, shiftFlags), fs))
+            << "a pointer move always goes on";
     }
     void DelayExpired(LONG x, LONG y, HWND hwnd, ULONG fs = PM_REMOVE) {
         const QMSG qmsg{hwnd, HM_DELAY_EXPIRED, MPVOID, MPVOID, 0, {x, y}, 0};
@@ -38,7 +39,9 @@ struct MoveCase {
 };
 
 // Test names and failure messages show the case by its name.
-inline void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HookMouseMoveAtEdge : public HookMouseMove, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -53,29 +56,35 @@ TEST_P(HookMouseMoveAtEdge, PostsShowOnlyWhenNothingIsInTheWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HookMouseMoveAtEdge,
-    ::testing::Values(MoveCase{"NothingInTheWay", nullptr, 0, PM_REMOVE, {kShow}},
-                      MoveCase{"ShiftHeld", nullptr, KC_SHIFT, PM_REMOVE, {}},
-                      MoveCase{"CtrlHeld", nullptr, KC_CTRL, PM_REMOVE, {}},
-                      MoveCase{"AltHeld", nullptr, KC_ALT, PM_REMOVE, {}},
-                      MoveCase{"OnlyPeeked", nullptr, 0, PM_NOREMOVE, {}},
-                      MoveCase{"InputHookDisabled", [](auto&, auto& s) { s.fInputHook = FALSE; }, 0, PM_REMOVE, {}},
-                      MoveCase{"Button1Down", [](auto&, auto&) { platform::InputStream::Button(1, true); }, 0,
-                               PM_REMOVE, {}},
-                      MoveCase{"Button3Down", [](auto&, auto&) { platform::InputStream::Button(3, true); }, 0,
-                               PM_REMOVE, {}},
-                      MoveCase{"Capture",
-                               [](auto& t, auto&) { WinSetCapture(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9)); }, 0,
-                               PM_REMOVE, {}},
-                      MoveCase{"SystemModalWindow",
-                               [](auto& t, auto&) { WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9)); },
-                               0, PM_REMOVE, {}},
-                      MoveCase{"InvisibleSystemModalWindow",
-                               [](auto& t, auto&) {
-                                   WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9, false));
-                               },
-                               0, PM_REMOVE, {kShow}},
-                      MoveCase{"LocationZero", [](auto&, auto& s) { s.location = 0; }, 0, PM_REMOVE, {}},
-                      MoveCase{"LocationAboveTwelve", [](auto&, auto& s) { s.location = 13; }, 0, PM_REMOVE, {}}),
+    ::testing::Values(
+        MoveCase{"NothingInTheWay", nullptr, 0, PM_REMOVE, {kShow}},
+        MoveCase{"ShiftHeld", nullptr, KC_SHIFT, PM_REMOVE, {}},
+        MoveCase{"CtrlHeld", nullptr, KC_CTRL, PM_REMOVE, {}},
+        MoveCase{"AltHeld", nullptr, KC_ALT, PM_REMOVE, {}},
+        MoveCase{"OnlyPeeked", nullptr, 0, PM_NOREMOVE, {}},
+        MoveCase{"InputHookDisabled", [](auto&, auto& s) { s.fInputHook = FALSE; }, 0, PM_REMOVE, {}},
+        MoveCase{
+            "Button1Down", [](auto&, auto&) { platform::InputStream::Button(1, true); }, 0, PM_REMOVE, {}},
+        MoveCase{
+            "Button3Down", [](auto&, auto&) { platform::InputStream::Button(3, true); }, 0, PM_REMOVE, {}},
+        MoveCase{"Capture",
+                 [](auto& t, auto&) { WinSetCapture(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9)); },
+                 0,
+                 PM_REMOVE,
+                 {}},
+        MoveCase{"SystemModalWindow",
+                 [](auto& t, auto&) { WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9)); },
+                 0,
+                 PM_REMOVE,
+                 {}},
+        MoveCase{
+            "InvisibleSystemModalWindow",
+            [](auto& t, auto&) { WinSetSysModalWindow(HWND_DESKTOP, t.CreateTopWindow(9, 9, 9, 9, false)); },
+            0,
+            PM_REMOVE,
+            {kShow}},
+        MoveCase{"LocationZero", [](auto&, auto& s) { s.location = 0; }, 0, PM_REMOVE, {}},
+        MoveCase{"LocationAboveTwelve", [](auto&, auto& s) { s.location = 13; }, 0, PM_REMOVE, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HookMouseMove, OnlyTheLow16BitsOfTheCoordinatesCount) {
@@ -107,7 +116,8 @@ TEST_F(HookMouseMove, AShownBarHidesWhenThePointerMovesOntoAnotherWindow) {
     EXPECT_EQ(TakeBarMessages(), PostedList{}) << "over the bar";
     Move(500, 300);
     Move(500, 400);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kHide}) << "over another window, then waiting for the acknowledge";
+    EXPECT_EQ(TakeBarMessages(), PostedList{kHide})
+        << "over another window, then waiting for the acknowledge";
     EXPECT_FALSE(shared.fBarShown);
 
     HookShowDravlenAcknowledge();
@@ -156,7 +166,9 @@ struct DelayCheckCase {
 };
 
 // Test names and failure messages show the case by its name.
-inline void PrintTo(const DelayCheckCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const DelayCheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HookDelayCheck : public HookMouseMove, public ::testing::WithParamInterface<DelayCheckCase> {};
 
@@ -179,12 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
         DelayCheckCase{"LeftTheEdge", nullptr, {700, 5}, true, PM_REMOVE, {}, FALSE},
         DelayCheckCase{"OnlyPeeked", nullptr, {700, 0}, true, PM_NOREMOVE, {}, TRUE},
         DelayCheckCase{"ToAnotherWindow", nullptr, {700, 0}, false, PM_REMOVE, {}, TRUE},
-        DelayCheckCase{"NoVisitPending", [](auto& s) { s.fDelayPending = FALSE; }, {700, 0}, true, PM_REMOVE, {},
+        DelayCheckCase{
+            "NoVisitPending", [](auto& s) { s.fDelayPending = FALSE; }, {700, 0}, true, PM_REMOVE, {}, FALSE},
+        DelayCheckCase{"InputHookDisabledStillShows",
+                       [](auto& s) { s.fInputHook = FALSE; },
+                       {700, 0},
+                       true,
+                       PM_REMOVE,
+                       {kShow},
                        FALSE},
-        DelayCheckCase{"InputHookDisabledStillShows", [](auto& s) { s.fInputHook = FALSE; }, {700, 0}, true,
-                       PM_REMOVE, {kShow}, FALSE},
-        DelayCheckCase{"AcknowledgePendingStillShows", [](auto& s) { s.fWaitAck = TRUE; }, {700, 0}, true,
-                       PM_REMOVE, {kShow}, FALSE}),
+        DelayCheckCase{"AcknowledgePendingStillShows",
+                       [](auto& s) { s.fWaitAck = TRUE; },
+                       {700, 0},
+                       true,
+                       PM_REMOVE,
+                       {kShow},
+                       FALSE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A post that fails (the bar window is gone) leaves no handshake flag set, so the next move tries again.

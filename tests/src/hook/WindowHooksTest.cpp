@@ -9,7 +9,9 @@
 
 namespace {
 
-MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
 
 constexpr HSWITCH kSwitch = 0x4711;
 
@@ -22,7 +24,9 @@ struct NotificationCase {
 };
 
 // Test names and failure messages show the case by its name.
-inline void PrintTo(const NotificationCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const NotificationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -34,24 +38,25 @@ TEST_P(HookSendMsg, ForwardsTheWindowListsNotifications) {
     const HWND windowList = CreateTopWindow(0, 0, 10, 10);
     const HWND sameQueue = CreateTopWindow(0, 0, 10, 10);
     shared.hwndWindowList = windowList;
-    const SMHSTRUCT smh{MPFROMLONG(kSwitch), MPFROMLONG(c.mp1), c.msg, c.toWindowList ? windowList : sameQueue,
-                        PM_MODEL_32BIT};
+    const SMHSTRUCT smh{MPFROMLONG(kSwitch), MPFROMLONG(c.mp1), c.msg,
+                        c.toWindowList ? windowList : sameQueue, PM_MODEL_32BIT};
     SendMsgHook(shared, smh);
     EXPECT_EQ(TakeBarMessages(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HookSendMsg,
-    ::testing::Values(NotificationCase{"Kind0", WM_SWITCHLISTNOTIFY, true, 0, {}},
-                      NotificationCase{"Added", WM_SWITCHLISTNOTIFY, true, 1, {{HM_SWITCH_ADDED, kSwitch}}},
-                      NotificationCase{"Changed", WM_SWITCHLISTNOTIFY, true, 2, {{HM_SWITCH_CHANGED, kSwitch}}},
-                      NotificationCase{"Removed", WM_SWITCHLISTNOTIFY, true, 3, {{HM_SWITCH_REMOVED, kSwitch}}},
-                      NotificationCase{"Kind4", WM_SWITCHLISTNOTIFY, true, 4, {}},
-                      NotificationCase{"AddedWithHighHalf", WM_SWITCHLISTNOTIFY, true, 0xABCD0001,
-                                       {{HM_SWITCH_ADDED, kSwitch}}},
-                      NotificationCase{"KindInHighHalfOnly", WM_SWITCHLISTNOTIFY, true, 0x00010000, {}},
-                      NotificationCase{"OtherWindowOfTheQueue", WM_SWITCHLISTNOTIFY, false, 1, {}},
-                      NotificationCase{"OtherMessage", WM_SWITCHLISTNOTIFY + 1, true, 1, {}}),
+    ::testing::Values(
+        NotificationCase{"Kind0", WM_SWITCHLISTNOTIFY, true, 0, {}},
+        NotificationCase{"Added", WM_SWITCHLISTNOTIFY, true, 1, {{HM_SWITCH_ADDED, kSwitch}}},
+        NotificationCase{"Changed", WM_SWITCHLISTNOTIFY, true, 2, {{HM_SWITCH_CHANGED, kSwitch}}},
+        NotificationCase{"Removed", WM_SWITCHLISTNOTIFY, true, 3, {{HM_SWITCH_REMOVED, kSwitch}}},
+        NotificationCase{"Kind4", WM_SWITCHLISTNOTIFY, true, 4, {}},
+        NotificationCase{
+            "AddedWithHighHalf", WM_SWITCHLISTNOTIFY, true, 0xABCD0001, {{HM_SWITCH_ADDED, kSwitch}}},
+        NotificationCase{"KindInHighHalfOnly", WM_SWITCHLISTNOTIFY, true, 0x00010000, {}},
+        NotificationCase{"OtherWindowOfTheQueue", WM_SWITCHLISTNOTIFY, false, 1, {}},
+        NotificationCase{"OtherMessage", WM_SWITCHLISTNOTIFY + 1, true, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClassCase {
@@ -60,7 +65,9 @@ struct ClassCase {
 };
 
 // Test names and failure messages show the case by its name.
-inline void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.className; }
+inline void PrintTo(const ClassCase& c, std::ostream* os) {
+    *os << c.className;
+}
 
 class HookDestroyWindow : public HookTest, public ::testing::WithParamInterface<ClassCase> {};
 

@@ -1,4 +1,5 @@
 // The ignore list against the real switch list and profile.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@ using IgnoreListPtr = std::unique_ptr<IgnoreList, IgnoreListDeleter>;
 
 class IgnoreListTest : public TasksTest {
   protected:
-    void StoreTitles(const std::string& value) { WriteProfile("IgnoreList", value.data(), ULONG(value.size())); }
+    void StoreTitles(const std::string& value) {
+        WriteProfile("IgnoreList", value.data(), ULONG(value.size()));
+    }
     void StoreFlags(BOOL fInvisible, BOOL fNotJumpable) {
         WriteProfile("fIgnoreInvisible", &fInvisible, sizeof fInvisible);
         WriteProfile("fIgnoreNotJumpable", &fNotJumpable, sizeof fNotJumpable);
@@ -219,7 +222,11 @@ TEST_F(IgnoreListTest, AddedAndRemovedNotices) {
 TEST_F(IgnoreListTest, ContainsFindsEveryHandleAmongMany) {
     IgnoreListPtr list(new IgnoreList());
     std::vector<HSWITCH> handles;
-    for (int i = 0; i < 40; ++i) handles.push_back(AddProgram(("P" + std::to_string(i % 7)).c_str()));
+    for (int i = 0; i < 40; ++i) {
+        char title[8];
+        std::snprintf(title, sizeof title, "P%d", i % 7);
+        handles.push_back(AddProgram(title));
+    }
     for (size_t i = handles.size(); i-- > 0;) list->IgnoreSwitchEntry(handles[i]);
     for (HSWITCH h : handles) EXPECT_TRUE(list->Contains(h));
     EXPECT_EQ(list->TitleCount(), 7);

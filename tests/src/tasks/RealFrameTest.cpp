@@ -30,8 +30,9 @@ class RealFrameTest : public TaskListTest {
     TaskListPtr List() { return TaskListPtr(new TaskList(TRUE, TRUE, TRUE)); }
     bool ClientReceived(ULONG msg) {
         const auto messages = log.Take();
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const testsupport::LoggedMessage& m) { return m.hwnd == client && m.msg == msg; });
+        return std::any_of(messages.begin(), messages.end(), [&](const testsupport::LoggedMessage& m) {
+            return m.hwnd == client && m.msg == msg;
+        });
     }
 
     testsupport::MessageLog log;

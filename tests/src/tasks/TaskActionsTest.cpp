@@ -45,7 +45,12 @@ TEST_F(TaskActionsTest, QueryTaskActionsByMenuAndState) {
     const Case cases[] = {
         {"normal frame", true, true, all, 0, TA_MINIMIZE | TA_MAXIMIZE | TA_HIDE},
         {"minimized frame", true, true, all, SWP_MINIMIZE, TA_MAXIMIZE | TA_HIDE | TA_RESTORE},
-        {"minimized, maximize but no hide", true, true, {SC_MAXIMIZE}, SWP_MINIMIZE, TA_MAXIMIZE | TA_RESTORE},
+        {"minimized, maximize but no hide",
+         true,
+         true,
+         {SC_MAXIMIZE},
+         SWP_MINIMIZE,
+         TA_MAXIMIZE | TA_RESTORE},
         {"maximized frame", true, true, all, SWP_MAXIMIZE, TA_MINIMIZE | TA_HIDE | TA_RESTORE},
         {"hidden frame", true, true, all, SWP_HIDE, TA_MINIMIZE | TA_MAXIMIZE},
         {"no system menu", true, false, {}, 0, 0},

@@ -44,8 +44,8 @@ TEST_F(TaskListBuildTest, AdmissionAndOrderInEachBuild) {
     FrameShape shape;
     const HWND a = Frame(shape), b = Frame(shape), c = Frame(shape);
     const HWND ignored = Frame(shape), invisible = Frame(shape), notJumpable = Frame(shape);
-    const HWND child = WinCreateWindow(a, "TasksTestFrame", "", WS_VISIBLE, 0, 0, 5, 5, a, HWND_TOP, 7, nullptr,
-                                       nullptr);
+    const HWND child =
+        WinCreateWindow(a, "TasksTestFrame", "", WS_VISIBLE, 0, 0, 5, 5, a, HWND_TOP, 7, nullptr, nullptr);
     AddEntry(a, "A");
     AddEntry(b, "B");
     AddEntry(c, "C");
@@ -106,7 +106,8 @@ class GcpTest : public TaskListBuildTest {
         program = Frame(shape);
         AddEntry(program, "P");
         message = Gcp("READMSG");
-        for (const char* nearMiss : {"READMSGX", "readmsg", "READMS", "GCP_ListboxX", "GCP_Listbo", "gcp_listbox"})
+        for (const char* nearMiss :
+             {"READMSGX", "readmsg", "READMS", "GCP_ListboxX", "GCP_Listbo", "gcp_listbox"})
             Gcp(nearMiss);
         index = Gcp("GCP_Listbox");
         Gcp("READMSG", 0);
@@ -140,7 +141,8 @@ TEST_F(GcpTest, AdmittedKindsByFlagInEachOrder) {
                           {0, 0, Build::ZOrder, {program}},
                           {1, 1, Build::Plain, {program}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << Name(c.build) << " fGcpMsg " << c.fGcpMsg << " fGcpIndex " << c.fGcpIndex);
+        SCOPED_TRACE(::testing::Message()
+                     << Name(c.build) << " fGcpMsg " << c.fGcpMsg << " fGcpIndex " << c.fGcpIndex);
         TaskListPtr list = Make(c.build, c.fGcpMsg, c.fGcpIndex);
         EXPECT_THAT(Windows(*list), ElementsAreArray(c.expected));
         for (ULONG i = 1; i < list->Count(); ++i) EXPECT_EQ(list->Entry(i).hswitch, NULLHANDLE);

@@ -2,7 +2,9 @@
 
 namespace taskstest {
 
-void TaskListTest::SetUp() { TasksTest::SetUp(); }
+void TaskListTest::SetUp() {
+    TasksTest::SetUp();
+}
 
 void TaskListTest::TearDown() {
     TaskListContext::Release();

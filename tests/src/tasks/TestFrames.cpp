@@ -25,17 +25,17 @@ FrameShape ShapeOf(HWND hwnd) {
 
 MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-    case WM_QUERYFRAMEINFO:
-        return MRFROMLONG(ShapeOf(hwnd).isFrame ? FI_FRAME : 0);
-    case WM_QUERYICON:
-        return MRFROMLONG(ShapeOf(hwnd).icon);
-    case kQueryFrameObject:
-        return MRFROMLONG(ShapeOf(hwnd).frameObjectReply);
-    case WM_SYSCOMMAND: {
-        std::lock_guard guard(lock);
-        sysCommands.push_back({hwnd, LONGFROMMP(mp1), LONGFROMMP(mp2)});
-        return MRFROMLONG(0);
-    }
+        case WM_QUERYFRAMEINFO:
+            return MRFROMLONG(ShapeOf(hwnd).isFrame ? FI_FRAME : 0);
+        case WM_QUERYICON:
+            return MRFROMLONG(ShapeOf(hwnd).icon);
+        case kQueryFrameObject:
+            return MRFROMLONG(ShapeOf(hwnd).frameObjectReply);
+        case WM_SYSCOMMAND: {
+            std::lock_guard guard(lock);
+            sysCommands.push_back({hwnd, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+            return MRFROMLONG(0);
+        }
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
@@ -43,8 +43,8 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != kMenuIsItemValid) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const FrameShape shape = ShapeOf(hwnd);
-    const bool listed = std::find(shape.validMenuItems.begin(), shape.validMenuItems.end(), SHORT1FROMMP(mp1)) !=
-                        shape.validMenuItems.end();
+    const bool listed = std::find(shape.validMenuItems.begin(), shape.validMenuItems.end(),
+                                  SHORT1FROMMP(mp1)) != shape.validMenuItems.end();
     return MRFROMLONG(listed && SHORT2FROMMP(mp1) == 1);
 }
 
@@ -54,7 +54,8 @@ MRESULT TitleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 HWND CreateControl(HWND frame, const char* cls, ULONG id, const FrameShape& shape) {
-    const HWND hwnd = WinCreateWindow(frame, cls, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP, id, nullptr, nullptr);
+    const HWND hwnd =
+        WinCreateWindow(frame, cls, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP, id, nullptr, nullptr);
     std::lock_guard guard(lock);
     shapes[hwnd] = shape;
     return hwnd;
@@ -69,8 +70,8 @@ void RegisterTestFrameClasses(HAB hab) {
 }
 
 HWND CreateFrame(const FrameShape& shape) {
-    const HWND frame = WinCreateWindow(HWND_DESKTOP, kFrameClass, shape.text, shape.style, 10, 10, 200, 100, NULLHANDLE,
-                                       HWND_TOP, 1, nullptr, nullptr);
+    const HWND frame = WinCreateWindow(HWND_DESKTOP, kFrameClass, shape.text, shape.style, 10, 10, 200, 100,
+                                       NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
     {
         std::lock_guard guard(lock);
         shapes[frame] = shape;

@@ -1,9 +1,8 @@
 #include "TestIcons.h"
 
-#include <unistd.h>
-
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -16,7 +15,9 @@ IconFolder::IconFolder() {
     std::filesystem::create_directories(folder_);
 }
 
-IconFolder::~IconFolder() { std::filesystem::remove_all(folder_); }
+IconFolder::~IconFolder() {
+    std::filesystem::remove_all(folder_);
+}
 
 std::string IconFolder::ProgramWithIcon(const std::string& name) const {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
