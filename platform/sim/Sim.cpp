@@ -40,6 +40,10 @@ bool RunUntilIdle(ULONG realTimeoutMs) {
     return false;
 }
 
+bool SentMessageWaiting(HMQ hmq) {
+    return win::SentMessageWaiting(hmq);
+}
+
 void MovePointer(LONG x, LONG y) {
     InputStream::MovePointer(x, y);
 }
@@ -61,6 +65,10 @@ void PressKey(UCHAR scanCode, USHORT virtualKey, USHORT character) {
 
 void ReleaseKey(UCHAR scanCode, USHORT virtualKey, USHORT character) {
     InputStream::Key(KeyEvent{scanCode, virtualKey, character, true});
+}
+
+bool ClaimDispatched(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return win::ClaimDispatched(hwnd, msg, mp1, mp2);
 }
 
 ULONG AlarmCount(ULONG kind) {

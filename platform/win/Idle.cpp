@@ -50,4 +50,22 @@ unsigned long AlarmCount(unsigned long kind) {
     return kind <= WA_ERROR ? WindowManager::Get().alarms[kind].load() : 0;
 }
 
+bool SentMessageWaiting(HMQ hmq) {
+    auto& wm = WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    const auto it = wm.queues.find(hmq);
+    if (it == wm.queues.end()) return false;
+    std::lock_guard queueLock(it->second->Owner().mutex);
+    return it->second->HasSent();
+}
+
+bool ClaimDispatched(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    ThreadState* self = ThreadState::CurrentIfAny();
+    if (self == nullptr || !self->dispatching) return false;
+    const QMSG& q = *self->dispatching;
+    if (q.hwnd != hwnd || q.msg != msg || q.mp1 != mp1 || q.mp2 != mp2) return false;
+    self->dispatching.reset();
+    return true;
+}
+
 }  // namespace platform::win

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/win.h"
+
 namespace platform::win {
 
 bool AllQueuesIdle();
@@ -11,5 +13,10 @@ std::uint64_t Activity();
 // Dispatches everything the calling thread's queue holds except WM_QUIT; false when it has no queue.
 bool DispatchPending();
 unsigned long AlarmCount(unsigned long kind);
+// Whether a message sent to a window of the queue waits there.
+bool SentMessageWaiting(HMQ hmq);
+// Whether the procedure now called on this thread receives the message WinDispatchMsg is delivering; true
+// once per dispatch.
+bool ClaimDispatched(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace platform::win

@@ -185,7 +185,10 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {
     ThreadState& self = ThreadState::Current();
     Window* w = WindowManager::Get().table.FindOwned(pqmsg->hwnd, &self);
     if (w == nullptr || w->destroyed) return Fail<MRESULT>(PMERR_INVALID_HWND, nullptr);
-    return Deliver(w, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, false, false);
+    self.dispatching = *pqmsg;
+    const MRESULT result = Deliver(w, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, false, false);
+    self.dispatching.reset();
+    return result;
 }
 
 BOOL WinInSendMsg(HAB) {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/win.h"
 #include "win/ErrorState.h"
@@ -24,6 +25,8 @@ struct ThreadState {
     const MessageFilter* waitFilter = nullptr;
     ULONG lastMsgTime = 0;  // time and pointer position of the last message retrieved
     POINTL lastMsgPos{0, 0};
+    // The message WinDispatchMsg is handing to a procedure, until a test's recorder claims it as posted.
+    std::optional<QMSG> dispatching;
 
     ThreadState();
     ~ThreadState();

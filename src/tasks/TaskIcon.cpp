@@ -7,12 +7,6 @@
 
 namespace {
 
-#if DRAVLEN_BUILD_2X
-// Asked of a frame on desktops without the class method: the object, 0, or a value with all ones in its
-// upper 16 bits, which means none.
-constexpr ULONG kQueryFrameObject = 0x0407;
-#endif
-
 bool IsUsableBitmap(HBITMAP hbm) {
     if (hbm == NULLHANDLE) return true;
     BITMAPINFOHEADER2 header{};

@@ -4,6 +4,10 @@
 #include "platform/shl.h"
 #include "platform/wps.h"
 
+// Asked of a frame on desktops without the class method: the object, 0, or a value with all ones in its
+// upper 16 bits, which means none.
+inline constexpr ULONG kQueryFrameObject = 0x0407;
+
 // The Workplace object whose view the frame is, or null.
 WPObject* ObjectFromFrame(HWND hwndFrame);
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The title bar answers this with the atom of the frame's document, or 0.
-constexpr ULONG kQueryDocumentAtom = 0x0444;
-
 constexpr ULONG kMaxText = 255;
 constexpr ULONG kSwitchTitleLength = 63;
 constexpr char kAtomSeparator[] = " - ";

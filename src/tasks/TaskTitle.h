@@ -3,6 +3,9 @@
 
 #include "platform/types.h"
 
+// The title bar answers this with the atom of the frame's document, or 0.
+inline constexpr ULONG kQueryDocumentAtom = 0x0444;
+
 // A heap copy of the task's title: the frame's text (or, for an empty text or a window that is not a frame,
 // the switch-list title), followed by " - " and the title bar's document atom when it names something else,
 // with every run of carriage returns and line feeds made one blank.

@@ -4,9 +4,9 @@
 
 namespace testsupport {
 
-void MessageLog::Add(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+void MessageLog::Add(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, Origin origin) {
     std::lock_guard lock(mutex_);
-    if (!ignored_.contains(msg)) entries_.push_back({hwnd, msg, mp1, mp2});
+    if (!ignored_.contains(msg)) entries_.push_back({hwnd, msg, mp1, mp2, origin});
 }
 
 void MessageLog::Ignore(std::initializer_list<ULONG> msgs) {

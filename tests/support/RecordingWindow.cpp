@@ -3,15 +3,24 @@
 #include <map>
 #include <mutex>
 
+#include "platform/sim.h"
+
 namespace testsupport {
 namespace {
 
 MessageLog* activeLog = nullptr;
 std::mutex handlersMutex;
 std::map<HWND, MessageHandler> handlers;
+// How many recorders of this thread are inside their default processing.
+thread_local int defaultDepth = 0;
+
+Origin OriginOfCall(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (platform::sim::ClaimDispatched(hwnd, msg, mp1, mp2)) return Origin::kPosted;
+    return defaultDepth > 0 ? Origin::kDefault : Origin::kSent;
+}
 
 MRESULT RecorderProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (activeLog != nullptr) activeLog->Add(hwnd, msg, mp1, mp2);
+    if (activeLog != nullptr) LogCall(*activeLog, hwnd, msg, mp1, mp2);
     MessageHandler handler;
     {
         std::lock_guard lock(handlersMutex);
@@ -19,7 +28,10 @@ MRESULT RecorderProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (it != handlers.end()) handler = it->second;
     }
     if (handler) return handler(hwnd, msg, mp1, mp2);
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    ++defaultDepth;
+    const MRESULT result = WinDefWindowProc(hwnd, msg, mp1, mp2);
+    --defaultDepth;
+    return result;
 }
 
 }  // namespace
@@ -31,6 +43,10 @@ void RegisterRecorder(HAB hab, MessageLog& log) {
 
 MessageLog& RecorderLog() {
     return *activeLog;
+}
+
+void LogCall(MessageLog& log, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    log.Add(hwnd, msg, mp1, mp2, OriginOfCall(hwnd, msg, mp1, mp2));
 }
 
 void SetHandler(HWND hwnd, MessageHandler handler) {

@@ -16,6 +16,9 @@ inline constexpr char kRecorderClass[] = "Recorder";
 void RegisterRecorder(HAB hab, MessageLog& log);
 // The log every recorder window writes to.
 MessageLog& RecorderLog();
+// Logs a message that a test's own window procedure receives, with its origin (posted when WinDispatchMsg
+// delivers it, sent otherwise); the recorder's procedure logs through it too.
+void LogCall(MessageLog& log, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // A handler that runs after logging, for one window (null removes it).
 void SetHandler(HWND hwnd, MessageHandler handler);
 // A top-level (or child) recorder window, visible, with the given id and rectangle.

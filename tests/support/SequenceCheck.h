@@ -1,6 +1,10 @@
 // Comparing received messages with an expected sequence, in the manner of Wine's message tests: each
-// expected entry names a message and says which of its parameters (and window) to check, and whether it may
-// be missing. A mismatch prints the two sequences side by side.
+// expected entry names a message, its origin (sent, posted, seen by a hook, sent by default processing),
+// which of its parameters (and window) to check, and whether it may be missing. A mismatch prints the two
+// sequences side by side.
+//
+// Declare an expected sequence once, as a named constant with a comment naming the call and the window state
+// it describes, and compare against it wherever that call is made.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +22,15 @@ enum ExpectFlags : ULONG {
     kMp2 = 2,       // compare mp2
     kWindow = 4,    // compare the window
     kOptional = 8,  // may be absent
+    // The origin the entry must have; an entry that names none expects a sent message.
+    kSent = 0,
+    kPosted = 16,
+    kHook = 32,
+    kDefault = 64,
 };
+
+// The origin an expected entry names by its flags.
+Origin OriginOf(ULONG flags);
 
 struct Expected {
     ULONG msg;

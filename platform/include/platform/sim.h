@@ -1,7 +1,7 @@
 // Test drivers for the platform: the virtual clock, running until every message queue is idle, input
 // injection, a few observations (alarms sounded), the composed screen and PNG images of it, and drops from
 // the colour and font palettes. Message recording and sequence comparison for tests live
-// in tests/support (MessageRecorder, ExpectSequence).
+// in tests/support (RecordingWindow, ExpectSequence).
 #pragma once
 
 #include <string_view>
@@ -24,6 +24,8 @@ ULONG Now();
 // timer left, and every other thread with a queue waiting for messages. If the calling thread has a queue,
 // its messages are dispatched here. Returns false if that did not happen within `realTimeoutMs`.
 bool RunUntilIdle(ULONG realTimeoutMs = 5000);
+// Whether a message sent to a window of the queue waits there, not yet processed.
+bool SentMessageWaiting(HMQ hmq);
 
 // Input injection (screen coordinates, origin bottom-left).
 void MovePointer(LONG x, LONG y);
@@ -32,6 +34,11 @@ void ReleaseButton(ULONG button);
 void Click(ULONG button);
 void PressKey(UCHAR scanCode, USHORT virtualKey = 0, USHORT character = 0);
 void ReleaseKey(UCHAR scanCode, USHORT virtualKey = 0, USHORT character = 0);
+
+// Whether the window procedure now running on the calling thread was called by WinDispatchMsg with this
+// message (posted, input, WM_PAINT or WM_TIMER taken from the queue) rather than sent to it. True once per
+// dispatch, so a message the procedure then sends to itself counts as sent.
+bool ClaimDispatched(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Number of WinAlarm calls since the process started, by kind (WA_WARNING, WA_NOTE, WA_ERROR).
 ULONG AlarmCount(ULONG kind);

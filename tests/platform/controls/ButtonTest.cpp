@@ -26,11 +26,11 @@ TEST_F(ButtonTest, PushButtonClickPostsCommandWithPointerFlagAfterControlPointer
     HWND button = Button(BS_PUSHBUTTON, 42);
     ClickAt(120, 120);
     const HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
-    EXPECT_TRUE(
-        ExpectSequence(Of(Run(), owner),
-                       {{WM_CONTROLPOINTER, kMp1 | kMp2, MPFROMSHORT(42), MPFROMLONG(arrow)},
-                        {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(42), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
-                       "pointer moves onto the button, then a click"));
+    EXPECT_TRUE(ExpectSequence(
+        Of(Run(), owner),
+        {{WM_CONTROLPOINTER, kMp1 | kMp2, MPFROMSHORT(42), MPFROMLONG(arrow)},
+         {WM_COMMAND, kPosted | kMp1 | kMp2, MPFROMSHORT(42), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
+        "pointer moves onto the button, then a click"));
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
 }
 
@@ -51,11 +51,11 @@ TEST_F(ButtonTest, ReleaseOutsideTheButtonIsNoClickAndNoPointerFocusKeepsTheFocu
 TEST_F(ButtonTest, HelpButtonSendsHelpInsteadOfCommand) {
     Button(BS_PUSHBUTTON | BS_HELP, 3);
     ClickAt(120, 120);
-    EXPECT_TRUE(
-        ExpectSequence(Of(Run(), owner),
-                       {{WM_CONTROLPOINTER, kOptional},
-                        {WM_HELP, kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
-                       "help button click"));
+    EXPECT_TRUE(ExpectSequence(
+        Of(Run(), owner),
+        {{WM_CONTROLPOINTER, kOptional},
+         {WM_HELP, kPosted | kMp1 | kMp2, MPFROMSHORT(3), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)}},
+        "help button click"));
 }
 
 TEST_F(ButtonTest, AutoCheckBoxTogglesAndNotifiesClickAndDoubleClick) {

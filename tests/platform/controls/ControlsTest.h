@@ -1,12 +1,9 @@
-// Fixture of the controls' tests: an anchor block, a queue, the recorder class on the virtual clock, and
-// helpers to run, click and type.
+// Fixture of the controls' tests: a RecordingTest that logs no painting, and helpers to run, click and type.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "MessageLog.h"
-#include "RecordingWindow.h"
-#include "SequenceCheck.h"
+#include "QueueTest.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/sim.h"
@@ -22,20 +19,15 @@ namespace controlstest {
 using namespace testsupport;
 namespace sim = platform::sim;
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public RecordingTest<> {
   protected:
     void SetUp() override {
-        sim::UseVirtualClock(true, 1000);
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-        RegisterRecorder(hab, log);
+        RecordingTest::SetUp();
         log.Ignore({WM_PAINT, WM_ERASEBACKGROUND});
     }
     void TearDown() override {
         sim::SetScreenShown(false);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        sim::UseVirtualClock(false);
+        RecordingTest::TearDown();
     }
     std::vector<LoggedMessage> Run() {
         EXPECT_TRUE(sim::RunUntilIdle());
@@ -55,7 +47,6 @@ class ControlsTest : public ::testing::Test {
         sim::PressKey(0x20, 0, static_cast<USHORT>(ch));
         sim::ReleaseKey(0x20, 0, static_cast<USHORT>(ch));
     }
-    ULONG LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
     // Only the messages of one window, in order.
     static std::vector<LoggedMessage> Of(const std::vector<LoggedMessage>& all, HWND hwnd) {
         std::vector<LoggedMessage> mine;
@@ -64,10 +55,6 @@ class ControlsTest : public ::testing::Test {
         }
         return mine;
     }
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
-    MessageLog log;
 };
 
 }  // namespace controlstest

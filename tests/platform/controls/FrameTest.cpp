@@ -93,8 +93,8 @@ TEST_F(FrameTest, SystemCommandsMinimizeMaximizeRestoreHideAndClose) {
     EXPECT_FALSE(WinIsWindowVisible(frame));
     Run();
     WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, TRUE));
-    EXPECT_TRUE(
-        ExpectSequence(Of(Run(), client), {{WM_CLOSE}, {WM_QUIT, kOptional}}, "SC_CLOSE reaches the client"));
+    EXPECT_TRUE(ExpectSequence(Of(Run(), client), {{WM_CLOSE, kPosted}, {WM_QUIT, kPosted | kOptional}},
+                               "SC_CLOSE reaches the client"));
     WinDestroyWindow(frame);
 }
 

@@ -26,6 +26,12 @@ class MenuTest : public ControlsTest {
     HWND menu = NULLHANDLE;
 };
 
+// What the owner of a popup menu gets when item `id` is chosen: the menu ends, then the command comes
+// through the queue.
+std::vector<Expected> MenuChoice(USHORT id) {
+    return {{WM_MENUEND}, {WM_COMMAND, kPosted | kMp1, MPFROMSHORT(id)}};
+}
+
 TEST_F(MenuTest, ClassNameReadsHashFourAndMissingMenuIsAnError) {
     char name[4] = {};
     EXPECT_EQ(WinQueryClassName(menu, sizeof name, name), 2);
@@ -50,11 +56,11 @@ TEST_F(MenuTest, PopupReturnsAtOnceAndKeyboardChoiceEndsWithMenuEndThenCommand) 
     EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_QUERYSELITEMID, nullptr, nullptr)), 1000u);
     Key(VK_UP);
     Key(VK_NEWLINE, '\r');
-    EXPECT_TRUE(
-        ExpectSequence(OwnerMessages(),
-                       {{WM_MENUEND, kMp1 | kMp2, MPFROMSHORT(100), MPFROMHWND(menu)},
-                        {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, FALSE)}},
-                       "up from the first item to the last, Enter"));
+    EXPECT_TRUE(ExpectSequence(
+        OwnerMessages(),
+        {{WM_MENUEND, kMp1 | kMp2, MPFROMSHORT(100), MPFROMHWND(menu)},
+         {WM_COMMAND, kPosted | kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, FALSE)}},
+        "up from the first item to the last, Enter"));
     EXPECT_FALSE(WinIsWindowVisible(menu));
 }
 
@@ -69,8 +75,7 @@ TEST_F(MenuTest, DisabledItemCannotBeChosenAndAttributesFollowTheMask) {
     EXPECT_TRUE(WinIsWindowVisible(menu));
     WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(1004, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
     Type('S');
-    EXPECT_TRUE(ExpectSequence(OwnerMessages(), {{WM_MENUEND}, {WM_COMMAND, kMp1, MPFROMSHORT(1004)}},
-                               "mnemonic of the enabled item"));
+    EXPECT_TRUE(ExpectSequence(OwnerMessages(), MenuChoice(1004), "mnemonic of the enabled item"));
 }
 
 TEST_F(MenuTest, SubmenuItemsAreFoundAndChosenThroughTheSubmenu) {
@@ -83,8 +88,7 @@ TEST_F(MenuTest, SubmenuItemsAreFoundAndChosenThroughTheSubmenu) {
     EXPECT_NE(submenu, menu);
     EXPECT_TRUE(WinIsWindowVisible(submenu));
     Type('x');
-    EXPECT_TRUE(ExpectSequence(OwnerMessages(), {{WM_MENUEND}, {WM_COMMAND, kMp1, MPFROMSHORT(1002)}},
-                               "Window, then Maximize"));
+    EXPECT_TRUE(ExpectSequence(OwnerMessages(), MenuChoice(1002), "Window, then Maximize"));
 }
 
 TEST_F(MenuTest, PointerReleaseOnAnItemChoosesItAndAClickOutsideChoosesNothing) {
@@ -94,7 +98,8 @@ TEST_F(MenuTest, PointerReleaseOnAnItemChoosesItAndAClickOutsideChoosesNothing) 
     ClickAt(swp.x + 10, swp.y + 5);
     EXPECT_TRUE(ExpectSequence(
         OwnerMessages(),
-        {{WM_MENUEND}, {WM_COMMAND, kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, TRUE)}},
+        {{WM_MENUEND},
+         {WM_COMMAND, kPosted | kMp1 | kMp2, MPFROMSHORT(1009), MPFROM2SHORT(CMDSRC_MENU, TRUE)}},
         "release on the bottom item"));
     Popup();
     ClickAt(5, 700);

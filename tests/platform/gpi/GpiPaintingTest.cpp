@@ -1,5 +1,6 @@
 // Filling, borders and colour modes, checked on pixels.
 #include "SurfaceFixture.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(GpiPainting, DestroyedSpaceIsInvalid) {
 TEST_F(GpiPainting, SurfaceWrittenToPngReadsBackTheSamePixels) {
     RECTL rcl{0, 0, 10, 10};
     ASSERT_TRUE(WinFillRect(hps_, &rcl, CLR_GREEN));
-    std::string path = ::testing::TempDir() + "gpi_painting.png";
+    const std::string path = testsupport::PicturePath("gpi_painting.png");
     ASSERT_TRUE(platform::WriteSurfacePng(surface_, path.c_str()));
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);

@@ -1,5 +1,6 @@
 // Presentation spaces of real windows: a child inside its top-level window's surface, update rectangles,
 // WM_PAINT, surfaces that follow their window's size.
+#include "QueueTest.h"
 #include "SurfaceFixture.h"
 
 namespace {
@@ -17,12 +18,11 @@ MRESULT PaintGreen(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // A top-level window at (100, 100), 200 x 100, with a child at (30, 20), 100 x 50.
-class GpiWindowPaint : public ::testing::Test {
+class GpiWindowPaint : public testsupport::QueueTest<> {
   protected:
     void SetUp() override {
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 0);
-        ASSERT_TRUE(WinRegisterClass(hab_, kPaintedClass, PaintGreen, 0, 0));
+        QueueTest::SetUp();
+        ASSERT_TRUE(WinRegisterClass(hab, kPaintedClass, PaintGreen, 0, 0));
         top_ = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, 100, 100, 200, 100, NULLHANDLE,
                                HWND_TOP, 1, nullptr, nullptr);
         child_ = WinCreateWindow(top_, kPaintedClass, "", WS_VISIBLE, 30, 20, 100, 50, NULLHANDLE, HWND_TOP,
@@ -32,15 +32,12 @@ class GpiWindowPaint : public ::testing::Test {
     }
     void TearDown() override {
         WinDestroyWindow(top_);
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
+        QueueTest::TearDown();
     }
 
     // RGB of the pixel at (x, y) of the top-level window's surface, y counted upwards.
     LONG TopPixel(int x, int y) { return testsupport::WindowPixel(top_, x, y); }
 
-    HAB hab_ = NULLHANDLE;
-    HMQ hmq_ = NULLHANDLE;
     HWND top_ = NULLHANDLE;
     HWND child_ = NULLHANDLE;
 };

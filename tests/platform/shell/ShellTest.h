@@ -1,6 +1,5 @@
-// Fixture of the shell's tests: the test thread has an anchor block, a queue, the recorder class and the
-// virtual clock; every switch entry left by a test is removed afterwards, so that each test starts with an
-// empty switch list.
+// Fixture of the shell's tests: a RecordingTest whose every switch entry left by a test is removed
+// afterwards, so that each test starts with an empty switch list.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "MessageLog.h"
-#include "RecordingWindow.h"
-#include "SequenceCheck.h"
+#include "QueueTest.h"
 #include "platform/shl.h"
 #include "platform/sim.h"
 #include "platform/win.h"
@@ -19,23 +16,12 @@ namespace shelltest {
 
 using namespace testsupport;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public RecordingTest<> {
   protected:
-    void SetUp() override {
-        platform::sim::UseVirtualClock(true, 1000);
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-        RegisterRecorder(hab, log);
-    }
     void TearDown() override {
         for (const SWENTRY& e : Snapshot()) WinRemoveSwitchEntry(e.hswitch);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        platform::sim::UseVirtualClock(false);
+        RecordingTest::TearDown();
     }
-
-    // The error id the last failing call left (severity stripped), clearing it.
-    ULONG LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
 
     // An entry for a window (or none) as a program would fill it in.
     static SWCNTRL Entry(HWND hwnd, const char* title, ULONG visibility = SWL_VISIBLE,
@@ -64,10 +50,6 @@ class ShellTest : public ::testing::Test {
     }
 
     static bool SameEntry(const SWCNTRL& a, const SWCNTRL& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
-    MessageLog log;
 };
 
 }  // namespace shelltest

@@ -52,13 +52,13 @@ class WindowListTest : public ShellTest {
     }
 
     static void SendHook(HAB, PSMHSTRUCT smh, BOOL) {
-        hookLog->Add(smh->hwnd, smh->msg, smh->mp1, smh->mp2);
+        hookLog->Add(smh->hwnd, smh->msg, smh->mp1, smh->mp2, Origin::kHook);
         if (smh->msg == WM_SWITCHLISTNOTIFY && onNotify)
             onNotify(SHORT1FROMMP(smh->mp1), LONGFROMMP(smh->mp2));
     }
 
     Expected Notice(USHORT kind, HSWITCH hsw) const {
-        return {WM_SWITCHLISTNOTIFY, kMp1 | kMp2 | kWindow, MPFROM2SHORT(kind, 0), MPFROMLONG(hsw),
+        return {WM_SWITCHLISTNOTIFY, kHook | kMp1 | kMp2 | kWindow, MPFROM2SHORT(kind, 0), MPFROMLONG(hsw),
                 windowList.client};
     }
 

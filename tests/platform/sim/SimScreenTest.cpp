@@ -1,9 +1,9 @@
 #include "SimScreenTest.h"
 
-#include <filesystem>
 #include <string>
 
 #include "SurfacePixels.h"
+#include "TestPictures.h"
 
 namespace simtest {
 namespace {
@@ -19,22 +19,16 @@ MRESULT FilledProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
 }
 
-std::string PngPath(const char* name) {
-    return (std::filesystem::path(::testing::TempDir()) / name).string();
-}
-
 }  // namespace
 
 void SimScreenTest::SetUp() {
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
+    QueueTest::SetUp();
     WinRegisterClass(hab, kFilledClass, FilledProc, 0, 4);
 }
 
 void SimScreenTest::TearDown() {
     if (image_ != nullptr) cairo_surface_destroy(image_);
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
+    QueueTest::TearDown();
 }
 
 HWND SimScreenTest::CreateFilled(LONG x, LONG y, LONG cx, LONG cy, LONG color, HWND parent) {
@@ -45,12 +39,12 @@ HWND SimScreenTest::CreateFilled(LONG x, LONG y, LONG cx, LONG cy, LONG color, H
 }
 
 bool SimScreenTest::CaptureScreen() {
-    const std::string path = PngPath("screen.png");
+    const std::string path = testsupport::PicturePath("screen.png");
     return Capture(platform::sim::WriteScreenPng(path.c_str()), path.c_str());
 }
 
 bool SimScreenTest::CaptureWindow(HWND hwnd) {
-    const std::string path = PngPath("window.png");
+    const std::string path = testsupport::PicturePath("window.png");
     return Capture(platform::sim::WriteWindowPng(hwnd, path.c_str()), path.c_str());
 }
 

@@ -1,4 +1,4 @@
-// Fixture of the screen tests: the test thread has an anchor block and a queue, and the "SimFilled" class
+// Fixture of the screen tests: a QueueTest with the "SimFilled" class
 // whose windows paint themselves in one colour: the RGB value in window word 0, or their presentation
 // parameters' background colour when the word holds CLR_DEFAULT. Screen pixels are read back from the PNG
 // file that WriteScreenPng writes.
@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "QueueTest.h"
 #include "platform/gpi.h"
 #include "platform/sim.h"
 #include "platform/win.h"
@@ -15,7 +16,7 @@ namespace simtest {
 
 inline constexpr char kFilledClass[] = "SimFilled";
 
-class SimScreenTest : public ::testing::Test {
+class SimScreenTest : public testsupport::QueueTest<> {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -28,9 +29,6 @@ class SimScreenTest : public ::testing::Test {
     // The captured image's size, and its RGB value at (x, y) with y counted upwards (-1 outside).
     SIZEL ImageSize() const;
     LONG Pixel(LONG x, LONG y) const;
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
 
   private:
     bool Capture(bool written, const char* path);

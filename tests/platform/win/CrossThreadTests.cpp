@@ -52,22 +52,20 @@ TEST_F(CrossThreadTest, MutualSendsDoNotDeadlock) {
 
 TEST_F(CrossThreadTest, ThreadEndingReleasesItsSendersWithZero) {
     std::promise<HWND> created;
-    std::promise<void> entered;
     std::promise<void> end;
+    HMQ ownerQueue = NULLHANDLE;
     std::thread owner([&] {
         const HAB h = WinInitialize(0);
-        WinCreateMsgQueue(h, 0);
+        ownerQueue = WinCreateMsgQueue(h, 0);
         created.set_value(CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0));
         end.get_future().wait();  // never reads its queue; ends with the window and queue still there
     });
     const HWND target = created.get_future().get();
     std::thread sender([&] {
         WinInitialize(0);
-        entered.set_value();
         EXPECT_EQ(WinSendMsg(target, WM_USER, nullptr, nullptr), nullptr);
     });
-    entered.get_future().wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the send reach the owner's queue
+    AwaitSentMessage(ownerQueue);
     end.set_value();
     owner.join();
     sender.join();
@@ -106,16 +104,12 @@ TEST_F(CrossThreadTest, WaitEventSemAnswersMessagesSentMeanwhile) {
 TEST_F(CrossThreadTest, WaitEventSemTimesOutOnThePlatformClock) {
     HEV hev = NULLHANDLE;
     ASSERT_EQ(DosCreateEventSem(nullptr, &hev, 0, FALSE), NO_ERROR);
-    std::atomic<bool> returned{false};
-    std::thread advancer([&] {
-        while (!returned) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            platform::sim::AdvanceClock(5000);
-        }
+    std::thread advancer([before = platform::Clock::WaitsInProgress()] {
+        AwaitClockWaits(before);
+        platform::sim::AdvanceClock(10000);
     });
     const ULONG start = platform::sim::Now();
     EXPECT_EQ(WinWaitEventSem(hev, 10000), ERROR_TIMEOUT);
-    returned = true;
     advancer.join();
     EXPECT_GE(platform::sim::Now() - start, 10000u);
     DosCloseEventSem(hev);

@@ -29,12 +29,14 @@ class HookTest : public WinTest {
 
     // Logs (window, message, remove flag, pointer x) for each message handed out.
     static BOOL InputHook(HAB hab, PQMSG q, ULONG fs) {
-        hooks->Add(q->hwnd, q->msg, MPFROMLONG(fs), MPFROMLONG(ULONG(q->ptl.x)));
+        hooks->Add(q->hwnd, q->msg, MPFROMLONG(fs), MPFROMLONG(ULONG(q->ptl.x)), Origin::kHook);
         if (releaseWhileRunning) WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), NULLHANDLE);
         return q->msg == swallow ? TRUE : FALSE;
     }
     // Logs the record's fields: window, message, mp1, mp2.
-    static void SendHook(HAB, PSMHSTRUCT smh, BOOL) { hooks->Add(smh->hwnd, smh->msg, smh->mp1, smh->mp2); }
+    static void SendHook(HAB, PSMHSTRUCT smh, BOOL) {
+        hooks->Add(smh->hwnd, smh->msg, smh->mp1, smh->mp2, Origin::kHook);
+    }
 
     MessageLog hookLog;
 };
@@ -52,9 +54,9 @@ TEST_F(HookTest, InputHookSeesPostedMessagesWithTheRemoveFlagAndCanSwallow) {
     EXPECT_EQ(q.msg, WM_USER + 1);
     EXPECT_FALSE(WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) << "WM_USER+2 was swallowed";
     EXPECT_TRUE(ExpectSequence(hookLog,
-                               {{WM_USER + 1, kMp1 | kMp2, MPFROMLONG(PM_NOREMOVE), MPFROMLONG(300)},
-                                {WM_USER + 1, kMp1, MPFROMLONG(PM_REMOVE)},
-                                {WM_USER + 2, kMp1, MPFROMLONG(PM_REMOVE)}},
+                               {{WM_USER + 1, kHook | kMp1 | kMp2, MPFROMLONG(PM_NOREMOVE), MPFROMLONG(300)},
+                                {WM_USER + 1, kHook | kMp1, MPFROMLONG(PM_REMOVE)},
+                                {WM_USER + 2, kHook | kMp1, MPFROMLONG(PM_REMOVE)}},
                                "input hook on peek, get, peek"));
     EXPECT_TRUE(WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), NULLHANDLE));
     EXPECT_FALSE(WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), NULLHANDLE));
@@ -68,7 +70,7 @@ TEST_F(HookTest, InputHookOnAQueueSeesOnlyThatQueue) {
     WinPostMsg(mine, WM_USER + 1, nullptr, nullptr);
     WinPostMsg(other.Window(), WM_USER + 2, nullptr, nullptr);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_TRUE(ExpectSequence(hookLog, {{WM_USER + 2, kWindow, nullptr, nullptr, other.Window()}},
+    EXPECT_TRUE(ExpectSequence(hookLog, {{WM_USER + 2, kHook | kWindow, nullptr, nullptr, other.Window()}},
                                "hook on the other queue"));
     WinReleaseHook(hab, other.Queue(), HK_INPUT, PFN(&InputHook), NULLHANDLE);
 }
@@ -80,7 +82,7 @@ TEST_F(HookTest, HookReleasedWhileItRunsFinishesThatCall) {
     WinPostMsg(w, WM_USER + 1, nullptr, nullptr);
     WinPostMsg(w, WM_USER + 2, nullptr, nullptr);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_TRUE(ExpectSequence(hookLog, {{WM_USER + 1}}, "hook released by itself"));
+    EXPECT_TRUE(ExpectSequence(hookLog, {{WM_USER + 1, kHook}}, "hook released by itself"));
 }
 
 TEST_F(HookTest, SendMsgHookOnOneQueueGetsTheRecordBeforeTheWindow) {
@@ -93,8 +95,8 @@ TEST_F(HookTest, SendMsgHookOnOneQueueGetsTheRecordBeforeTheWindow) {
     WinPostMsg(other.Window(), WM_USER, nullptr, nullptr);  // posted messages do not reach a send hook
     ASSERT_TRUE(platform::sim::RunUntilIdle());
     EXPECT_TRUE(ExpectSequence(hookLog,
-                               {{WM_SWITCHLISTNOTIFY, kMp1 | kMp2 | kWindow, MPFROM2SHORT(SLN_CHANGED, 1),
-                                 MPFROMLONG(6), other.Window()}},
+                               {{WM_SWITCHLISTNOTIFY, kHook | kMp1 | kMp2 | kWindow,
+                                 MPFROM2SHORT(SLN_CHANGED, 1), MPFROMLONG(6), other.Window()}},
                                "send hook on the other queue"));
     EXPECT_TRUE(WinReleaseHook(hab, other.Queue(), HK_SENDMSG, PFN(&SendHook), NULLHANDLE));
 }

@@ -6,6 +6,29 @@ namespace {
 
 namespace sim = platform::sim;
 
+// Three button 1 clicks on a window at (20, 20) of it: the second within the double-click time, the third
+// after it.
+const std::vector<Expected> kClickDoubleClickClick = {
+    {WM_BUTTON1DOWN, kPosted | kMp1, MPFROM2SHORT(20, 20)},
+    {WM_BUTTON1UP, kPosted},
+    {WM_BUTTON1DBLCLK, kPosted},
+    {WM_BUTTON1UP, kPosted},
+    {WM_BUTTON1DOWN, kPosted},
+    {WM_BUTTON1UP, kPosted},
+};
+// A button 2 click on a window at (20, 20) of it: the context menu request follows the release.
+const std::vector<Expected> kButton2Click = {
+    {WM_BUTTON2DOWN, kPosted},
+    {WM_BUTTON2UP, kPosted},
+    {WM_CONTEXTMENU, kPosted | kMp1, MPFROM2SHORT(20, 20)},
+};
+// Button 1 pressed, button 2 pressed and released, button 1 released, over one window: a chord and no
+// context menu.
+const std::vector<Expected> kChord = {
+    {WM_BUTTON1DOWN, kPosted}, {WM_BUTTON2DOWN, kPosted}, {WM_CHORD, kPosted},
+    {WM_BUTTON2UP, kPosted},   {WM_BUTTON1UP, kPosted},
+};
+
 class InputTest : public WinTest {
   protected:
     void SetUp() override {
@@ -29,12 +52,12 @@ TEST_F(InputTest, PointerMovesGoToTheDeepestWindowUnderThePointerWithShiftFlags)
     sim::MovePointer(165, 168);
     sim::PressKey(0x1D, VK_CTRL);
     sim::MovePointer(200, 200);
-    EXPECT_TRUE(
-        ExpectSequence(Run(),
-                       {{WM_MOUSEMOVE, kMp1 | kMp2 | kWindow, MPFROM2SHORT(20, 20), MPFROM2SHORT(0, 0), back},
-                        {WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(5, 8), nullptr, child},
-                        {WM_MOUSEMOVE, kMp2 | kWindow, nullptr, MPFROM2SHORT(0, KC_CTRL), front}},
-                       "moves over back, child, front with Ctrl"));
+    EXPECT_TRUE(ExpectSequence(
+        Run(),
+        {{WM_MOUSEMOVE, kPosted | kMp1 | kMp2 | kWindow, MPFROM2SHORT(20, 20), MPFROM2SHORT(0, 0), back},
+         {WM_MOUSEMOVE, kPosted | kMp1 | kWindow, MPFROM2SHORT(5, 8), nullptr, child},
+         {WM_MOUSEMOVE, kPosted | kMp2 | kWindow, nullptr, MPFROM2SHORT(0, KC_CTRL), front}},
+        "moves over back, child, front with Ctrl"));
 }
 
 TEST_F(InputTest, CaptureTakesThePointerMessages) {
@@ -42,7 +65,8 @@ TEST_F(InputTest, CaptureTakesThePointerMessages) {
     EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), back);
     sim::MovePointer(10, 10);
     EXPECT_TRUE(ExpectSequence(
-        Run(), {{WM_MOUSEMOVE, kMp1 | kWindow, MPFROM2SHORT(USHORT(-90), USHORT(-90)), nullptr, back}},
+        Run(),
+        {{WM_MOUSEMOVE, kPosted | kMp1 | kWindow, MPFROM2SHORT(USHORT(-90), USHORT(-90)), nullptr, back}},
         "captured move outside the window"));
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     sim::MovePointer(10, 10);
@@ -60,31 +84,21 @@ TEST_F(InputTest, ClicksDoubleClicksAndTheKeyStateTable) {
     sim::Click(1);
     sim::AdvanceClock(600);
     sim::Click(1);
-    EXPECT_TRUE(ExpectSequence(Run(),
-                               {{WM_BUTTON1DOWN, kMp1, MPFROM2SHORT(20, 20)},
-                                {WM_BUTTON1UP},
-                                {WM_BUTTON1DBLCLK},
-                                {WM_BUTTON1UP},
-                                {WM_BUTTON1DOWN},
-                                {WM_BUTTON1UP}},
-                               "click, click within 500 ms, click after 600 ms"));
+    EXPECT_TRUE(
+        ExpectSequence(Run(), kClickDoubleClickClick, "click, click within 500 ms, click after 600 ms"));
 }
 
 TEST_F(InputTest, ChordAndContextMenu) {
     sim::MovePointer(120, 120);
     Run();
     sim::Click(2);
-    EXPECT_TRUE(ExpectSequence(
-        Run(), {{WM_BUTTON2DOWN}, {WM_BUTTON2UP}, {WM_CONTEXTMENU, kMp1, MPFROM2SHORT(20, 20)}},
-        "button 2 click"));
+    EXPECT_TRUE(ExpectSequence(Run(), kButton2Click, "button 2 click"));
     sim::AdvanceClock(1000);
     sim::PressButton(1);
     sim::PressButton(2);
     sim::ReleaseButton(2);
     sim::ReleaseButton(1);
-    EXPECT_TRUE(ExpectSequence(
-        Run(), {{WM_BUTTON1DOWN}, {WM_BUTTON2DOWN}, {WM_CHORD}, {WM_BUTTON2UP}, {WM_BUTTON1UP}},
-        "chord: no context menu"));
+    EXPECT_TRUE(ExpectSequence(Run(), kChord, "chord: no context menu"));
 }
 
 TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
@@ -99,13 +113,13 @@ TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
     const USHORT ctrlAlt = KC_CTRL | KC_ALT;
     EXPECT_TRUE(ExpectSequence(
         Run(),
-        {{WM_CHAR, kWindow | kMp2, nullptr, MPFROM2SHORT(0, VK_CTRL), child},
-         {WM_CHAR},
-         {WM_CHAR, kMp1 | kMp2, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt),
+        {{WM_CHAR, kPosted | kWindow | kMp2, nullptr, MPFROM2SHORT(0, VK_CTRL), child},
+         {WM_CHAR, kPosted},
+         {WM_CHAR, kPosted | kMp1 | kMp2, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt),
           MPFROM2SHORT('.', 0)},
-         {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt | KC_PREVDOWN)},
-         {WM_CHAR, kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_KEYUP | KC_PREVDOWN | ctrlAlt)},
-         {WM_CHAR, kMp1,
+         {WM_CHAR, kPosted | kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_CHAR | ctrlAlt | KC_PREVDOWN)},
+         {WM_CHAR, kPosted | kMp1, MPFROMLONG(0x34010000 | KC_SCANCODE | KC_KEYUP | KC_PREVDOWN | ctrlAlt)},
+         {WM_CHAR, kPosted | kMp1,
           MPFROMLONG(0x38010000 | KC_SCANCODE | KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN | KC_CTRL)}},
         "Ctrl+Alt+key, repeat, release"));
     EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_CTRL) & 0x8000, 0x8000);

@@ -60,7 +60,7 @@ TEST_F(PositionTest, MoveNotifiesOnlyClassesThatAskAndMultPosMovesEach) {
     WinRegisterClass(
         hab, "NoMoveNotify",
         [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-            RecorderLog().Add(h, m, mp1, mp2);
+            LogCall(RecorderLog(), h, m, mp1, mp2);
             return WinDefWindowProc(h, m, mp1, mp2);
         },
         0, 0);
@@ -168,12 +168,13 @@ TEST_F(PositionTest, PaintComesWhenTheQueueIsOtherwiseIdle) {
     EXPECT_EQ(update.xRight, 100);
     EXPECT_EQ(update.yTop, 50);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_TRUE(ExpectSequence(log, {{WM_USER}, {WM_PAINT}}, "posted message first, then paint"));
+    EXPECT_TRUE(
+        ExpectSequence(log, {{WM_USER, kPosted}, {WM_PAINT, kPosted}}, "posted message first, then paint"));
     EXPECT_FALSE(WinQueryUpdateRect(w, &update)) << "WinDefWindowProc validated it";
     RECTL part{0, 0, 10, 10};
     WinInvalidateRect(w, &part, FALSE);
     ASSERT_TRUE(WinUpdateWindow(w));
-    EXPECT_TRUE(ExpectSequence(log, {{WM_PAINT}}, "WinUpdateWindow paints at once"));
+    EXPECT_TRUE(ExpectSequence(log, {{WM_PAINT, kSent}}, "WinUpdateWindow paints at once"));
 }
 
 TEST_F(PositionTest, DisabledUpdatesHideWithoutShowMessage) {
@@ -184,7 +185,7 @@ TEST_F(PositionTest, DisabledUpdatesHideWithoutShowMessage) {
     ASSERT_TRUE(WinEnableWindowUpdate(w, TRUE));
     EXPECT_TRUE(WinIsWindowVisible(w));
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_TRUE(ExpectSequence(log, {{WM_PAINT}}, "no WM_SHOW, one repaint"));
+    EXPECT_TRUE(ExpectSequence(log, {{WM_PAINT, kPosted}}, "no WM_SHOW, one repaint"));
     ASSERT_TRUE(WinEnableWindow(w, FALSE));
     EXPECT_FALSE(WinIsWindowEnabled(w));
     EXPECT_TRUE(ExpectSequence(log, {{WM_ENABLE, kMp1, MPFROMSHORT(FALSE)}}, "disable"));

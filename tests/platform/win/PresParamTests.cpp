@@ -149,10 +149,10 @@ TEST_F(PresParamTest, ChangeIsAnnouncedToTheWindowThenToThoseInheritingAndRepain
 
     ASSERT_TRUE(WinRemovePresParam(b, PP_FOREGROUNDCOLOR));
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_TRUE(ExpectSequence(
-        log,
-        {{WM_PRESPARAMCHANGED, kWindow | kMp1, fore, nullptr, b}, {WM_PAINT, kWindow, nullptr, nullptr, b}},
-        "WinRemovePresParam; b now inherits, nobody inherits from b"));
+    EXPECT_TRUE(ExpectSequence(log,
+                               {{WM_PRESPARAMCHANGED, kWindow | kMp1, fore, nullptr, b},
+                                {WM_PAINT, kPosted | kWindow, nullptr, nullptr, b}},
+                               "WinRemovePresParam; b now inherits, nobody inherits from b"));
 }
 
 TEST_F(PresParamTest, ParametersGivenAtCreationAreThereWithoutAnnouncement) {

@@ -4,9 +4,9 @@
 namespace wintest {
 namespace {
 
-class QueueTest : public WinTest {};
+class MessageQueueTest : public WinTest {};
 
-TEST_F(QueueTest, PostedMessagesComeOutInOrderWithTimeAndPointer) {
+TEST_F(MessageQueueTest, PostedMessagesComeOutInOrderWithTimeAndPointer) {
     const HWND w = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 10, 10, 0);
     platform::sim::MovePointer(500, 600);
     platform::sim::AdvanceClock(25);
@@ -23,7 +23,7 @@ TEST_F(QueueTest, PostedMessagesComeOutInOrderWithTimeAndPointer) {
     EXPECT_FALSE(WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE));
 }
 
-TEST_F(QueueTest, FiltersSelectByWindowAndRange) {
+TEST_F(MessageQueueTest, FiltersSelectByWindowAndRange) {
     const HWND a = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 10, 10, 0);
     const HWND b = CreateRecorder(HWND_DESKTOP, 2, 0, 0, 10, 10, 0);
     WinPostMsg(a, WM_USER + 1, nullptr, nullptr);
@@ -40,14 +40,14 @@ TEST_F(QueueTest, FiltersSelectByWindowAndRange) {
     EXPECT_FALSE(WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE));
 }
 
-TEST_F(QueueTest, GetMsgReturnsFalseForQuit) {
+TEST_F(MessageQueueTest, GetMsgReturnsFalseForQuit) {
     WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr);
     QMSG q;
     EXPECT_FALSE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
     EXPECT_EQ(q.msg, WM_QUIT);
 }
 
-TEST_F(QueueTest, FullQueueRefusesPosts) {
+TEST_F(MessageQueueTest, FullQueueRefusesPosts) {
     // A thread with a queue of three that does not read it until released.
     std::promise<HWND> created;
     std::promise<void> release;
@@ -68,7 +68,7 @@ TEST_F(QueueTest, FullQueueRefusesPosts) {
     t.join();
 }
 
-TEST_F(QueueTest, PostToDestroyedWindowOrDeadQueueFails) {
+TEST_F(MessageQueueTest, PostToDestroyedWindowOrDeadQueueFails) {
     const HWND w = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);
     WinPostMsg(w, WM_USER, nullptr, nullptr);
     WinDestroyWindow(w);
@@ -85,18 +85,19 @@ TEST_F(QueueTest, PostToDestroyedWindowOrDeadQueueFails) {
     EXPECT_EQ(LastError(), PMERR_INVALID_HMQ);
 }
 
-TEST_F(QueueTest, DispatchCallsTheWindowProcedure) {
+TEST_F(MessageQueueTest, DispatchCallsTheWindowProcedure) {
     const HWND w = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);
     log.Take();
     WinPostMsg(w, WM_USER + 7, MPFROMLONG(3), MPFROMLONG(4));
     QMSG q;
     ASSERT_TRUE(WinGetMsg(hab, &q, NULLHANDLE, 0, 0));
     WinDispatchMsg(hab, &q);
-    EXPECT_TRUE(ExpectSequence(log, {{WM_USER + 7, kMp1 | kMp2 | kWindow, MPFROMLONG(3), MPFROMLONG(4), w}},
-                               "posted message dispatched"));
+    EXPECT_TRUE(
+        ExpectSequence(log, {{WM_USER + 7, kPosted | kMp1 | kMp2 | kWindow, MPFROMLONG(3), MPFROMLONG(4), w}},
+                       "posted message dispatched"));
 }
 
-TEST_F(QueueTest, QueueCallsNeedAnAnchorBlockAndOneQueuePerThread) {
+TEST_F(MessageQueueTest, QueueCallsNeedAnAnchorBlockAndOneQueuePerThread) {
     EXPECT_EQ(WinCreateMsgQueue(hab, 0), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_MSG_QUEUE_ALREADY_EXISTS);
     std::thread([] {

@@ -4,6 +4,11 @@
 namespace wintest {
 namespace {
 
+// What a window gets from the queue when its timer `id` falls due.
+Expected Tick(ULONG id) {
+    return {WM_TIMER, kPosted | kMp1, MPFROMLONG(id)};
+}
+
 class TimerTest : public WinTest {
   protected:
     void SetUp() override {
@@ -23,9 +28,9 @@ TEST_F(TimerTest, FiresEachPeriodOnTheVirtualClock) {
     Advance(99);
     EXPECT_TRUE(ExpectSequence(log, {}, "before the first period"));
     Advance(1);
-    EXPECT_TRUE(ExpectSequence(log, {{WM_TIMER, kMp1, MPFROMLONG(5)}}, "first period"));
+    EXPECT_TRUE(ExpectSequence(log, {Tick(5)}, "first period"));
     Advance(100);
-    EXPECT_TRUE(ExpectSequence(log, {{WM_TIMER, kMp1, MPFROMLONG(5)}}, "second period"));
+    EXPECT_TRUE(ExpectSequence(log, {Tick(5)}, "second period"));
     ASSERT_TRUE(WinStopTimer(hab, w, 5));
     Advance(1000);
     EXPECT_TRUE(ExpectSequence(log, {}, "after stop"));
@@ -38,13 +43,13 @@ TEST_F(TimerTest, RestartingAnIdReplacesIt) {
     Advance(250);
     EXPECT_TRUE(ExpectSequence(log, {}, "the 100 ms timer was replaced"));
     Advance(50);
-    EXPECT_TRUE(ExpectSequence(log, {{WM_TIMER, kMp1, MPFROMLONG(1)}}, "300 ms after the restart"));
+    EXPECT_TRUE(ExpectSequence(log, {Tick(1)}, "300 ms after the restart"));
 }
 
 TEST_F(TimerTest, WaitingGetMsgWakesForATimer) {
     WinStartTimer(hab, w, 2, 10000);
-    std::thread advancer([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::thread advancer([before = platform::Clock::WaitsInProgress()] {
+        AwaitClockWaits(before);
         platform::sim::AdvanceClock(10000);
     });
     QMSG q;

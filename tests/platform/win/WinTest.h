@@ -8,9 +8,9 @@
 #include <future>
 #include <thread>
 
-#include "MessageLog.h"
-#include "RecordingWindow.h"
-#include "SequenceCheck.h"
+#include "PlatformSignals.h"
+#include "QueueTest.h"
+#include "platform/clock.h"
 #include "platform/sim.h"
 #include "platform/win.h"
 
@@ -18,26 +18,7 @@ namespace wintest {
 
 using namespace testsupport;
 
-class WinTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        platform::sim::UseVirtualClock(true, 1000);
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-        RegisterRecorder(hab, log);
-    }
-    void TearDown() override {
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        platform::sim::UseVirtualClock(false);
-    }
-    // The error id the last failing call left (severity stripped), clearing it.
-    ULONG LastError() { return ERRORIDERROR(WinGetLastError(hab)); }
-
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
-    MessageLog log;
-};
+using WinTest = RecordingTest<>;
 
 // A thread with its own anchor block and queue that creates one recorder window (or runs `setup` to create
 // what it needs) and then runs its message loop until WM_QUIT.

@@ -12,8 +12,20 @@ class WindowTest : public WinTest {};
 MessageLog* hookLog = nullptr;
 
 BOOL LogDestroyHook(HAB, HWND hwnd, ULONG) {
-    hookLog->Add(hwnd, 0xFFFF, nullptr, nullptr);  // 0xFFFF marks the hook's entry in the log
+    hookLog->Add(hwnd, WM_DESTROY, nullptr, nullptr, Origin::kHook);
     return TRUE;
+}
+
+// WinDestroyWindow of a hidden parent with one child and one owned top-level window, under a destroy-window
+// hook: each window is seen by the hook, then gets WM_DESTROY; the parent first, then its child, then what it
+// owns.
+std::vector<Expected> DestroyParentWithChildAndOwned(HWND parent, HWND child, HWND owned) {
+    std::vector<Expected> sequence;
+    for (HWND hwnd : {parent, child, owned}) {
+        sequence.push_back({WM_DESTROY, kHook | kWindow, nullptr, nullptr, hwnd});
+        sequence.push_back({WM_DESTROY, kSent | kWindow, nullptr, nullptr, hwnd});
+    }
+    return sequence;
 }
 
 TEST_F(WindowTest, CreationSendsCreateWithControlDataThenSize) {
@@ -58,7 +70,7 @@ TEST_F(WindowTest, NonZeroReplyToCreateRefusesTheWindow) {
     WinRegisterClass(
         hab, "Refuser",
         [](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-            RecorderLog().Add(h, m, mp1, mp2);
+            LogCall(RecorderLog(), h, m, mp1, mp2);
             return m == WM_CREATE ? MRFROMLONG(TRUE) : WinDefWindowProc(h, m, mp1, mp2);
         },
         0, 0);
@@ -78,13 +90,7 @@ TEST_F(WindowTest, DestroyCallsHookThenDestroyForWindowChildrenAndOwnedWindows) 
     const HWND owned = CreateRecorder(HWND_DESKTOP, 3, 0, 0, 10, 10, 0, parent);
     log.Take();
     ASSERT_TRUE(WinDestroyWindow(parent));
-    EXPECT_TRUE(ExpectSequence(log,
-                               {{0xFFFF, kWindow, nullptr, nullptr, parent},
-                                {WM_DESTROY, kWindow, nullptr, nullptr, parent},
-                                {0xFFFF, kWindow, nullptr, nullptr, child},
-                                {WM_DESTROY, kWindow, nullptr, nullptr, child},
-                                {0xFFFF, kWindow, nullptr, nullptr, owned},
-                                {WM_DESTROY, kWindow, nullptr, nullptr, owned}},
+    EXPECT_TRUE(ExpectSequence(log, DestroyParentWithChildAndOwned(parent, child, owned),
                                "WinDestroyWindow of a parent that owns a top-level window"));
     for (HWND h : {parent, child, owned}) EXPECT_FALSE(WinIsWindow(hab, h));
     WinReleaseHook(hab, HMQ_SYSTEM, HK_DESTROYWINDOW, PFN(&LogDestroyHook), NULLHANDLE);
@@ -207,9 +213,9 @@ TEST_F(WindowTest, DefaultProcessingPassesKeysUpTheOwnerChain) {
     const MPARAM mp2 = MPFROM2SHORT(0, VK_TAB);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(focus, WM_CHAR, mp1, mp2)), 7u);
     EXPECT_TRUE(ExpectSequence(log.Take(),
-                               {{WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, focus},
-                                {WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, middle},
-                                {WM_CHAR, kMp1 | kMp2 | kWindow, mp1, mp2, top}},
+                               {{WM_CHAR, kSent | kMp1 | kMp2 | kWindow, mp1, mp2, focus},
+                                {WM_CHAR, kDefault | kMp1 | kMp2 | kWindow, mp1, mp2, middle},
+                                {WM_CHAR, kDefault | kMp1 | kMp2 | kWindow, mp1, mp2, top}},
                                "up the owners"));
     SetHandler(top, nullptr);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(top, WM_CHAR, mp1, mp2)), 0u);

@@ -7,6 +7,8 @@
 #include "foundation/CenterWindow.h"
 #include "platform/win.h"
 
+using testsupport::QueueTest;
+
 namespace {
 
 struct CenterCase {

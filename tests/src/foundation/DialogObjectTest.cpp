@@ -12,6 +12,8 @@
 #include "platform/win_dialogs.h"
 #include "platform/win_frame.h"
 
+using testsupport::QueueTest;
+
 namespace {
 
 constexpr ULONG kDialogId = 100;

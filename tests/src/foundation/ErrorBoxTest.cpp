@@ -8,6 +8,8 @@
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
 
+using testsupport::QueueTest;
+
 namespace {
 
 using platform::sim::MessageBoxes;

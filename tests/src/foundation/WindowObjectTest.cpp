@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "QueueTest.h"
+#include "RecordingWindow.h"
 #include "foundation/BlockGuard.h"
 #include "foundation/WindowObject.h"
 #include "platform/win.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -19,14 +22,14 @@ constexpr ULONG WM_TEST = WM_USER + 100;
 // Logs each message its WindowProc sees, and the object's window at WM_CREATE; answers WM_TEST itself.
 class TestWindow : public WindowObject {
   public:
-    explicit TestWindow(std::vector<ULONG>* log) : log_(log) { RegisterClass(kClass, kStyle, 0); }
+    explicit TestWindow(MessageLog* log) : log_(log) { RegisterClass(kClass, kStyle, 0); }
 
     HWND Create(LONG x, LONG y, PCSZ className = kClass) {
         return CreateWindow(HWND_DESKTOP, className, "", WS_VISIBLE, x, y, 100, 20, NULLHANDLE, HWND_TOP, 7);
     }
 
     MRESULT WindowProc(ULONG msg, MPARAM mp1, MPARAM mp2) override {
-        log_->push_back(msg);
+        LogCall(*log_, hwnd, msg, mp1, mp2);
         if (msg == WM_CREATE) hwndAtCreate = hwnd;
         if (msg == WM_TEST) return MRFROMLONG(kAnswer);
         return DefaultProc(msg, mp1, mp2);
@@ -38,8 +41,16 @@ class TestWindow : public WindowObject {
     HWND hwndAtCreate = NULLHANDLE;
 
   private:
-    std::vector<ULONG>* log_;
+    MessageLog* log_;
 };
+
+// CreateWindow of a visible 100 x 20 window object: the object is linked before WM_CREATE reaches it, then
+// it hears its size; a window made visible by its style hears no WM_SHOW.
+const std::vector<Expected> kCreateVisibleObject = {{WM_CREATE},
+                                                    {WM_SIZE, kMp2, nullptr, MPFROM2SHORT(100, 20)}};
+// WinDestroyWindow by somebody else of a shown window object's window: the object still hears of it.
+const std::vector<Expected> kDestroyedBySomebodyElse = {{WM_SHOW, kMp1 | kOptional, MPFROMSHORT(FALSE)},
+                                                        {WM_DESTROY}};
 
 class WindowObjectTest : public QueueTest<> {
   protected:
@@ -53,7 +64,7 @@ class WindowObjectTest : public QueueTest<> {
         WinSetWindowPos(hwnd, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
     }
 
-    std::vector<ULONG> log;
+    MessageLog log;
 };
 
 void ExpectAt(POINTL actual, LONG x, LONG y) {
@@ -76,8 +87,7 @@ TEST_F(WindowObjectTest, CreateLinksWindowAndObjectBeforeTheObjectSeesWmCreate) 
     EXPECT_EQ(object->Window(), hwnd);
     EXPECT_EQ(object->hwndAtCreate, hwnd);
     EXPECT_EQ(WinQueryWindowPtr(hwnd, QWL_USER), object);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), WM_CREATE);
+    EXPECT_TRUE(ExpectSequence(log, kCreateVisibleObject, "CreateWindow of a visible window object"));
     EXPECT_EQ(object->X(), 40);
     EXPECT_EQ(object->Y(), 10);
     delete object;
@@ -124,20 +134,20 @@ TEST_F(WindowObjectTest, WindowOfTheClassWithoutObjectGetsDefaultProcessing) {
     EXPECT_EQ(WinSendMsg(stray, WM_CONTROLPOINTER, MPFROMLONG(1), MPFROMLONG(99)), MPFROMLONG(99));
     MoveElsewhere(stray, 0, 0);
     ExpectAt(PositionOf(stray), 0, 0);
-    EXPECT_TRUE(log.empty()) << "no object saw any of it";
+    EXPECT_TRUE(ExpectSequence(log, {}, "no object saw any of it"));
     WinDestroyWindow(stray);
 }
 
 TEST_F(WindowObjectTest, SendAndPostReachTheObject) {
     TestWindow object(&log);
     object.Create(0, 0);
-    log.clear();
+    log.Clear();
 
     EXPECT_EQ(object.Send(WM_TEST, nullptr, nullptr), MRFROMLONG(kAnswer));
     EXPECT_TRUE(object.Post(WM_USER + 101, nullptr, nullptr));
     QMSG qmsg;
     while (WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_USER, WM_USER + 200, PM_REMOVE)) WinDispatchMsg(hab, &qmsg);
-    EXPECT_EQ(log, (std::vector<ULONG>{WM_TEST, WM_USER + 101}));
+    EXPECT_TRUE(ExpectSequence(log, {{WM_TEST, kSent}, {WM_USER + 101, kPosted}}, "Send, then Post"));
 }
 
 TEST_F(WindowObjectTest, HideAndShowOnTop) {
@@ -158,18 +168,20 @@ TEST_F(WindowObjectTest, DeletingTheObjectDestroysItsWindowPastTheDerivedClass) 
     auto* object = new TestWindow(&log);
     const HWND hwnd = object->Create(0, 0);
     EXPECT_TRUE(IsBlockIntact(HeaderOf(object))) << "objects live on the guarded heap";
-    log.clear();
+    log.Clear();
 
     delete object;
     EXPECT_FALSE(WinIsWindow(hab, hwnd));
-    EXPECT_TRUE(log.empty()) << "WM_DESTROY reached the base part only";
+    EXPECT_TRUE(ExpectSequence(log, {}, "WM_DESTROY reached the base part only"));
 }
 
 TEST_F(WindowObjectTest, DeletingAnObjectWhoseWindowIsGoneDestroysNothing) {
     auto* object = new TestWindow(&log);
     const HWND hwnd = object->Create(0, 0);
+    log.Clear();
     WinDestroyWindow(hwnd);
-    EXPECT_EQ(log.back(), WM_DESTROY) << "destroyed by somebody else, the object still heard of it";
+    EXPECT_TRUE(
+        ExpectSequence(log, kDestroyedBySomebodyElse, "WinDestroyWindow of a window object's window"));
     WinGetLastError(hab);
 
     delete object;
@@ -180,7 +192,7 @@ TEST_F(WindowObjectTest, FailedCreationLeavesNoWindow) {
     TestWindow object(&log);
     EXPECT_EQ(object.Create(0, 0, "NoSuchClass"), NULLHANDLE);
     EXPECT_EQ(object.Window(), NULLHANDLE);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(ExpectSequence(log, {}, "creation of an unknown class"));
 }
 
 }  // namespace

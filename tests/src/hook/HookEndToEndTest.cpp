@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <mutex>
 #include <thread>
 
 #include "HookExports.h"
 #include "HookMessages.h"
 #include "HookTestSupport.h"
+#include "RecordingWindow.h"
 #include "platform/sim.h"
 
 namespace {
@@ -19,22 +19,21 @@ constexpr char kAppClass[] = "HookTestApp";
 constexpr ULONG kDelayTimer = 1;
 constexpr UCHAR kScanCtrl = 0x1D, kScanAlt = 0x38, kScanForward = 0x34;
 
-std::mutex receivedLock;
-PostedList barReceived;
+MessageLog barReceived;
 std::vector<UCHAR> appKeys;
 
-PostedList TakeReceived() {
-    std::lock_guard lock(receivedLock);
-    return std::exchange(barReceived, {});
+std::vector<LoggedMessage> TakeReceived() {
+    return barReceived.Take();
 }
 
-// Behaves towards the hooks as the bar does: shows or hides on WM_USER+0 and acknowledges, runs the delay
-// timer on WM_USER+8 and posts WM_USER+9 to itself when it expires.
+// Switch entry 0x42 added and removed, then a Golden CommPass frame destroyed, while the bar runs.
+const BarSequence kNotificationsThenGcpGone = {
+    BarPost(HM_SWITCH_ADDED, 0x42), BarPost(HM_SWITCH_REMOVED, 0x42), BarPost(HM_GCP_DESTROYED, 0)};
+
+// Behaves towards the hooks as the bar does: shows or hides on HM_SHOW_HIDE and acknowledges, runs the delay
+// timer on HM_START_DELAY and posts HM_DELAY_EXPIRED to itself when it expires.
 MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg >= WM_USER) {
-        std::lock_guard lock(receivedLock);
-        barReceived.push_back({msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
-    }
+    if (msg >= WM_USER) LogCall(barReceived, hwnd, msg, mp1, mp2);
     switch (msg) {
         case HM_SHOW_HIDE:
             WinShowWindow(hwnd, LONGFROMMP(mp1) != 0);
@@ -96,13 +95,11 @@ MRESULT PlainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-class HookEndToEnd : public ::testing::Test {
+class HookEndToEnd : public RecordingTest<> {
   public:
     void SetUp() override {
-        platform::sim::UseVirtualClock(true);
+        RecordingTest::SetUp();
         TakeReceived();
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
         WinRegisterClass(hab, kAppClass, AppWindowProc, 0, 0);
         WinRegisterClass(hab, "WindowList", PlainWindowProc, 0, 0);
         WinRegisterClass(hab, "READMSG", PlainWindowProc, 0, 0);
@@ -114,40 +111,42 @@ class HookEndToEnd : public ::testing::Test {
     }
     void TearDown() override {
         WinDestroyWindow(app);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        platform::sim::UseVirtualClock(false);
+        RecordingTest::TearDown();
     }
 
-    PostedList MoveAndSettle(LONG x, LONG y) {
+    std::vector<LoggedMessage> MoveAndSettle(LONG x, LONG y) {
         platform::sim::MovePointer(x, y);
         EXPECT_TRUE(platform::sim::RunUntilIdle());
         return TakeReceived();
     }
 
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     HWND app = NULLHANDLE;
     HWND windowList = NULLHANDLE;
 };
 
 TEST_F(HookEndToEnd, PointerMovesShowAndHideTheBar) {
     BarThread bar;
-    EXPECT_EQ(MoveAndSettle(500, 300), PostedList{});
-    EXPECT_EQ(MoveAndSettle(500, 0), PostedList({{HM_SHOW_HIDE, 1}}));
+    EXPECT_TRUE(ExpectSequence(MoveAndSettle(500, 300), BarSequence{}, "messages to the bar"));
+    EXPECT_TRUE(
+        ExpectSequence(MoveAndSettle(500, 0), BarSequence{BarPost(HM_SHOW_HIDE, 1)}, "messages to the bar"));
     EXPECT_TRUE(WinIsWindowVisible(bar.Window()));
-    EXPECT_EQ(MoveAndSettle(500, 20), PostedList{}) << "over the bar";
-    EXPECT_EQ(MoveAndSettle(500, 300), PostedList({{HM_SHOW_HIDE, 0}}));
+    EXPECT_TRUE(ExpectSequence(MoveAndSettle(500, 20), BarSequence{}, "messages to the bar"))
+        << "over the bar";
+    EXPECT_TRUE(ExpectSequence(MoveAndSettle(500, 300), BarSequence{BarPost(HM_SHOW_HIDE, 0)},
+                               "messages to the bar"));
     EXPECT_FALSE(WinIsWindowVisible(bar.Window()));
 }
 
 TEST_F(HookEndToEnd, WithADelayTheBarShowsWhenItsTimerFindsThePointerStillThere) {
     BarThread bar;
     HookSetDelay(300);
-    EXPECT_EQ(MoveAndSettle(500, 0), PostedList({{HM_START_DELAY, 0}}));
+    EXPECT_TRUE(ExpectSequence(MoveAndSettle(500, 0), BarSequence{BarPost(HM_START_DELAY, 0)},
+                               "messages to the bar"));
     platform::sim::AdvanceClock(300);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_EQ(TakeReceived(), PostedList({{HM_DELAY_EXPIRED, 0}, {HM_SHOW_HIDE, 1}}));
+    EXPECT_TRUE(ExpectSequence(TakeReceived(),
+                               BarSequence{BarPost(HM_DELAY_EXPIRED, 0), BarPost(HM_SHOW_HIDE, 1)},
+                               "messages to the bar"));
 }
 
 TEST_F(HookEndToEnd, HotKeysCycleAndTheKeysOfTheCycleAreSwallowed) {
@@ -162,7 +161,10 @@ TEST_F(HookEndToEnd, HotKeysCycleAndTheKeysOfTheCycleAreSwallowed) {
     platform::sim::ReleaseKey(kScanCtrl, VK_CTRL);
     platform::sim::ReleaseKey(kScanAlt, VK_ALT);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_EQ(TakeReceived(), PostedList({{HM_HOTKEY_STEP, 0}, {HM_HOTKEY_STEP, 0}, {HM_HOTKEY_END, 0}}));
+    EXPECT_TRUE(ExpectSequence(
+        TakeReceived(),
+        BarSequence{BarPost(HM_HOTKEY_STEP, 0), BarPost(HM_HOTKEY_STEP, 0), BarPost(HM_HOTKEY_END, 0)},
+        "messages to the bar"));
     EXPECT_EQ(appKeys, std::vector<UCHAR>({kScanCtrl, kScanAlt})) << "only the keys before the cycle";
 }
 
@@ -176,8 +178,8 @@ TEST_F(HookEndToEnd, WindowListNotificationsAndGoldenCommPassWindowsReachTheBar)
                     nullptr);
     WinDestroyWindow(gcpFrame);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_EQ(TakeReceived(),
-              PostedList({{HM_SWITCH_ADDED, 0x42}, {HM_SWITCH_REMOVED, 0x42}, {HM_GCP_DESTROYED, 0}}));
+    EXPECT_TRUE(
+        ExpectSequence(TakeReceived(), kNotificationsThenGcpGone, "notifications, then a GCP window gone"));
 }
 
 TEST_F(HookEndToEnd, NothingArrivesOnceTheHooksAreRemoved) {
@@ -187,8 +189,8 @@ TEST_F(HookEndToEnd, NothingArrivesOnceTheHooksAreRemoved) {
               std::vector<ULONG>({0, 0, 0}));
     BarThread other;  // a second bar installs, and then the hooks are removed behind its back
     HookRemove();
-    EXPECT_EQ(MoveAndSettle(500, 0), PostedList{});
+    EXPECT_TRUE(ExpectSequence(MoveAndSettle(500, 0), BarSequence{}, "messages to the bar"));
     WinSendMsg(windowList, WM_SWITCHLISTNOTIFY, MPFROM2SHORT(SLN_ADDED, 0), MPFROMLONG(0x42));
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_EQ(TakeReceived(), PostedList{});
+    EXPECT_TRUE(ExpectSequence(TakeReceived(), BarSequence{}, "messages to the bar"));
 }

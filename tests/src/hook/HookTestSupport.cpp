@@ -1,7 +1,5 @@
 #include "HookTestSupport.h"
 
-#include <iomanip>
-
 namespace {
 
 constexpr char kTestClass[] = "HookTestWindow";
@@ -12,15 +10,8 @@ MRESULT TestWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void PrintTo(const Posted& p, std::ostream* os) {
-    *os << "{WM_USER+" << (LONG(p.msg) - LONG(WM_USER)) << ", mp1 0x" << std::hex << p.mp1 << ", mp2 0x"
-        << p.mp2 << std::dec << "}";
-}
-
 void HookTest::SetUp() {
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
-    ASSERT_NE(hmq, NULLHANDLE);
+    QueueTest::SetUp();
     WinRegisterClass(hab, kTestClass, TestWindowProc, 0, 0);
     hwndBar = CreateTopWindow(0, 0, 1024, 40, false);
     shared.hwndBar = hwndBar;
@@ -32,24 +23,23 @@ void HookTest::SetUp() {
     shared.yMax = kYMax;
     shared.fCycling = FALSE;
     shared.fHotKeys = TRUE;
-    shared.hotKeyFlags = KC_CTRL | KC_ALT;
-    shared.hotKeyScan1 = 0x34;
-    shared.hotKeyScan2 = 0x33;
+    shared.hotKeyFlags = kDefaultHotKeys.flags;
+    shared.hotKeyScan1 = kDefaultHotKeys.scanForward;
+    shared.hotKeyScan2 = kDefaultHotKeys.scanReverse;
     shared.delay = 0;
     shared.fDelayPending = FALSE;
 }
 
 void HookTest::TearDown() {
     for (HWND hwnd : windows) WinDestroyWindow(hwnd);
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
+    QueueTest::TearDown();
 }
 
-PostedList HookTest::TakeBarMessages() {
-    PostedList list;
+std::vector<LoggedMessage> HookTest::TakeBarMessages() {
+    std::vector<LoggedMessage> list;
     QMSG qmsg{};
-    while (WinPeekMsg(hab, &qmsg, hwndBar, WM_USER, WM_USER + 9, PM_REMOVE)) {
-        list.push_back({qmsg.msg, LONGFROMMP(qmsg.mp1), LONGFROMMP(qmsg.mp2)});
+    while (WinPeekMsg(hab, &qmsg, hwndBar, HM_SHOW_HIDE, HM_DELAY_EXPIRED, PM_REMOVE)) {
+        list.push_back({qmsg.hwnd, qmsg.msg, qmsg.mp1, qmsg.mp2, Origin::kPosted});
     }
     return list;
 }

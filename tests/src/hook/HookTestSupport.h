@@ -4,34 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
+#include "HookMessages.h"
 #include "HookShared.h"
+#include "QueueTest.h"
+#include "SequenceCheck.h"
 #include "platform/win.h"
 #include "platform/win_inputstream.h"
 
-// A message as the bar window received it.
-struct Posted {
-    ULONG msg;
-    ULONG mp1;
-    ULONG mp2 = 0;
-    bool operator==(const Posted&) const = default;
-};
-void PrintTo(const Posted& p, std::ostream* os);
+using namespace testsupport;
 
-using PostedList = std::vector<Posted>;
+// What the bar window is expected to find in its queue.
+using BarSequence = std::vector<Expected>;
+// A message posted to the bar window, with both parameters checked.
+inline Expected BarPost(ULONG msg, ULONG mp1, ULONG mp2 = 0) {
+    return {msg, kPosted | kMp1 | kMp2, MPFROMLONG(mp1), MPFROMLONG(mp2)};
+}
 
 inline constexpr LONG kXMax = 1023;  // the default screen is 1024 x 768
 inline constexpr LONG kYMax = 767;
 
-class HookTest : public ::testing::Test {
+class HookTest : public testsupport::QueueTest<> {
   public:
     void SetUp() override;
     void TearDown() override;
 
-    // Every message of the hooks (WM_USER to WM_USER+9) waiting for the bar window, taken out of its queue.
-    PostedList TakeBarMessages();
+    // Every message of the hooks (HM_SHOW_HIDE to HM_DELAY_EXPIRED) waiting for the bar window, taken out of
+    // its queue.
+    std::vector<LoggedMessage> TakeBarMessages();
     // A visible top-level window of the test class.
     HWND CreateTopWindow(LONG x, LONG y, LONG cx, LONG cy, bool visible = true);
 
@@ -39,8 +40,6 @@ class HookTest : public ::testing::Test {
     static QMSG Char(USHORT flags, UCHAR scan, HWND hwnd = NULLHANDLE);
 
     HookShared& shared = SharedHookState();
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     HWND hwndBar = NULLHANDLE;
     std::vector<HWND> windows;
 };

@@ -12,15 +12,15 @@ namespace {
 
 constexpr USHORT kCtrlAlt = KC_SCANCODE | KC_CTRL | KC_ALT;
 constexpr UCHAR kScanEsc = 0x01, kScanA = 0x1E, kScanCtrl = 0x1D, kScanAlt = 0x38;
-const Posted kForward{HM_HOTKEY_STEP, 0};
-const Posted kReverse{HM_HOTKEY_STEP, 1};
-const Posted kEnd{HM_HOTKEY_END, 0};
+const Expected kForward = BarPost(HM_HOTKEY_STEP, 0);
+const Expected kReverse = BarPost(HM_HOTKEY_STEP, 1);
+const Expected kEnd = BarPost(HM_HOTKEY_END, 0);
 
 struct KeyStep {
     USHORT flags;
     UCHAR scan;
     BOOL swallowed;
-    PostedList posted;
+    BarSequence posted;
     BOOL cyclingAfter;
     ULONG fs = PM_REMOVE;
 };
@@ -51,7 +51,7 @@ TEST_P(HookHotKeyCycle, PostsAndSwallowsAsExpected) {
         const KeyStep& step = c.steps[i];
         EXPECT_EQ(InputHook(shared, hab, Char(step.flags, step.scan), step.fs), step.swallowed)
             << "step " << i;
-        EXPECT_EQ(TakeBarMessages(), step.posted) << "step " << i;
+        EXPECT_TRUE(ExpectSequence(TakeBarMessages(), step.posted, "messages to the bar")) << "step " << i;
         EXPECT_EQ(shared.fCycling, step.cyclingAfter) << "step " << i;
     }
 }
@@ -110,7 +110,7 @@ TEST_F(HookHotKey, APeekedKeyDuringACycleIsTakenOutOfTheQueue) {
     EXPECT_TRUE(InputHook(shared, hab, key, PM_NOREMOVE));
     QMSG left{};
     EXPECT_FALSE(WinPeekMsg(hab, &left, app, WM_CHAR, WM_CHAR, PM_NOREMOVE));
-    EXPECT_EQ(TakeBarMessages(), PostedList{});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar"));
 }
 
 // With the hook registered, the key-up that ends a cycle is seen by a peek; the hook takes it out, runs again
@@ -127,7 +127,7 @@ TEST_F(HookHotKey, APeekedKeyUpEndsTheCycleThroughTheRemovingRun) {
     EXPECT_FALSE(WinPeekMsg(hab, &seen, app, WM_CHAR, WM_CHAR, PM_NOREMOVE));
     EXPECT_FALSE(shared.fCycling);
     EXPECT_TRUE(WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, proc, NULLHANDLE));
-    EXPECT_EQ(TakeBarMessages(), PostedList{kEnd});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kEnd}, "messages to the bar"));
 }
 
 TEST_F(HookHotKey, AFailedPostStartsNoCycleAndEndsNone) {

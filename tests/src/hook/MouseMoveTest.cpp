@@ -12,9 +12,9 @@
 
 namespace {
 
-const Posted kShow{HM_SHOW_HIDE, 1};
-const Posted kHide{HM_SHOW_HIDE, 0};
-const Posted kStartDelay{HM_START_DELAY, 0};
+const Expected kShow = BarPost(HM_SHOW_HIDE, 1);
+const Expected kHide = BarPost(HM_SHOW_HIDE, 0);
+const Expected kStartDelay = BarPost(HM_START_DELAY, 0);
 
 }  // namespace
 
@@ -35,7 +35,7 @@ struct MoveCase {
     std::function<void(HookMouseMove&, HookShared&)> arrange;
     USHORT shiftFlags;
     ULONG fs;
-    PostedList expected;
+    BarSequence expected;
 };
 
 // Test names and failure messages show the case by its name.
@@ -50,7 +50,7 @@ TEST_P(HookMouseMoveAtEdge, PostsShowOnlyWhenNothingIsInTheWay) {
     const MoveCase& c = GetParam();
     if (c.arrange) c.arrange(*this, shared);
     Move(500, 0, c.shiftFlags, c.fs);
-    EXPECT_EQ(TakeBarMessages(), c.expected);
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), c.expected, "messages to the bar"));
     for (ULONG button : {1u, 2u, 3u}) platform::InputStream::Button(button, false);
 }
 
@@ -89,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HookMouseMove, OnlyTheLow16BitsOfTheCoordinatesCount) {
     Move(500, 0x10000);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kShow});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kShow}, "messages to the bar"));
 }
 
 TEST_F(HookMouseMove, OneShowRequestUntilTheBarAcknowledges) {
     Move(500, 0);
     Move(600, 0);
     Move(700, 0);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kShow});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kShow}, "messages to the bar"));
     EXPECT_TRUE(shared.fWaitAck);
     EXPECT_TRUE(shared.fBarShown);
 
@@ -104,7 +104,8 @@ TEST_F(HookMouseMove, OneShowRequestUntilTheBarAcknowledges) {
     HookShowDravlenAcknowledge();
     EXPECT_FALSE(shared.fWaitAck);
     Move(700, 0);
-    EXPECT_EQ(TakeBarMessages(), PostedList{}) << "pointer over the shown bar";
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar"))
+        << "pointer over the shown bar";
 }
 
 TEST_F(HookMouseMove, AShownBarHidesWhenThePointerMovesOntoAnotherWindow) {
@@ -113,18 +114,19 @@ TEST_F(HookMouseMove, AShownBarHidesWhenThePointerMovesOntoAnotherWindow) {
     CreateTopWindow(0, 100, 1024, 600);
 
     Move(500, 20);
-    EXPECT_EQ(TakeBarMessages(), PostedList{}) << "over the bar";
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar")) << "over the bar";
     Move(500, 300);
     Move(500, 400);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kHide})
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kHide}, "messages to the bar"))
         << "over another window, then waiting for the acknowledge";
     EXPECT_FALSE(shared.fBarShown);
 
     HookShowDravlenAcknowledge();
     Move(500, 0, KC_SHIFT);
-    EXPECT_EQ(TakeBarMessages(), PostedList{}) << "hidden again; Shift keeps it hidden";
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar"))
+        << "hidden again; Shift keeps it hidden";
     Move(500, 0);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kShow});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kShow}, "messages to the bar"));
 }
 
 TEST_F(HookMouseMove, AShownBarHidesEvenWhereTheLocationNeverActivates) {
@@ -133,7 +135,8 @@ TEST_F(HookMouseMove, AShownBarHidesEvenWhereTheLocationNeverActivates) {
         shared.fBarShown = TRUE;
         shared.fWaitAck = FALSE;
         Move(500, 300);
-        EXPECT_EQ(TakeBarMessages(), PostedList{kHide}) << "location " << location;
+        EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kHide}, "messages to the bar"))
+            << "location " << location;
     }
 }
 
@@ -141,16 +144,18 @@ TEST_F(HookMouseMove, ADelayStartsTheTimerOncePerVisitToTheEdge) {
     shared.delay = 500;
     Move(500, 0);
     Move(501, 0);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kStartDelay});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kStartDelay}, "messages to the bar"));
     EXPECT_TRUE(shared.fDelayPending);
 
     Move(500, 1);
     EXPECT_FALSE(shared.fDelayPending) << "left the edge";
     DelayExpired(500, 1, hwndBar);
-    EXPECT_EQ(TakeBarMessages(), PostedList{}) << "no show after leaving the edge";
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar"))
+        << "no show after leaving the edge";
 
     Move(500, 0);
-    EXPECT_EQ(TakeBarMessages(), PostedList{kStartDelay}) << "a new visit";
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kStartDelay}, "messages to the bar"))
+        << "a new visit";
     Move(500, 0, KC_CTRL);
     EXPECT_FALSE(shared.fDelayPending) << "a shift key ends the visit too";
 }
@@ -161,7 +166,7 @@ struct DelayCheckCase {
     POINTL pointer;
     bool toBar;
     ULONG fs;
-    PostedList expected;
+    BarSequence expected;
     BOOL delayPendingAfter;
 };
 
@@ -172,15 +177,15 @@ inline void PrintTo(const DelayCheckCase& c, std::ostream* os) {
 
 class HookDelayCheck : public HookMouseMove, public ::testing::WithParamInterface<DelayCheckCase> {};
 
-// The bar's WM_USER+9 while a delay visit is pending.
+// The bar's HM_DELAY_EXPIRED while a delay visit is pending.
 TEST_P(HookDelayCheck, ShowsOnlyIfThePointerWasStillAtTheEdge) {
     const DelayCheckCase& c = GetParam();
     shared.delay = 500;
     Move(500, 0);
-    ASSERT_EQ(TakeBarMessages(), PostedList{kStartDelay});
+    ASSERT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{kStartDelay}, "messages to the bar"));
     if (c.arrange) c.arrange(shared);
     DelayExpired(c.pointer.x, c.pointer.y, c.toBar ? hwndBar : CreateTopWindow(9, 9, 9, 9), c.fs);
-    EXPECT_EQ(TakeBarMessages(), c.expected);
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), c.expected, "messages to the bar"));
     EXPECT_EQ(shared.fDelayPending, c.delayPendingAfter);
 }
 

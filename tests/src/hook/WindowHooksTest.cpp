@@ -20,7 +20,7 @@ struct NotificationCase {
     ULONG msg;
     bool toWindowList;
     ULONG mp1;
-    PostedList expected;
+    BarSequence expected;
 };
 
 // Test names and failure messages show the case by its name.
@@ -41,19 +41,19 @@ TEST_P(HookSendMsg, ForwardsTheWindowListsNotifications) {
     const SMHSTRUCT smh{MPFROMLONG(kSwitch), MPFROMLONG(c.mp1), c.msg,
                         c.toWindowList ? windowList : sameQueue, PM_MODEL_32BIT};
     SendMsgHook(shared, smh);
-    EXPECT_EQ(TakeBarMessages(), c.expected);
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), c.expected, "messages to the bar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HookSendMsg,
     ::testing::Values(
         NotificationCase{"Kind0", WM_SWITCHLISTNOTIFY, true, 0, {}},
-        NotificationCase{"Added", WM_SWITCHLISTNOTIFY, true, 1, {{HM_SWITCH_ADDED, kSwitch}}},
-        NotificationCase{"Changed", WM_SWITCHLISTNOTIFY, true, 2, {{HM_SWITCH_CHANGED, kSwitch}}},
-        NotificationCase{"Removed", WM_SWITCHLISTNOTIFY, true, 3, {{HM_SWITCH_REMOVED, kSwitch}}},
+        NotificationCase{"Added", WM_SWITCHLISTNOTIFY, true, 1, {BarPost(HM_SWITCH_ADDED, kSwitch)}},
+        NotificationCase{"Changed", WM_SWITCHLISTNOTIFY, true, 2, {BarPost(HM_SWITCH_CHANGED, kSwitch)}},
+        NotificationCase{"Removed", WM_SWITCHLISTNOTIFY, true, 3, {BarPost(HM_SWITCH_REMOVED, kSwitch)}},
         NotificationCase{"Kind4", WM_SWITCHLISTNOTIFY, true, 4, {}},
         NotificationCase{
-            "AddedWithHighHalf", WM_SWITCHLISTNOTIFY, true, 0xABCD0001, {{HM_SWITCH_ADDED, kSwitch}}},
+            "AddedWithHighHalf", WM_SWITCHLISTNOTIFY, true, 0xABCD0001, {BarPost(HM_SWITCH_ADDED, kSwitch)}},
         NotificationCase{"KindInHighHalfOnly", WM_SWITCHLISTNOTIFY, true, 0x00010000, {}},
         NotificationCase{"OtherWindowOfTheQueue", WM_SWITCHLISTNOTIFY, false, 1, {}},
         NotificationCase{"OtherMessage", WM_SWITCHLISTNOTIFY + 1, true, 1, {}}),
@@ -80,8 +80,8 @@ TEST_P(HookDestroyWindow, PostsForGoldenCommPassClasses) {
     ASSERT_NE(hwnd, NULLHANDLE);
     windows.push_back(hwnd);
     EXPECT_TRUE(DestroyWindowHook(shared, hwnd));
-    const PostedList expected = c.posts ? PostedList{{HM_GCP_DESTROYED, 0}} : PostedList{};
-    EXPECT_EQ(TakeBarMessages(), expected);
+    const BarSequence expected = c.posts ? BarSequence{BarPost(HM_GCP_DESTROYED, 0)} : BarSequence{};
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), expected, "messages to the bar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HookDestroyWindow,
@@ -101,5 +101,5 @@ TEST_F(HookTest, DestroyWindowHookAnswersTrueForAWindowThatIsGone) {
     const HWND hwnd = CreateTopWindow(0, 0, 10, 10);
     WinDestroyWindow(hwnd);
     EXPECT_TRUE(DestroyWindowHook(shared, hwnd));
-    EXPECT_EQ(TakeBarMessages(), PostedList{});
+    EXPECT_TRUE(ExpectSequence(TakeBarMessages(), BarSequence{}, "messages to the bar"));
 }

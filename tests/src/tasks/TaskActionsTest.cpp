@@ -1,19 +1,23 @@
 // The window actions on tasks: switching, closing, minimizing or hiding, and what applies when.
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "TaskListTest.h"
 #include "platform/sim.h"
+#include "platform/win_controls.h"
 
 namespace taskstest {
 namespace {
 
-using ::testing::ElementsAre;
+using namespace testsupport;
 using TaskListPtr = std::unique_ptr<TaskList, TaskListDeleter>;
 
-constexpr ULONG kClose = SC_CLOSE;
-constexpr ULONG kByMenuAndPointer = 0x00010002;
+// What closing a task posts to its frame: the system menu's Close, chosen by the pointer.
+Expected CloseBySystemMenu(HWND frame) {
+    return {WM_SYSCOMMAND, kPosted | kWindow | kMp1 | kMp2, MPFROMSHORT(SC_CLOSE),
+            MPFROM2SHORT(CMDSRC_MENU, TRUE), frame};
+}
 
 class TaskActionsTest : public TaskListTest {
   protected:
@@ -158,13 +162,12 @@ TEST_F(TaskActionsTest, CloseTaskPostsTheSystemMenusCloseAndNothingToAVanishedWi
     AddEntry(frame, "P");
     TaskListPtr list = ListOf(frame);
     list->CloseTask(0);
-    EXPECT_TRUE(TakeSysCommands().empty()) << "posted, not sent";
     platform::sim::RunUntilIdle();
-    EXPECT_THAT(TakeSysCommands(), ElementsAre(SysCommand{frame, kClose, kByMenuAndPointer}));
+    EXPECT_TRUE(ExpectSequence(log, {CloseBySystemMenu(frame)}, "CloseTask of a frame"));
     WinDestroyWindow(frame);
     list->CloseTask(0);
     platform::sim::RunUntilIdle();
-    EXPECT_TRUE(TakeSysCommands().empty());
+    EXPECT_TRUE(ExpectSequence(log, {}, "CloseTask of a vanished frame"));
 }
 
 // A display list built earlier acts on the switch list as it is now: admitted entries only, no Golden
@@ -186,9 +189,8 @@ TEST_F(TaskActionsTest, CloseAllAndMinimizeAllActOnTheCurrentSwitchListLastFirst
 
     display->CloseAll();
     platform::sim::RunUntilIdle();
-    EXPECT_THAT(TakeSysCommands(), ElementsAre(SysCommand{later, kClose, kByMenuAndPointer},
-                                               SysCommand{second, kClose, kByMenuAndPointer},
-                                               SysCommand{first, kClose, kByMenuAndPointer}));
+    EXPECT_TRUE(ExpectSequence(
+        log, {CloseBySystemMenu(later), CloseBySystemMenu(second), CloseBySystemMenu(first)}, "CloseAll"));
     display->MinimizeAll();
     for (HWND hwnd : {first, second, later}) EXPECT_TRUE(Style(hwnd) & WS_MINIMIZED);
     EXPECT_FALSE(Style(ignored) & WS_MINIMIZED);

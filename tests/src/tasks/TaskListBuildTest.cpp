@@ -34,7 +34,7 @@ TEST_F(TaskListBuildTest, EmptySwitchListGivesAnEmptyListAndAllActionsDoNothing)
         list->MinimizeAll();
         list->CloseAll();
     }
-    EXPECT_TRUE(TakeSysCommands().empty());
+    EXPECT_TRUE(testsupport::ExpectSequence(log, {}, "actions on an empty list"));
 }
 
 // Entries: A, B, C added in this order; A is then brought to the top of the Z-order. Left out everywhere: an

@@ -13,12 +13,10 @@
 namespace taskstest {
 
 void TasksTest::SetUp() {
-    platform::sim::UseVirtualClock(true, 1000);
     profilePath = ::testing::TempDir() + "tasks_profile_" + std::to_string(::getpid()) + ".db";
     std::remove(profilePath.c_str());
     PrfSetUserProfilePath(profilePath.c_str());
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
+    RecordingTest::SetUp();
     RegisterTestFrameClasses(hab);
 }
 
@@ -32,11 +30,9 @@ void TasksTest::TearDown() {
     const auto* records = reinterpret_cast<const SWENTRY*>(buffer.data() + 4);
     for (ULONG i = 0; i < got; ++i) WinRemoveSwitchEntry(records[i].hswitch);
     ForgetFrames();
-    WinDestroyMsgQueue(hmq);
-    WinTerminate(hab);
+    RecordingTest::TearDown();
     PrfSetUserProfilePath(nullptr);
     std::remove(profilePath.c_str());
-    platform::sim::UseVirtualClock(false);
 }
 
 HWND TasksTest::Frame(const FrameShape& shape) {

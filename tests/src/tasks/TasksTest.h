@@ -1,6 +1,5 @@
-// Fixture of the task-list tests: the test thread has an anchor block and a queue, the virtual clock runs,
-// the user profile is a file of the test's own, and every window and switch entry a test makes is gone
-// afterwards, with the task-list context released.
+// Fixture of the task-list tests: a RecordingTest whose user profile is a file of the test's own, and every
+// window and switch entry a test makes is gone afterwards, with the task-list context released.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "QueueTest.h"
 #include "TestFrames.h"
 #include "platform/shl.h"
 #include "platform/win.h"
 
 namespace taskstest {
 
-class TasksTest : public ::testing::Test {
+class TasksTest : public testsupport::RecordingTest<> {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -28,8 +28,6 @@ class TasksTest : public ::testing::Test {
     // Writes a profile value under "Dravlen_KVW".
     void WriteProfile(const char* key, const void* data, ULONG size);
 
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
     std::vector<HWND> windows;
     std::string profilePath;
 };

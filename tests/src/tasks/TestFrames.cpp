@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "RecordingWindow.h"
+
 namespace taskstest {
 namespace {
 
@@ -15,7 +17,6 @@ constexpr char kTitleBarClass[] = "TasksTestTitleBar";
 
 std::mutex lock;
 std::map<HWND, FrameShape> shapes;  // by frame, and by each of its controls
-std::vector<SysCommand> sysCommands;
 
 FrameShape ShapeOf(HWND hwnd) {
     std::lock_guard guard(lock);
@@ -31,17 +32,15 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(ShapeOf(hwnd).icon);
         case kQueryFrameObject:
             return MRFROMLONG(ShapeOf(hwnd).frameObjectReply);
-        case WM_SYSCOMMAND: {
-            std::lock_guard guard(lock);
-            sysCommands.push_back({hwnd, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+        case WM_SYSCOMMAND:
+            testsupport::LogCall(testsupport::RecorderLog(), hwnd, msg, mp1, mp2);
             return MRFROMLONG(0);
-        }
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 MRESULT MenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg != kMenuIsItemValid) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (msg != MM_ISITEMVALID) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const FrameShape shape = ShapeOf(hwnd);
     const bool listed = std::find(shape.validMenuItems.begin(), shape.validMenuItems.end(),
                                   SHORT1FROMMP(mp1)) != shape.validMenuItems.end();
@@ -85,15 +84,9 @@ HWND CreateFrame(const FrameShape& shape) {
     return frame;
 }
 
-std::vector<SysCommand> TakeSysCommands() {
-    std::lock_guard guard(lock);
-    return std::exchange(sysCommands, {});
-}
-
 void ForgetFrames() {
     std::lock_guard guard(lock);
     shapes.clear();
-    sysCommands.clear();
 }
 
 }  // namespace taskstest

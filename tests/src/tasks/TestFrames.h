@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "platform/win.h"
+#include "platform/win_menus.h"
+#include "tasks/TaskIcon.h"
+#include "tasks/TaskTitle.h"
 
 namespace taskstest {
-
-inline constexpr ULONG kMenuIsItemValid = 0x0193;
-inline constexpr ULONG kQueryDocumentAtom = 0x0444;
-inline constexpr ULONG kQueryFrameObject = 0x0407;
 
 struct FrameShape {
     const char* text = "";
@@ -29,16 +28,9 @@ struct FrameShape {
 
 // Registers the classes on the calling thread's anchor block.
 void RegisterTestFrameClasses(HAB hab);
-// A top-level window, placed on top of the others.
+// A top-level window, placed on top of the others. Frames log the WM_SYSCOMMAND messages they receive to
+// the recorder's log (testsupport::RecorderLog).
 HWND CreateFrame(const FrameShape& shape);
-// The WM_SYSCOMMAND messages the frames received, as (frame, mp1, mp2); taking clears them.
-struct SysCommand {
-    HWND hwnd;
-    ULONG mp1;
-    ULONG mp2;
-    bool operator==(const SysCommand&) const = default;
-};
-std::vector<SysCommand> TakeSysCommands();
 // Forgets every frame's shape (the windows are destroyed by the caller).
 void ForgetFrames();
 

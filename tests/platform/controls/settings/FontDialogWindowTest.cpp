@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SettingsControlFixture.h"
+#include "TestPictures.h"
 #include "TextPageFontRecord.h"
 #include "platform/sim_fontdlg.h"
 #include "platform/sim_msgbox.h"
@@ -151,7 +152,7 @@ TEST_F(FontDialogWindowTest, PointerChoosesSizeAndStyleAndTheSampleFollows) {
         ClickCenter(FindChild(WC_BUTTON, "~Underscore"));
         HWND sample = FindChild(WC_STATIC, "abcdABCD");
         WinQueryPresParam(sample, PP_FONTNAMESIZE, 0, nullptr, sizeof sampleFont, sampleFont, QPF_NOINHERIT);
-        const std::string png = ::testing::TempDir() + "FontDialogWindow.png";
+        const std::string png = testsupport::PicturePath("FontDialogWindow.png");
         EXPECT_TRUE(sim::WriteWindowPng(dialog, png.c_str()));
         ClickCenter(WinWindowFromID(dialog, DID_OK));
     });

@@ -1,6 +1,6 @@
-// Fixture of the settings controls' tests: the test thread has an anchor block, a queue and a top-level
-// recorder window that is the parent and owner of the control under test, so the recorder's log holds what
-// the owner receives. Input is injected through sim and run until idle.
+// Fixture of the settings controls' tests: a RecordingTest with a top-level recorder window that is the
+// parent and owner of the control under test, so the recorder's log holds what the owner receives. Input is
+// injected through sim and run until idle.
 #pragma once
 
 #include <cairo.h>
@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "MessageLog.h"
-#include "RecordingWindow.h"
-#include "SequenceCheck.h"
+#include "QueueTest.h"
 #include "SurfacePixels.h"
+#include "TestPictures.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/sim.h"
@@ -25,20 +24,15 @@ using namespace testsupport;
 // The id of every control under test.
 inline constexpr ULONG kId = 77;
 
-class SettingsControlTest : public ::testing::Test {
+class SettingsControlTest : public RecordingTest<> {
   protected:
     void SetUp() override {
-        platform::sim::UseVirtualClock(true, 1000);
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-        RegisterRecorder(hab, log);
+        RecordingTest::SetUp();
         owner = CreateRecorder(HWND_DESKTOP, 1, 10, 10, 400, 300);
     }
     void TearDown() override {
         WinDestroyWindow(owner);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        platform::sim::UseVirtualClock(false);
+        RecordingTest::TearDown();
     }
 
     HWND Create(const char* cls, ULONG style, LONG x, LONG y, LONG cx, LONG cy, void* ctlData = nullptr,
@@ -101,8 +95,7 @@ class SettingsControlTest : public ::testing::Test {
         cairo_surface_t* surface = platform::QueryWindowSurface(owner);
         EXPECT_NE(surface, nullptr);
         if (surface == nullptr) return 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string path = ::testing::TempDir() + info->test_suite_name() + "_" + info->name() + ".png";
+        const std::string path = CurrentTestPicturePath();
         EXPECT_TRUE(platform::WriteSurfacePng(surface, path.c_str()));
         POINTL pt{x, y};
         WinMapWindowPoints(hwnd, owner, &pt, 1);
@@ -111,9 +104,6 @@ class SettingsControlTest : public ::testing::Test {
         return pixel;
     }
 
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
-    MessageLog log;
     HWND owner = NULLHANDLE;
 };
 
