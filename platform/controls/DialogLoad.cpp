@@ -10,6 +10,7 @@
 #include "platform/win.h"
 #include "platform/win_controls.h"
 #include "platform/win_dialogs.h"
+#include "platform/win_fail.h"
 
 namespace platform::controls {
 namespace {
@@ -77,10 +78,8 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
     if (resource == nullptr) return NULLHANDLE;
     const DLGITEMTEMPLATE& root = resource->dialog;
     if (!Valid(root) || pfnDlgProc == nullptr) {
-        WinSetErrorInfo(
-            MAKEERRORID(SEVERITY_ERROR, pfnDlgProc ? PMERR_INV_RESOURCE_FORMAT : PMERR_INVALID_PARAMETERS),
-            0);
-        return NULLHANDLE;
+        return platform::Fail<HWND>(pfnDlgProc ? PMERR_INV_RESOURCE_FORMAT : PMERR_INVALID_PARAMETERS,
+                                    NULLHANDLE);
     }
     HWND dialog = CreateItem(hwndParent, hwndOwner, root, root.flStyle & ~WS_VISIBLE, HWND_TOP);
     if (!dialog) return NULLHANDLE;

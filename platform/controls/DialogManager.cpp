@@ -4,15 +4,11 @@
 #include "platform/win.h"
 #include "platform/win_controls.h"
 #include "platform/win_dialogs.h"
+#include "platform/win_fail.h"
 
 using namespace platform::controls;
 
 namespace {
-
-ULONG Fail(ULONG code) {
-    WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0);
-    return DID_ERROR;
-}
 
 void ShowForInput(HWND dialog, DialogState& state) {
     if (!WinIsWindowVisible(dialog)) WinShowWindow(dialog, TRUE);
@@ -73,8 +69,7 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
 BOOL WinDismissDlg(HWND hwndDlg, ULONG ulResult) {
     DialogState* state = FindDialog(hwndDlg);
     if (state == nullptr) {
-        Fail(PMERR_INVALID_HWND);
-        return FALSE;
+        return platform::Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
     }
     state->dismissed = true;
     state->result = ulResult;
@@ -85,7 +80,7 @@ BOOL WinDismissDlg(HWND hwndDlg, ULONG ulResult) {
 
 ULONG WinProcessDlg(HWND hwndDlg) {
     DialogState* state = FindDialog(hwndDlg);
-    if (state == nullptr) return Fail(PMERR_INVALID_HWND);
+    if (state == nullptr) return platform::Fail<ULONG>(PMERR_INVALID_HWND, DID_ERROR);
     if (!state->dismissed) ShowForInput(hwndDlg, *state);
     const HWND owner = WinQueryWindow(hwndDlg, QW_OWNER);
     const bool disableOwner = owner && WinIsWindowEnabled(owner);

@@ -7,6 +7,7 @@
 #include "platform/gpi_errors.h"
 #include "platform/resources.h"
 #include "platform/win.h"
+#include "platform/win_fail.h"
 #include "platform/win_menus.h"
 
 namespace platform::controls {
@@ -72,8 +73,7 @@ HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {
 BOOL WinPopupMenu(HWND hwndParent, HWND hwndOwner, HWND hwndMenu, LONG x, LONG y, LONG idItem, ULONG fs) {
     MenuState* state = IsMenu(hwndMenu) ? FindMenu(hwndMenu) : nullptr;
     if (state == nullptr || !WinIsWindow(NULLHANDLE, hwndParent)) {
-        WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, PMERR_INVALID_HWND), 0);
-        return FALSE;
+        return platform::Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
     }
     WinSetParent(hwndMenu, hwndParent, FALSE);
     WinSetOwner(hwndMenu, hwndOwner);

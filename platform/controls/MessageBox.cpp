@@ -5,13 +5,13 @@
 #include "controls/MessageBoxWindow.h"
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
+#include "platform/win_fail.h"
 #include "platform/win_msgbox.h"
 
 extern "C" ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
                                ULONG flStyle) {
     if (platform::controls::MessageBoxButtons(flStyle).empty()) {
-        WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, PMERR_INVALID_FLAG), 0);
-        return MBID_ERROR;
+        return platform::Fail<ULONG>(PMERR_INVALID_FLAG, MBID_ERROR);
     }
     if (platform::sim::ScreenShown()) {
         return platform::controls::ShowMessageBoxWindow(hwndParent, hwndOwner, pszText, pszCaption, idWindow,

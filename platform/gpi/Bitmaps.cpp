@@ -36,11 +36,11 @@ using namespace platform::gpi;
 BOOL GpiQueryBitmapInfoHeader(HBITMAP hbm, PBITMAPINFOHEADER2 pbmpData) {
     std::shared_ptr<BitmapInfo> info = Table().Find(hbm);
     if (!info) {
-        SetError(PMERR_INV_HBITMAP);
+        ReportError(PMERR_INV_HBITMAP);
         return FALSE;
     }
     if (!pbmpData || pbmpData->cbFix < kShortHeader || pbmpData->cbFix > sizeof(BITMAPINFOHEADER2)) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return FALSE;
     }
     BITMAPINFOHEADER2 header{};

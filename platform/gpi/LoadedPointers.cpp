@@ -74,17 +74,17 @@ HPOINTER WinLoadPointer(HWND, HMODULE hmod, ULONG idPointer) {
     if (image && (mini || resource->pngMini.empty())) {
         hptr = CreatePointer(image.get(), mini.get(), resource->hotspot, resource->fPointer != FALSE);
     }
-    if (!hptr) SetError(PMERR_INV_RESOURCE_FORMAT);
+    if (!hptr) ReportError(PMERR_INV_RESOURCE_FORMAT);
     return hptr;
 }
 
 HPOINTER WinLoadFileIcon(PCSZ pszFileName, BOOL fPrivate) {
     if (!pszFileName || !*pszFileName) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return NULLHANDLE;
     }
     HPOINTER hptr = fPrivate ? LoadIconBeside(pszFileName) : LoadSharedIcon(pszFileName);
-    if (!hptr) SetError(PMERR_RESOURCE_NOT_FOUND);
+    if (!hptr) ReportError(PMERR_RESOURCE_NOT_FOUND);
     return hptr;
 }
 

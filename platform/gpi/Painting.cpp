@@ -10,7 +10,7 @@ using Role = ColorTable::Role;
 
 std::optional<LONG> ResolveColor(PresentationSpace& ps, LONG color, Role role) {
     std::optional<LONG> rgb = ps.Colors().Resolve(color, role);
-    if (!rgb) SetError(PMERR_INV_COLOR_INDEX);
+    if (!rgb) ReportError(PMERR_INV_COLOR_INDEX);
     return rgb;
 }
 
@@ -30,7 +30,7 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor) {
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
     if (!prcl) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return FALSE;
     }
     std::optional<LONG> rgb = ResolveColor(*ps, lColor, Role::Background);
@@ -43,7 +43,7 @@ BOOL WinDrawBorder(HPS hps, const RECTL* prcl, LONG cx, LONG cy, LONG clrFore, L
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
     if (!prcl || cx < 0 || cy < 0) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return FALSE;
     }
     if (flCmd & DB_STANDARD) {
@@ -69,11 +69,11 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
     if ((flOptions & ~LCOL_RESET) != 0) {
-        SetError(PMERR_INV_COLOR_OPTIONS);
+        ReportError(PMERR_INV_COLOR_OPTIONS);
         return FALSE;
     }
     if (lStart != 0 || lCount != 0 || alTable != nullptr) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return FALSE;
     }
     switch (lFormat) {
@@ -84,7 +84,7 @@ BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart,
             ps->Colors().Reset();
             return TRUE;
         default:
-            SetError(PMERR_INV_COLOR_FORMAT);
+            ReportError(PMERR_INV_COLOR_FORMAT);
             return FALSE;
     }
 }

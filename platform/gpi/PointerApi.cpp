@@ -11,7 +11,7 @@ using namespace platform::gpi;
 HPOINTER WinQuerySysPointer(HWND, LONG iptr, BOOL fCopy) {
     HPOINTER shared = SystemPointer(iptr);
     if (!shared) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return NULLHANDLE;
     }
     if (!fCopy) return shared;
@@ -23,7 +23,7 @@ BOOL WinDestroyPointer(HPOINTER hptr) {
     std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
     if (!pointer) return FALSE;
     if (pointer->IsSystem()) {
-        SetError(PMERR_INVALID_HPTR);
+        ReportError(PMERR_INVALID_HPTR);
         return FALSE;
     }
     RemovePointer(hptr);
@@ -34,7 +34,7 @@ BOOL WinQueryPointerInfo(HPOINTER hptr, PPOINTERINFO pPointerInfo) {
     std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
     if (!pointer) return FALSE;
     if (!pPointerInfo) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return FALSE;
     }
     *pPointerInfo = pointer->Info();

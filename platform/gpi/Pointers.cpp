@@ -20,7 +20,7 @@ HPOINTER AddPointer(std::shared_ptr<PointerImage> pointer) {
 
 std::shared_ptr<PointerImage> FindPointer(HPOINTER hptr) {
     std::shared_ptr<PointerImage> pointer = Table().Find(hptr);
-    if (!pointer) SetError(PMERR_INVALID_HPTR);
+    if (!pointer) ReportError(PMERR_INVALID_HPTR);
     return pointer;
 }
 

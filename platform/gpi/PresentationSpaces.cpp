@@ -20,14 +20,14 @@ HPS AddPresentationSpace(std::shared_ptr<PresentationSpace> ps) {
 
 std::shared_ptr<PresentationSpace> FindPresentationSpace(HPS hps) {
     std::shared_ptr<PresentationSpace> ps = Table().Find(hps);
-    if (!ps) SetError(PMERR_INV_HPS);
+    if (!ps) ReportError(PMERR_INV_HPS);
     return ps;
 }
 
 bool RemovePresentationSpace(HPS hps, PresentationSpace::Kind kind) {
     std::shared_ptr<PresentationSpace> ps = Table().Find(hps);
     if (!ps || ps->GetKind() != kind) {
-        SetError(PMERR_INV_HPS);
+        ReportError(PMERR_INV_HPS);
         return false;
     }
     return Table().Remove(hps) != nullptr;

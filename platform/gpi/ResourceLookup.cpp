@@ -23,7 +23,7 @@ const Resource* FindById(std::span<const Resource> resources, ULONG id) {
     auto found =
         std::find_if(resources.begin(), resources.end(), [id](const Resource& r) { return r.id == id; });
     if (found != resources.end()) return &*found;
-    gpi::SetError(PMERR_RESOURCE_NOT_FOUND);
+    gpi::ReportError(PMERR_RESOURCE_NOT_FOUND);
     return nullptr;
 }
 
@@ -32,11 +32,11 @@ const Resource* FindById(std::span<const Resource> resources, ULONG id) {
 const ResourceTable* QueryResourceTable(HMODULE hmod) {
     const auto* table = static_cast<const ResourceTable*>(TableSymbol(hmod));
     if (!table) {
-        gpi::SetError(PMERR_INVALID_MODULE);
+        gpi::ReportError(PMERR_INVALID_MODULE);
         return nullptr;
     }
     if (table->magic != RESOURCE_TABLE_MAGIC || table->version != RESOURCE_TABLE_VERSION) {
-        gpi::SetError(PMERR_INV_RESOURCE_FORMAT);
+        gpi::ReportError(PMERR_INV_RESOURCE_FORMAT);
         return nullptr;
     }
     return table;

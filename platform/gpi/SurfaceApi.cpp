@@ -14,7 +14,7 @@ using gpi::PresentationSpace;
 
 HPS CreateSurfacePS(cairo_surface_t* surface) {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
-        gpi::SetError(PMERR_INVALID_PARAMETERS);
+        gpi::ReportError(PMERR_INVALID_PARAMETERS);
         return NULLHANDLE;
     }
     SIZEL size{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};

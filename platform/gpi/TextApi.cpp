@@ -13,7 +13,7 @@ namespace {
 
 const Font* FontOf(PresentationSpace& ps) {
     const Font* font = ps.CurrentFont();
-    if (!font) SetError(PMERR_INVALID_PARAMETERS);
+    if (!font) ReportError(PMERR_INVALID_PARAMETERS);
     return font;
 }
 
@@ -55,7 +55,7 @@ bool DrawLine(PresentationSpace& ps, const Font& font, const TextLine& line, con
     std::optional<LONG> fore = ps.Colors().Resolve(clrFore, ColorTable::Role::Foreground);
     std::optional<LONG> back = ps.Colors().Resolve(clrBack, ColorTable::Role::Background);
     if (!fore || ((flCmd & DT_ERASERECT) && !back)) {
-        SetError(PMERR_INV_COLOR_INDEX);
+        ReportError(PMERR_INV_COLOR_INDEX);
         return false;
     }
     cairo_t* cr = ps.Cairo();
@@ -82,7 +82,7 @@ LONG WinDrawText(HPS hps, LONG cchText, PCSZ lpchText, PRECTL prcl, LONG clrFore
     auto ps = FindPresentationSpace(hps);
     if (!ps) return 0;
     if (!prcl || !lpchText || cchText < -1) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return 0;
     }
     const Font* font = FontOf(*ps);
@@ -105,7 +105,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, PCSZ pchString, LONG lCount2, PPOINT
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
     if (lCount1 < 0 || (lCount1 > 0 && !pchString) || lCount2 < 0 || lCount2 > TXTBOX_COUNT || !aptlPoints) {
-        SetError(PMERR_INV_LENGTH_OR_COUNT);
+        ReportError(PMERR_INV_LENGTH_OR_COUNT);
         return FALSE;
     }
     const Font* font = FontOf(*ps);
@@ -123,7 +123,7 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) 
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
     if (lMetricsLength < 0 || lMetricsLength > static_cast<LONG>(sizeof(FONTMETRICS)) || !pfmMetrics) {
-        SetError(PMERR_INV_LENGTH_OR_COUNT);
+        ReportError(PMERR_INV_LENGTH_OR_COUNT);
         return FALSE;
     }
     const Font* font = FontOf(*ps);
@@ -137,13 +137,13 @@ ULONG GpiQueryFaceString(HPS hps, PCSZ pFamilyName, const FACENAMEDESC* pfnd, LO
     auto ps = FindPresentationSpace(hps);
     if (!ps) return 0;
     if (!pFamilyName || !pfnd || pfnd->usSize != sizeof(FACENAMEDESC) || cbBuffer <= 0 || !pszFacename) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return 0;
     }
     std::string face = FontCatalog::Instance().FaceName(pFamilyName, pfnd->usWeightClass >= FWEIGHT_BOLD - 1,
                                                         (pfnd->flOptions & FTYPE_ITALIC) != 0);
     if (face.empty()) {
-        SetError(PMERR_INVALID_PARAMETERS);
+        ReportError(PMERR_INVALID_PARAMETERS);
         return 0;
     }
     std::size_t length = std::min(face.size(), static_cast<std::size_t>(cbBuffer - 1));

@@ -40,7 +40,7 @@ void DefaultPresParamColor(PresentationSpace& ps, ColorTable::Role role, ULONG r
 std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     WindowTarget target;
     if (!WindowSurfaces::Instance().QueryTarget(hwnd, target)) {
-        SetError(PMERR_INVALID_HWND);
+        ReportError(PMERR_INVALID_HWND);
         return nullptr;
     }
     auto ps =
@@ -79,7 +79,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
         auto ps = FindPresentationSpace(hps);
         if (!ps) return NULLHANDLE;
         if (ps->GetKind() != Kind::Window || ps->Window() != hwnd) {
-            SetError(PMERR_INV_HPS);
+            ReportError(PMERR_INV_HPS);
             return NULLHANDLE;
         }
         StartPainting(*ps, prclPaint);
@@ -97,7 +97,7 @@ BOOL WinEndPaint(HPS hps) {
     if (!ps) return FALSE;
     if (ps->GetKind() == Kind::Paint) return RemovePresentationSpace(hps, Kind::Paint);
     if (ps->GetKind() != Kind::Window || !ps->IsPainting()) {
-        SetError(PMERR_INV_HPS);
+        ReportError(PMERR_INV_HPS);
         return FALSE;
     }
     ps->SetPainting(false);

@@ -4,10 +4,6 @@
 
 namespace platform::gpi {
 
-void SetError(ULONG code) {
-    WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0);
-}
-
 std::optional<LONG> SysColor(LONG index) {
     if (index < SYSCLR_FIRST || index > SYSCLR_LAST) return std::nullopt;
     return WinQuerySysColor(HWND_DESKTOP, index, 0);

@@ -1,14 +1,15 @@
-// What drawing takes from the window manager: error information, system colours, border widths.
+// What drawing takes from the window manager: error reporting, system colours, border widths.
 #pragma once
 
 #include <optional>
 
 #include "platform/types.h"
+#include "platform/win_fail.h"
 
 namespace platform::gpi {
 
-// Records error `code` (a PMERR_* code) in the calling thread's error information.
-void SetError(ULONG code);
+// Failures are reported through the platform's one error helper.
+using platform::ReportError;
 
 // RGB value of a system colour index (SYSCLR_*), or nothing for an index that is none.
 std::optional<LONG> SysColor(LONG index);

@@ -1,10 +1,31 @@
 #include "prf/ProfileError.h"
 
-namespace prf {
+#include "platform/prf.h"
+#include "platform/win.h"
+#include "platform/win_fail.h"
 
-BOOL ReportFailure(ProfileError /*error*/) {
-    // Nothing records the error yet: the window manager's error information is set here once it exists.
-    return FALSE;
+namespace prf {
+namespace {
+
+ULONG ErrorCode(ProfileError error) {
+    switch (error) {
+        case ProfileError::InvalidHandle:
+            return PMERR_INVALID_INI_FILE_HANDLE;
+        case ProfileError::InvalidParameter:
+            return PMERR_INVALID_PARAMETERS;
+        case ProfileError::KeyNotFound:
+            return PMERR_INI_KEY_NOT_FOUND;
+        case ProfileError::Unavailable:
+        case ProfileError::None:
+            break;
+    }
+    return PMERR_INI_FILE_UNAVAILABLE;
+}
+
+}  // namespace
+
+BOOL ReportFailure(ProfileError error) {
+    return platform::Fail<BOOL>(ErrorCode(error), FALSE);
 }
 
 }  // namespace prf

@@ -13,8 +13,8 @@ enum class ProfileError {
     Unavailable,       // the profile could not be opened, read or written
 };
 
-// Reports `error` for the calling thread and returns FALSE, so that a profile call can end with
-// `return ReportFailure(...)`. This is where the window manager's error information gets set.
+// Sets the calling thread's error information to the code of `error` and returns FALSE, so that a profile
+// call can end with `return ReportFailure(...)`.
 BOOL ReportFailure(ProfileError error);
 
 }  // namespace prf

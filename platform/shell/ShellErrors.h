@@ -1,16 +1,12 @@
-// Setting the calling thread's error information from the shell's calls.
+// Setting the calling thread's error information from the shell's calls, through platform::Fail.
 #pragma once
 
 #include "platform/win.h"
+#include "platform/win_fail.h"
 
 namespace platform::shell {
 
-// Records the window-manager error `code` for the calling thread and returns `result`.
-template <typename T>
-T Fail(ULONG code, T result) {
-    WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, code), 0);
-    return result;
-}
+using platform::Fail;
 
 // For the calls whose result is 0 or an error code.
 inline ULONG FailWith(ULONG code) {

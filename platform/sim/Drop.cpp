@@ -4,13 +4,13 @@
 
 #include "platform/sim.h"
 #include "platform/win.h"
+#include "platform/win_fail.h"
 
 namespace platform::sim {
 
 BOOL DropColor(HWND hwnd, ULONG ppId, LONG rgb) {
     if (ppId != PP_FOREGROUNDCOLOR && ppId != PP_BACKGROUNDCOLOR) {
-        WinSetErrorInfo(MAKEERRORID(SEVERITY_ERROR, PMERR_INVALID_PARAMETERS), 0);
-        return FALSE;
+        return Fail<BOOL>(PMERR_INVALID_PARAMETERS, FALSE);
     }
     return WinSetPresParam(hwnd, ppId, sizeof rgb, &rgb);
 }

@@ -6,6 +6,10 @@
 
 using namespace platform::win;
 
+void platform::ReportError(ULONG code) {
+    ThreadState::Current().error.Set(MAKEERRORID(SEVERITY_ERROR, code));
+}
+
 ERRORID WinGetLastError(HAB) {
     return ThreadState::Current().error.TakeLast();
 }

@@ -8,10 +8,13 @@
 #include <optional>
 
 #include "platform/win.h"
+#include "platform/win_fail.h"
 #include "win/ErrorState.h"
 #include "win/MessageQueue.h"
 
 namespace platform::win {
+
+using platform::Fail;  // every failing call of the window manager reports through it
 
 struct ThreadState {
     std::mutex mutex;
@@ -35,12 +38,5 @@ struct ThreadState {
     static ThreadState& Current();
     static ThreadState* CurrentIfAny();
 };
-
-// Sets the calling thread's error information to the window manager error `code` and returns `result`.
-template <typename T>
-T Fail(ULONG code, T result) {
-    ThreadState::Current().error.Set(MAKEERRORID(SEVERITY_ERROR, code));
-    return result;
-}
 
 }  // namespace platform::win

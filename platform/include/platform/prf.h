@@ -6,13 +6,19 @@
 // variable DRAVLEN_PROFILE names it, else it is $XDG_CONFIG_HOME/dravlen/user-profile.db
 // (~/.config/dravlen/user-profile.db when XDG_CONFIG_HOME is not set).
 //
-// Failures return FALSE and leave the output arguments as they were.
+// Failures return FALSE, leave the output arguments as they were and set the calling thread's error
+// information (WinGetLastError): one of the codes below, or PMERR_INVALID_PARAMETERS for a missing name or
+// buffer.
 #pragma once
 
 #include "platform/types.h"
 
 inline constexpr HINI HINI_PROFILE = 0x00000000;      // all profiles searched: here, the user profile
 inline constexpr HINI HINI_USERPROFILE = 0xFFFFFFFF;  // the user profile
+
+inline constexpr ULONG PMERR_INVALID_INI_FILE_HANDLE = 0x1401;  // neither HINI_USERPROFILE nor HINI_PROFILE
+inline constexpr ULONG PMERR_INI_KEY_NOT_FOUND = 0x1402;        // no such application or key
+inline constexpr ULONG PMERR_INI_FILE_UNAVAILABLE = 0x1403;  // the file could not be opened, read or written
 
 extern "C" {
 

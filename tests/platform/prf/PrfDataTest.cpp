@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 
 #include "TempProfile.h"
 #include "platform/prf.h"
+#include "platform/win.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ struct HotKeys {
     UCHAR reserved2;
 };
 static_assert(sizeof(HotKeys) == 24);
+
+// The error id the last failing call left on this thread (severity stripped), clearing it.
+ULONG LastError() {
+    return ERRORIDERROR(WinGetLastError(NULLHANDLE));
+}
 
 template <typename T>
 Bytes BytesOf(const T& value) {
@@ -128,10 +136,12 @@ TEST_F(PrfData, MissingKeyFailsAndLeavesTheOutputsAlone) {
     for (auto [app, key] : {std::pair{kApp, "absent"}, std::pair{"NoSuchApp", "present"}}) {
         ULONG size = 77;
         EXPECT_FALSE(PrfQueryProfileSize(HINI_USERPROFILE, app, key, &size));
+        EXPECT_EQ(LastError(), PMERR_INI_KEY_NOT_FOUND);
         EXPECT_EQ(size, 77u);
         unsigned char buffer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
         ULONG count = sizeof buffer;
         EXPECT_FALSE(PrfQueryProfileData(HINI_USERPROFILE, app, key, buffer, &count));
+        EXPECT_EQ(LastError(), PMERR_INI_KEY_NOT_FOUND);
         EXPECT_EQ(count, 4u);
         EXPECT_EQ(buffer[0], 0xEE);
     }
@@ -176,20 +186,45 @@ TEST_F(PrfData, ValuesSurviveClosingAndReopening) {
 TEST_F(PrfData, InvalidCallsFail) {
     ULONG size = 4;
     unsigned char buffer[4] = {};
-    const std::function<BOOL()> calls[] = {
-        [&] { return PrfQueryProfileSize(1234, kApp, "key", &size); },
-        [&] { return PrfQueryProfileSize(HINI_USERPROFILE, nullptr, "key", &size); },
-        [&] { return PrfQueryProfileSize(HINI_USERPROFILE, kApp, nullptr, &size); },
-        [&] { return PrfQueryProfileSize(HINI_USERPROFILE, kApp, "key", nullptr); },
-        [&] { return PrfQueryProfileData(1234, kApp, "key", buffer, &size); },
-        [&] { return PrfQueryProfileData(HINI_USERPROFILE, kApp, "key", nullptr, &size); },
-        [&] { return PrfQueryProfileData(HINI_USERPROFILE, kApp, "key", buffer, nullptr); },
-        [&] { return PrfWriteProfileData(1234, kApp, "key", buffer, 4); },
-        [&] { return PrfWriteProfileData(HINI_USERPROFILE, nullptr, "key", buffer, 4); },
+    struct Call {
+        std::function<BOOL()> call;
+        ULONG error;
+    };
+    const Call calls[] = {
+        {[&] { return PrfQueryProfileSize(1234, kApp, "key", &size); }, PMERR_INVALID_INI_FILE_HANDLE},
+        {[&] { return PrfQueryProfileSize(HINI_USERPROFILE, nullptr, "key", &size); },
+         PMERR_INVALID_PARAMETERS},
+        {[&] { return PrfQueryProfileSize(HINI_USERPROFILE, kApp, nullptr, &size); },
+         PMERR_INVALID_PARAMETERS},
+        {[&] { return PrfQueryProfileSize(HINI_USERPROFILE, kApp, "key", nullptr); },
+         PMERR_INVALID_PARAMETERS},
+        {[&] { return PrfQueryProfileData(1234, kApp, "key", buffer, &size); },
+         PMERR_INVALID_INI_FILE_HANDLE},
+        {[&] { return PrfQueryProfileData(HINI_USERPROFILE, kApp, "key", nullptr, &size); },
+         PMERR_INVALID_PARAMETERS},
+        {[&] { return PrfQueryProfileData(HINI_USERPROFILE, kApp, "key", buffer, nullptr); },
+         PMERR_INVALID_PARAMETERS},
+        {[&] { return PrfWriteProfileData(1234, kApp, "key", buffer, 4); }, PMERR_INVALID_INI_FILE_HANDLE},
+        {[&] { return PrfWriteProfileData(HINI_USERPROFILE, nullptr, "key", buffer, 4); },
+         PMERR_INVALID_PARAMETERS},
     };
     ASSERT_TRUE(Write("key", Bytes{1, 2, 3, 4}));
-    for (size_t i = 0; i < std::size(calls); ++i) EXPECT_FALSE(calls[i]()) << "call " << i;
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_FALSE(calls[i].call()) << "call " << i;
+        EXPECT_EQ(LastError(), calls[i].error) << "call " << i;
+    }
     EXPECT_EQ(Read("key"), (Bytes{1, 2, 3, 4}));
+}
+
+TEST_F(PrfData, AProfileFileThatCannotBeOpenedFailsEveryCall) {
+    const std::filesystem::path plainFile = folder() / "plain-file";
+    std::ofstream(plainFile) << "not a folder";
+    PrfSetUserProfilePath((plainFile / "user-profile.db").c_str());
+    ULONG size = 0;
+    EXPECT_FALSE(PrfQueryProfileSize(HINI_USERPROFILE, kApp, "key", &size));
+    EXPECT_EQ(LastError(), PMERR_INI_FILE_UNAVAILABLE);
+    EXPECT_FALSE(PrfWriteProfileData(HINI_USERPROFILE, kApp, "key", "x", 1));
+    EXPECT_EQ(LastError(), PMERR_INI_FILE_UNAVAILABLE);
 }
 
 TEST_F(PrfData, ThreadsShareTheProfile) {
