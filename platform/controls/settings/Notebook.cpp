@@ -187,10 +187,9 @@ MRESULT Notebook::QueryDimensions(USHORT part) const {
 MRESULT Notebook::SetColors(LONG color, USHORT part) {
     switch (part) {
         case BKA_BACKGROUNDPAGECOLORINDEX:
-            pageColor_ = color;
-            break;
         case BKA_BACKGROUNDPAGECOLOR:
             pageColor_ = color;
+            pageColorIsRgb_ = part == BKA_BACKGROUNDPAGECOLOR;
             break;
         case BKA_BACKGROUNDMAJORCOLORINDEX:
             tabColor_ = color;
@@ -251,6 +250,16 @@ MRESULT Notebook::Char(MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(TRUE);
 }
 
+void Notebook::FillWithPageColor(HPS hps, const RECTL& rc) const {
+    if (!pageColorIsRgb_) {
+        WinFillRect(hps, &rc, pageColor_);
+        return;
+    }
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+    WinFillRect(hps, &rc, pageColor_);
+    GpiCreateLogColorTable(hps, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
+}
+
 void Notebook::PaintBook(HPS hps, const NotebookLayout& layout) const {
     DrawFrame(hps, layout.backPages, SYSCLR_BUTTONDARK);
     for (LONG step = 2; step < 5; step += 2) {
@@ -259,7 +268,7 @@ void Notebook::PaintBook(HPS hps, const NotebookLayout& layout) const {
                         layout.face.yTop},
                   SYSCLR_BUTTONDARK);
     }
-    WinFillRect(hps, &layout.face, pageColor_);
+    FillWithPageColor(hps, layout.face);
     DrawFrame(hps, layout.face, SYSCLR_WINDOWFRAME);
     const bool spiral = WinQueryWindowULong(hwnd_, QWL_STYLE) & BKS_SPIRALBIND;
     if (!spiral) {
@@ -277,7 +286,11 @@ void Notebook::PaintTabs(HPS hps, const NotebookLayout& layout) const {
     for (size_t i = 0; i < majors.size(); ++i) {
         const RECTL tab = layout.Tab(static_cast<LONG>(i));
         const bool isTop = majors[i] == top_;
-        WinFillRect(hps, &tab, isTop ? pageColor_ : tabColor_);
+        if (isTop) {
+            FillWithPageColor(hps, tab);
+        } else {
+            WinFillRect(hps, &tab, tabColor_);
+        }
         DrawEdges(hps, tab, true);
         RECTL text = Inset(tab, 2);
         WinDrawText(hps, -1, pages_[majors[i]].tabText.c_str(), &text, tabTextColor_, 0,

@@ -47,6 +47,8 @@ class Notebook {
     MRESULT Button1Down(MPARAM mp1);
     MRESULT Char(MPARAM mp1, MPARAM mp2);
 
+    // Fills `rc` with the page colour, an RGB value or a colour index as it was given.
+    void FillWithPageColor(HPS hps, const RECTL& rc) const;
     void Paint();
     void PaintBook(HPS hps, const NotebookLayout& layout) const;
     void PaintTabs(HPS hps, const NotebookLayout& layout) const;
@@ -60,6 +62,7 @@ class Notebook {
     SIZEL minorTab_;
     SIZEL pageButton_;
     LONG pageColor_;
+    bool pageColorIsRgb_ = false;
     LONG tabColor_;
     LONG tabTextColor_;
 };

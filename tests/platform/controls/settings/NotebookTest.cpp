@@ -184,6 +184,10 @@ TEST_F(NotebookTest, DrawsThePageInItsColourAndTheTabs) {
     const POINTL secondTab = TabCenter(1);
     EXPECT_EQ(Snapshot(book, 380 - 3, secondTab.y),
               WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0) & 0xFFFFFF);
+
+    constexpr LONG kSlate = 0x336699;
+    WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(kSlate), MPFROMSHORT(BKA_BACKGROUNDPAGECOLOR));
+    EXPECT_EQ(Snapshot(book, 150, 150), static_cast<ULONG>(kSlate)) << "a page colour given as an RGB value";
 }
 
 }  // namespace
