@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,15 +41,29 @@ class HookRegistry {
     // Hooks of `kind` on `hmq` (queue hooks first, most recently set first), then system-wide ones.
     HookList Snapshot(LONG kind, HMQ hmq) const;
 
-    static int Index(LONG kind) { return kind == HK_INPUT ? 0 : kind == HK_SENDMSG ? 1 : 2; }
-    static bool ValidKind(LONG kind) {
-        return kind == HK_INPUT || kind == HK_SENDMSG || kind == HK_DESTROYWINDOW;
+    // The kinds of hook the window manager calls; counts of set hooks are kept per kind, in this order.
+    static constexpr LONG kKinds[] = {HK_INPUT, HK_SENDMSG, HK_DESTROYWINDOW};
+    static constexpr int kKindCount = static_cast<int>(std::size(kKinds));
+
+    // The position of a valid kind in kKinds.
+    static constexpr int Index(LONG kind) {
+        for (int i = 0; i < kKindCount; ++i) {
+            if (kKinds[i] == kind) return i;
+        }
+        return kKindCount;
     }
+    static constexpr bool ValidKind(LONG kind) { return Index(kind) < kKindCount; }
 
   private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<const Hook>> hooks_;
-    std::atomic<int> systemWide_[3]{};
+    std::atomic<int> systemWide_[kKindCount]{};
 };
+
+static_assert(HookRegistry::kKindCount == 3 &&
+                  HookRegistry::Index(HK_INPUT) != HookRegistry::Index(HK_SENDMSG) &&
+                  HookRegistry::Index(HK_SENDMSG) != HookRegistry::Index(HK_DESTROYWINDOW) &&
+                  HookRegistry::ValidKind(HK_DESTROYWINDOW),
+              "HK_INPUT, HK_SENDMSG and HK_DESTROYWINDOW each have a count of their own");
 
 }  // namespace platform::win

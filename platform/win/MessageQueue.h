@@ -78,7 +78,7 @@ class MessageQueue {
     // Windows of this queue with a non-empty update rectangle; changed under the window manager's lock.
     std::atomic<int> paintCount{0};
     // Hooks set on this queue, by kind (HookRegistry::Index); changed under the window manager's lock.
-    std::atomic<int> hookCount[3]{};
+    std::atomic<int> hookCount[HookRegistry::kKindCount]{};
     bool HasHooks(LONG kind) const {
         return hookCount[HookRegistry::Index(kind)].load(std::memory_order_acquire) > 0;
     }

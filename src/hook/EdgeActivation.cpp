@@ -29,7 +29,7 @@ void HideUnlessOverBar(HookShared& shared, const QMSG& qmsg) {
     RequestShowHide(shared, FALSE);
 }
 
-// One WM_USER+8 per visit to the edge.
+// One HM_START_DELAY per visit to the edge.
 void StartDelay(HookShared& shared) {
     if (shared.fDelayPending) return;
     shared.fDelayPending = TRUE;

@@ -43,9 +43,9 @@ void ResetState(HookShared& shared, HWND hwndBar, ULONG location) {
     shared.hmqWindowList = NULLHANDLE;
     shared.fCycling = FALSE;
     shared.fHotKeys = FALSE;
-    shared.hotKeyFlags = 0x30;
-    shared.hotKeyScan1 = 0x34;
-    shared.hotKeyScan2 = 0x33;
+    shared.hotKeyFlags = kDefaultHotKeys.flags;
+    shared.hotKeyScan1 = kDefaultHotKeys.scanForward;
+    shared.hotKeyScan2 = kDefaultHotKeys.scanReverse;
     shared.fInputHookSet = FALSE;
     shared.fSendMsgHookSet = FALSE;
     shared.delay = 0;

@@ -14,7 +14,7 @@ BOOL InputHook(HAB hab, PQMSG pqmsg, ULONG fs);
 // WM_MOUSEMOVE: asks the bar to show at the activation edge (or to start its delay), or to hide when the
 // pointer leaves it for another top-level window.
 void HandleMouseMove(HookShared& shared, const QMSG& qmsg, ULONG fs);
-// WM_USER+9 to the bar: the delay expired; shows the bar if the pointer was still at the edge.
+// HM_DELAY_EXPIRED to the bar: the delay expired; shows the bar if the pointer was still at the edge.
 void HandleDelayCheck(HookShared& shared, const QMSG& qmsg, ULONG fs);
 // WM_CHAR: starts, steps and ends a hot-key cycle; TRUE swallows the key.
 BOOL HandleHotKey(HookShared& shared, HAB hab, const QMSG& qmsg, ULONG fs);

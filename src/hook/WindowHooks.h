@@ -6,10 +6,11 @@
 #include "HookShared.h"
 #include "platform/win.h"
 
-// A notification 0x0080 to the Window List's client becomes WM_USER+2, +3 or +4 with the switch handle.
+// A WM_SWITCHLISTNOTIFY to the Window List's client becomes HM_SWITCH_ADDED, HM_SWITCH_CHANGED or
+// HM_SWITCH_REMOVED with the switch handle.
 void SendMsgHook(const HookShared& shared, const SMHSTRUCT& smh);
 void SendMsgHook(HAB hab, PSMHSTRUCT psmh, BOOL fInterTask);
 
-// A window of class "READMSG" or "GCP_Listbox" being destroyed posts WM_USER+5. Always TRUE.
+// A window of class "READMSG" or "GCP_Listbox" being destroyed posts HM_GCP_DESTROYED. Always TRUE.
 BOOL DestroyWindowHook(const HookShared& shared, HWND hwnd);
 BOOL DestroyWindowHook(HAB hab, HWND hwnd, ULONG ulReserved);

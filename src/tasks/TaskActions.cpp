@@ -1,15 +1,15 @@
 // The window actions on one task of a list, or on every task of the switch list as it is now.
 #include "foundation/HeapObject.h"
 #include "platform/win.h"
+#include "platform/win_controls.h"
+#include "platform/win_menus.h"
 #include "tasks/SwitchListSnapshot.h"
 #include "tasks/TaskList.h"
 
 namespace {
 
-// Asked of a system menu: whether an item (low half: command, high half 1: search submenus) is valid.
-constexpr ULONG kMenuIsItemValid = 0x0193;
 // WM_SYSCOMMAND's mp2 for a command chosen from a menu with the pointer.
-constexpr ULONG kSourceMenuByPointer = 0x00010002;
+const MPARAM kSourceMenuByPointer = MPFROM2SHORT(CMDSRC_MENU, TRUE);
 
 bool Exists(HWND hwnd) {
     return WinIsWindow(DesktopAnchorBlock(), hwnd);
@@ -24,7 +24,7 @@ void Position(HWND hwnd, ULONG fl) {
 }
 
 bool IsMenuItemValid(HWND hwndMenu, USHORT command) {
-    return LONGFROMMR(WinSendMsg(hwndMenu, kMenuIsItemValid, MPFROM2SHORT(command, 1), MPVOID)) != 0;
+    return LONGFROMMR(WinSendMsg(hwndMenu, MM_ISITEMVALID, MPFROM2SHORT(command, 1), MPVOID)) != 0;
 }
 
 ULONG FrameActions(HWND hwnd, ULONG style) {
@@ -69,7 +69,7 @@ ULONG TaskList::SwitchTo(ULONG i) const {
 void TaskList::CloseTask(ULONG i) const {
     const HWND hwnd = entries[i].hwnd;
     if (!Exists(hwnd)) return;
-    WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROMLONG(kSourceMenuByPointer));
+    WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), kSourceMenuByPointer);
 }
 
 ULONG TaskList::QueryTaskActions(ULONG i) const {

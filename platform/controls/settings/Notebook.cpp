@@ -7,12 +7,24 @@
 #include "controls/settings/SettingsPainting.h"
 
 namespace platform::controls {
+namespace {
+
+// Sizes until BKM_SETDIMENSIONS changes them: tabs of a fixed width and one and a half lines high, square
+// page buttons.
+constexpr LONG kTabWidth = 80;
+constexpr LONG kPageButtonSize = 21;
+
+LONG TabHeight(HWND hwnd) {
+    return LineHeight(hwnd) * 3 / 2;
+}
+
+}  // namespace
 
 Notebook::Notebook(HWND hwnd, const CREATESTRUCT&)
     : hwnd_(hwnd),
-      majorTab_{80, LineHeight(hwnd) * 3 / 2},
+      majorTab_{kTabWidth, TabHeight(hwnd)},
       minorTab_{majorTab_},
-      pageButton_{21, 21},
+      pageButton_{kPageButtonSize, kPageButtonSize},
       pageColor_(SYSCLR_PAGEBACKGROUND),
       tabColor_(SYSCLR_BUTTONMIDDLE),
       tabTextColor_(SYSCLR_WINDOWTEXT) {}
