@@ -48,9 +48,8 @@ class TestWindow : public WindowObject {
 // it hears its size; a window made visible by its style hears no WM_SHOW.
 const std::vector<Expected> kCreateVisibleObject = {{WM_CREATE},
                                                     {WM_SIZE, kMp2, nullptr, MPFROM2SHORT(100, 20)}};
-// WinDestroyWindow by somebody else of a shown window object's window: the object still hears of it.
-const std::vector<Expected> kDestroyedBySomebodyElse = {{WM_SHOW, kMp1 | kOptional, MPFROMSHORT(FALSE)},
-                                                        {WM_DESTROY}};
+// WinDestroyWindow by somebody else of a window object's window: the object still hears of it.
+const std::vector<Expected> kDestroyedBySomebodyElse = {{WM_DESTROY}};
 
 class WindowObjectTest : public QueueTest<> {
   protected:
