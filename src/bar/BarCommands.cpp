@@ -10,13 +10,27 @@ void BarWindow::OnCommand(MPARAM mp1, MPARAM mp2) {
     if (!fShown) return;
     const USHORT id = SHORT1FROMMP(mp1);
     switch (id) {
-        case kCmdSettings: OpenSettings(); return;
-        case kCmdShutdown: Shutdown(); return;
-        case kCmdHelp: RequestHelp(kBarHelpPanel); return;
-        case kCmdCloseAll: pTaskList->CloseAll(); return;
-        case kCmdMinimizeAll: pTaskList->MinimizeAll(); return;
-        case kArrowFirst: Scroll(settings.fReversed ? 1 : -1); return;
-        case kArrowSecond: Scroll(settings.fReversed ? -1 : 1); return;
+        case kCmdSettings:
+            OpenSettings();
+            return;
+        case kCmdShutdown:
+            Shutdown();
+            return;
+        case kCmdHelp:
+            RequestHelp(kBarHelpPanel);
+            return;
+        case kCmdCloseAll:
+            pTaskList->CloseAll();
+            return;
+        case kCmdMinimizeAll:
+            pTaskList->MinimizeAll();
+            return;
+        case kArrowFirst:
+            Scroll(settings.fReversed ? 1 : -1);
+            return;
+        case kArrowSecond:
+            Scroll(settings.fReversed ? -1 : 1);
+            return;
     }
     if (SHORT1FROMMP(mp2) == CMDSRC_PUSHBUTTON) SwitchToTask(id);
 }
@@ -41,7 +55,8 @@ void BarWindow::SwitchToTask(ULONG i) {
 }
 
 void BarWindow::Shutdown() {
-    if (!WinPostMsg(hwndAgent, WM_CLOSE, nullptr, nullptr)) PmErrorBox("Error posting close message to WPS object.");
+    if (!WinPostMsg(hwndAgent, WM_CLOSE, nullptr, nullptr))
+        PmErrorBox("Error posting close message to WPS object.");
 }
 
 // The settings notebook is not part of this build yet: asking for it only sounds the alarm.

@@ -8,7 +8,8 @@ void BarWindow::OnControlPointer(ULONG id) {
     HideShownFlyover();
     if (id < kArrowFirst && id < TaskCount()) {
         hwndFlyover = apFlyovers[id]->Window();
-        apFlyovers[id]->SetPosition(aswpFlyovers[id].x, aswpFlyovers[id].y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ZORDER);
+        apFlyovers[id]->SetPosition(aswpFlyovers[id].x, aswpFlyovers[id].y, 0, 0,
+                                    SWP_MOVE | SWP_SHOW | SWP_ZORDER);
     }
     iFlyover = id;
 }

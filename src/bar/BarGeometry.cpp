@@ -5,10 +5,10 @@
 namespace {
 
 constexpr std::array<BarEdge, 13> kEdgeOfLocation{
-    BarEdge::None,                                    // 0: never shown
-    BarEdge::Top,  BarEdge::Bottom, BarEdge::Left,  BarEdge::Right,  // 1-4: whole edges
+    BarEdge::None,                                                     // 0: never shown
+    BarEdge::Top,  BarEdge::Bottom, BarEdge::Left,   BarEdge::Right,   // 1-4: whole edges
     BarEdge::Top,  BarEdge::Top,    BarEdge::Bottom, BarEdge::Bottom,  // 5-8: horizontal, from a corner
-    BarEdge::Left, BarEdge::Right,  BarEdge::Right, BarEdge::Left,    // 9-12: vertical, from a corner
+    BarEdge::Left, BarEdge::Right,  BarEdge::Right,  BarEdge::Left,    // 9-12: vertical, from a corner
 };
 static_assert(kEdgeOfLocation.size() == 13);
 
@@ -20,13 +20,11 @@ BarEdge EdgeOfLocation(ULONG location) {
 
 BarStrip ComputeStrip(BarEdge edge, LONG cxButton, LONG cyButton, LONG cxScreen, LONG cyScreen) {
     BarStrip strip{};
-    switch (edge) {
-        case BarEdge::Top: strip = {0, cyScreen - cyButton, cxScreen, cyButton}; break;
-        case BarEdge::Bottom: strip = {0, 0, cxScreen, cyButton}; break;
-        case BarEdge::Left: strip = {0, 0, cxButton, cyScreen}; break;
-        case BarEdge::Right: strip = {cxScreen - cxButton, 0, cxButton, cyScreen}; break;
-        case BarEdge::None: return strip;
-    }
+    if (edge == BarEdge::None) return strip;
+    strip.xBar = edge == BarEdge::Right ? cxScreen - cxButton : 0;
+    strip.yBar = edge == BarEdge::Top ? cyScreen - cyButton : 0;
+    strip.cxBar = IsHorizontal(edge) ? cxScreen : cxButton;
+    strip.cyBar = IsHorizontal(edge) ? cyButton : cyScreen;
     if (IsHorizontal(edge)) {
         const LONG room = cxScreen - 2 * cxButton;
         strip.cSlots = static_cast<ULONG>(room / cxButton);
@@ -47,11 +45,20 @@ ButtonPlace PlaceButton(BarEdge edge, const BarStrip& strip, LONG cxButton, LONG
                         LONG fcx, LONG fcy, ScreenSize screen) {
     ButtonPlace place{};
     switch (edge) {
-        case BarEdge::Top: place = {along, 0, along + (cxButton - fcx) / 2, strip.yBar - fcy}; break;
-        case BarEdge::Bottom: place = {along, 0, along + (cxButton - fcx) / 2, strip.cyBar}; break;
-        case BarEdge::Left: place = {0, along, strip.cxBar, along + (cyButton - fcy) / 2}; break;
-        case BarEdge::Right: place = {0, along, strip.xBar - fcx, along + (cyButton - fcy) / 2}; break;
-        case BarEdge::None: return place;
+        case BarEdge::Top:
+            place = {along, 0, along + (cxButton - fcx) / 2, strip.yBar - fcy};
+            break;
+        case BarEdge::Bottom:
+            place = {along, 0, along + (cxButton - fcx) / 2, strip.cyBar};
+            break;
+        case BarEdge::Left:
+            place = {0, along, strip.cxBar, along + (cyButton - fcy) / 2};
+            break;
+        case BarEdge::Right:
+            place = {0, along, strip.xBar - fcx, along + (cyButton - fcy) / 2};
+            break;
+        case BarEdge::None:
+            return place;
     }
     if (place.fx + fcx > screen.cx) place.fx = screen.cx - fcx;
     if (place.fy + fcy > screen.cy) place.fy = screen.cy - fcy;

@@ -2,7 +2,6 @@
 // enabled. The arithmetic is BarGeometry's; this file applies it to the windows.
 #include "bar/BarWindow.h"
 #include "platform/win_controls.h"
-#include "tasks/IndicatorGeometry.h"
 #include "tasks/IndicatorWindow.h"
 #include "tasks/TaskList.h"
 
@@ -22,7 +21,7 @@ void BarWindow::ComputeBarGeometry() {
     if (edge == BarEdge::None) return;
     strip = ComputeStrip(edge, cxButton, cyButton, cxScreen, cyScreen);
     SetPosition(strip.xBar, strip.yBar, strip.cxBar, strip.cyBar, SWP_MOVE | SWP_SIZE);
-    PlaceIndicator();
+    pIndicator->Place(settings.taskListLocation, cxScreen, cyScreen);
     ULONG idPointers[kArrowCount]{};
     for (ULONG k = 0; k < kArrowCount; ++k) {
         const ArrowPlace& place = strip.arrows[k];
@@ -36,11 +35,6 @@ void BarWindow::ComputeBarGeometry() {
     }
     ReplaceArrowImages(idPointers);
     WinSetMultWindowPos(hab, aswpArrows, kArrowCount);
-}
-
-void BarWindow::PlaceIndicator() {
-    const auto rect = IndicatorGeometry(settings.taskListLocation, pIndicator->Width(), cxScreen, cyScreen);
-    if (rect) pIndicator->SetPosition(rect->x, rect->y, rect->cx, rect->cy, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
 }
 
 void BarWindow::ReplaceArrowImages(const ULONG (&idPointers)[kArrowCount]) {

@@ -26,7 +26,8 @@ constexpr std::array<SettingKey, 9> kSettingKeys{{
 
 void LoadValue(BarSettings& settings, const SettingKey& key) {
     if (key.field == nullptr) {
-        if (!IniRead(key.pszKey, &settings.HotKeys, sizeof settings.HotKeys)) SetDefaultHotKeys(settings.HotKeys);
+        if (!IniRead(key.pszKey, &settings.HotKeys, sizeof settings.HotKeys))
+            SetDefaultHotKeys(settings.HotKeys);
         return;
     }
     ULONG& value = settings.*key.field;

@@ -20,12 +20,14 @@ void DismissForeignMenu() {
     if (hwndFocus == NULLHANDLE) return;
     char className[4] = "";
     WinQueryClassName(hwndFocus, sizeof className, className);
-    if (std::strcmp(className, WC_MENU) == 0) WinSendMsg(hwndFocus, MM_ENDMENUMODE, MPFROMLONG(TRUE), nullptr);
+    if (std::strcmp(className, WC_MENU) == 0)
+        WinSendMsg(hwndFocus, MM_ENDMENUMODE, MPFROMLONG(TRUE), nullptr);
 }
 
 void SurfaceLaunchPad() {
     const HWND hwndLaunchPad = WinWindowFromID(HWND_DESKTOP, kLaunchPadId);
-    if (hwndLaunchPad != NULLHANDLE) WinSetWindowPos(hwndLaunchPad, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+    if (hwndLaunchPad != NULLHANDLE)
+        WinSetWindowPos(hwndLaunchPad, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
 }
 
 }  // namespace
@@ -57,5 +59,5 @@ void BarWindow::HideBar() {
     HideShownFlyover();
     Hide();
     DestroyTaskButtons();
-    if (pIndicator->IsEnabled()) pIndicator->ShowOnTop();
+    if (pIndicator->Enabled()) pIndicator->ShowOnTop();
 }

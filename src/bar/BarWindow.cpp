@@ -23,7 +23,8 @@ bool barClassRegistered = false;
 
 }  // namespace
 
-BarWindow::BarWindow(HMODULE hmodResources, HWND hwndAgent) : hwndAgent(hwndAgent), hmodResources(hmodResources) {
+BarWindow::BarWindow(HMODULE hmodResources, HWND hwndAgent)
+    : hwndAgent(hwndAgent), hmodResources(hmodResources) {
     if (!barClassRegistered) {
         RegisterClass(kBarClass, kBarClassStyle, 0);
         barClassRegistered = true;

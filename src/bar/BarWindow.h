@@ -66,25 +66,59 @@ class BarWindow : public WindowObject {
     DialogObject* pIgnorePage = nullptr;  // the open Ignore page; set and cleared by the page itself
 
     // What the pages, the task buttons and the cycle window read.
-    HMODULE ResourceModule() const { return hmodResources; }
-    IgnoreList* Ignored() const { return pIgnoreList; }
-    IndicatorWindow* Indicator() const { return pIndicator; }
-    IconCache* Icons() const { return pIconCache; }
-    const TaskList* Tasks() const { return pTaskList; }
+    HMODULE ResourceModule() const {
+        return hmodResources;
+    }
+    IgnoreList* Ignored() const {
+        return pIgnoreList;
+    }
+    IndicatorWindow* Indicator() const {
+        return pIndicator;
+    }
+    IconCache* Icons() const {
+        return pIconCache;
+    }
+    const TaskList* Tasks() const {
+        return pTaskList;
+    }
     ULONG TaskCount() const;
-    BOOL IsShown() const { return fShown; }
-    BOOL IsMenuOpen() const { return fMenuOpen; }
-    ULONG FirstVisible() const { return firstVisible; }
-    ULONG FlyoverIndex() const { return iFlyover; }
-    HWND ShownFlyover() const { return hwndFlyover; }
-    HWND TaskButton(ULONG i) const { return i < TaskCount() ? ahwndButtons[i] : NULLHANDLE; }
+    BOOL IsShown() const {
+        return fShown;
+    }
+    BOOL IsMenuOpen() const {
+        return fMenuOpen;
+    }
+    ULONG FirstVisible() const {
+        return firstVisible;
+    }
+    ULONG FlyoverIndex() const {
+        return iFlyover;
+    }
+    HWND ShownFlyover() const {
+        return hwndFlyover;
+    }
+    HWND TaskButton(ULONG i) const {
+        return i < TaskCount() ? ahwndButtons[i] : NULLHANDLE;
+    }
     HWND Flyover(ULONG i) const;
-    const SWP* ButtonPositions() const { return aswpButtons; }
-    const SWP* FlyoverPositions() const { return aswpFlyovers; }
-    const BarStrip& Strip() const { return strip; }
-    LONG ButtonWidth() const { return cxButton; }
-    LONG ButtonHeight() const { return cyButton; }
-    HWND Arrow(ULONG index) const { return aswpArrows[index].hwnd; }
+    const SWP* ButtonPositions() const {
+        return aswpButtons;
+    }
+    const SWP* FlyoverPositions() const {
+        return aswpFlyovers;
+    }
+    const BarStrip& Strip() const {
+        return strip;
+    }
+    LONG ButtonWidth() const {
+        return cxButton;
+    }
+    LONG ButtonHeight() const {
+        return cyButton;
+    }
+    HWND Arrow(ULONG index) const {
+        return aswpArrows[index].hwnd;
+    }
 
   private:
     void LoadBarSettings();
@@ -92,7 +126,6 @@ class BarWindow : public WindowObject {
     void WireHook();
     HWND CreateArrowButton(HPOINTER hptr, ULONG id);
     HWND CreateTaskButton(ULONG i, ULONG style);
-    void PlaceIndicator();
     void ReplaceArrowImages(const ULONG (&idPointers)[kArrowCount]);
     void PlaceVisibleButton(ULONG i, LONG along);
 
