@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "RecordingWindow.h"
 #include "TestFrames.h"
 #include "platform/prf.h"
 #include "platform/sim.h"
+#include "platform/win_menus.h"
 #include "platform/win_system.h"
 #include "tasks/Ini.h"
 
@@ -19,6 +21,14 @@ namespace {
 constexpr LONG kDefaultScreenWidth = 1024;
 constexpr LONG kDefaultScreenHeight = 768;
 constexpr ULONG kAgentId = 1;
+
+std::map<HWND, PFNWP> recordedProcs;
+testsupport::MessageLog* recordingLog = nullptr;
+
+MRESULT RecordingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    recordingLog->Add(hwnd, msg, mp1, mp2);
+    return recordedProcs.at(hwnd)(hwnd, msg, mp1, mp2);
+}
 
 void RemoveEverySwitchEntry(HAB hab) {
     const ULONG n = WinQuerySwitchList(hab, nullptr, 0);
@@ -49,6 +59,7 @@ void BarTest::SetUp() {
 void BarTest::TearDown() {
     DeleteBar();
     for (HWND hwnd : windows) WinDestroyWindow(hwnd);
+    recordedProcs.clear();
     RemoveEverySwitchEntry(hab);
     taskstest::ForgetFrames();
     WinDestroyWindow(hwndAgent);
@@ -122,6 +133,20 @@ void BarTest::RemoveProgram(HSWITCH hswitch) {
 void BarTest::PostToBar(ULONG msg, ULONG mp1, ULONG mp2) {
     WinPostMsg(bar->Window(), msg, MPFROMLONG(mp1), MPFROMLONG(mp2));
     Settle();
+}
+
+void BarTest::Record(HWND hwnd) {
+    recordingLog = &log;
+    recordedProcs[hwnd] = WinSubclassWindow(hwnd, RecordingProc);
+}
+
+std::vector<testsupport::LoggedMessage> BarTest::TakeLog() {
+    std::vector<testsupport::LoggedMessage> taken = log.Take();
+    std::erase_if(taken, [](const testsupport::LoggedMessage& m) {
+        return m.msg < WM_USER && m.msg != WM_CLOSE && m.msg != WM_COMMAND && m.msg != MM_ENDMENUMODE &&
+               m.msg != WM_ACTIVATE;
+    });
+    return taken;
 }
 
 void BarTest::Settle() {

@@ -37,6 +37,10 @@ class BarTest : public ::testing::Test {
     // Posts to the bar as DRAVHOOK does and lets every queue settle.
     void PostToBar(ULONG msg, ULONG mp1 = 0, ULONG mp2 = 0);
     void Settle();
+    // Logs every message the window gets from now on, before its own procedure handles it.
+    void Record(HWND hwnd);
+    // The messages of interest (WM_USER and above, menus, commands and closes) logged since the last call.
+    std::vector<testsupport::LoggedMessage> TakeLog();
 
     HAB hab = NULLHANDLE;
     HMQ hmq = NULLHANDLE;
