@@ -1,0 +1,11 @@
+// DRAVLEN's resource table, exported under the symbol through which the platform's resource calls find a
+// module's resources.
+#include "resources/Menus.h"
+#include "resources/Pointers.h"
+
+extern "C" const ResourceTable ModuleResources = {
+    .magic = RESOURCE_TABLE_MAGIC,
+    .version = RESOURCE_TABLE_VERSION,
+    .menus = dravlenresources::kMenus,
+    .pointers = dravlenresources::kPointers,
+};
