@@ -11,6 +11,8 @@
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_menus.h"
 #include "resources/dialog.h"
 
@@ -125,6 +127,64 @@ struct Image {
     cairo_surface_t* surface;
     int size;
 };
+
+SWP PositionOf(HWND hwnd) {
+    SWP swp{};
+    WinQueryWindowPos(hwnd, &swp);
+    return swp;
+}
+
+TEST_F(ResourcesTest, CycleDialogLoadsHiddenWithTitleFiveBlankSlotsAndAFrameAroundTheMiddle) {
+    const HWND dialog = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, WinDefDlgProc, hmod, IDD_CYCLE, nullptr);
+    ASSERT_NE(dialog, NULLHANDLE);
+    EXPECT_FALSE(WinIsWindowVisible(dialog));
+    const SWP frame = PositionOf(dialog);
+
+    const HWND title = WinWindowFromID(dialog, IDC_CYCLE_TITLE);
+    ASSERT_NE(title, NULLHANDLE);
+    char font[16] = "";
+    EXPECT_GT(WinQueryPresParam(title, PP_FONTNAMESIZE, 0, nullptr, sizeof font, font, QPF_NOINHERIT), 0u);
+    EXPECT_STREQ(font, "8.Helv");
+    EXPECT_EQ(PositionOf(title).cx * 248, frame.cx * 240) << "240 of the dialog's 248 units";
+
+    const HPOINTER blank = WinLoadPointer(HWND_DESKTOP, hmod, IDP_BLANK);
+    std::vector<SWP> slots;
+    for (ULONG id = IDC_CYCLE_SLOT1; id <= IDC_CYCLE_SLOT5; ++id) {
+        SCOPED_TRACE(id);
+        const HWND slot = WinWindowFromID(dialog, id);
+        ASSERT_NE(slot, NULLHANDLE);
+        EXPECT_EQ(WinQueryWindowULong(slot, QWL_STYLE) & SS_KINDMASK, SS_ICON);
+        const HPOINTER shown = HPOINTER(LONGFROMMR(WinSendMsg(slot, SM_QUERYHANDLE, nullptr, nullptr)));
+        ASSERT_NE(shown, NULLHANDLE);
+        const Image image(platform::QueryPointerImage(shown, false));
+        EXPECT_EQ(image.Argb(16, 16), 0xFFCCCCCCu) << "the blank pointer";
+        slots.push_back(PositionOf(slot));
+    }
+    for (size_t i = 1; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i].y, slots[0].y);
+        EXPECT_EQ(slots[i].x - slots[i - 1].x, slots[1].x - slots[0].x) << "evenly spaced";
+    }
+    EXPECT_EQ((slots[1].x - slots[0].x) * 248, frame.cx * 32) << "32 units apart";
+
+    // The frame: the one other control, around the middle slot.
+    HENUM children = WinBeginEnumWindows(dialog);
+    int others = 0;
+    for (HWND child; (child = WinGetNextWindow(children)) != NULLHANDLE;) {
+        const USHORT id = WinQueryWindowUShort(child, QWS_ID);
+        if (id >= IDC_CYCLE_TITLE && id <= IDC_CYCLE_SLOT5) continue;
+        ++others;
+        EXPECT_EQ(WinQueryWindowULong(child, QWL_STYLE) & SS_KINDMASK, SS_FGNDFRAME);
+        const SWP around = PositionOf(child), middle = slots[2];
+        EXPECT_LT(around.x, middle.x);
+        EXPECT_LT(around.y, middle.y);
+        EXPECT_GT(around.x + around.cx, middle.x + middle.cx);
+        EXPECT_GT(around.y + around.cy, middle.y + middle.cy);
+    }
+    WinEndEnumWindows(children);
+    EXPECT_EQ(others, 1);
+    WinDestroyPointer(blank);
+    WinDestroyWindow(dialog);
+}
 
 // How far the ink reaches towards `direction` along the line at `across` (a row for left and right, a
 // column for up and down), counted from the image's other side; -1 when the line has no ink.
