@@ -10,25 +10,25 @@ void BarWindow::OnCommand(MPARAM mp1, MPARAM mp2) {
     if (!fShown) return;
     const USHORT id = SHORT1FROMMP(mp1);
     switch (id) {
-        case kCmdSettings:
+        case IDM_SETTINGS:
             OpenSettings();
             return;
-        case kCmdShutdown:
+        case IDM_SHUTDOWN:
             Shutdown();
             return;
-        case kCmdHelp:
-            RequestHelp(kBarHelpPanel);
+        case IDM_HELP:
+            RequestHelp(IDH_DRAVLEN);
             return;
-        case kCmdCloseAll:
+        case IDM_CLOSE_ALL:
             pTaskList->CloseAll();
             return;
-        case kCmdMinimizeAll:
+        case IDM_MINIMIZE_ALL:
             pTaskList->MinimizeAll();
             return;
-        case kArrowFirst:
+        case ID_ARROW_LOW:
             Scroll(settings.fReversed ? 1 : -1);
             return;
-        case kArrowSecond:
+        case ID_ARROW_HIGH:
             Scroll(settings.fReversed ? -1 : 1);
             return;
     }

@@ -6,7 +6,7 @@
 void BarWindow::OnControlPointer(ULONG id) {
     if (fMenuOpen || !fShown || id == iFlyover) return;
     HideShownFlyover();
-    if (id < kArrowFirst && id < TaskCount()) {
+    if (id < ID_ARROW_LOW && id < TaskCount()) {
         hwndFlyover = apFlyovers[id]->Window();
         apFlyovers[id]->SetPosition(aswpFlyovers[id].x, aswpFlyovers[id].y, 0, 0,
                                     SWP_MOVE | SWP_SHOW | SWP_ZORDER);

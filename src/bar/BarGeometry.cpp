@@ -29,14 +29,14 @@ BarStrip ComputeStrip(BarEdge edge, LONG cxButton, LONG cyButton, LONG cxScreen,
         const LONG room = cxScreen - 2 * cxButton;
         strip.cSlots = static_cast<ULONG>(room / cxButton);
         strip.cxArrow = cxButton + (room % cxButton) / 2;
-        strip.arrows[0] = {0, 0, strip.cxArrow, cyButton, kPointerArrowLeft};
-        strip.arrows[1] = {cxScreen - strip.cxArrow, 0, strip.cxArrow, cyButton, kPointerArrowRight};
+        strip.arrows[0] = {0, 0, strip.cxArrow, cyButton, IDP_ARROW_LEFT};
+        strip.arrows[1] = {cxScreen - strip.cxArrow, 0, strip.cxArrow, cyButton, IDP_ARROW_RIGHT};
     } else {
         const LONG room = cyScreen - 2 * cyButton;
         strip.cSlots = static_cast<ULONG>(room / cyButton);
         strip.cyArrow = cyButton + (room % cyButton) / 2;
-        strip.arrows[0] = {0, 0, cxButton, strip.cyArrow, kPointerArrowDown};
-        strip.arrows[1] = {0, cyScreen - strip.cyArrow, cxButton, strip.cyArrow, kPointerArrowUp};
+        strip.arrows[0] = {0, 0, cxButton, strip.cyArrow, IDP_ARROW_DOWN};
+        strip.arrows[1] = {0, cyScreen - strip.cyArrow, cxButton, strip.cyArrow, IDP_ARROW_UP};
     }
     return strip;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/win.h"
+#include "resources/dialog.h"
 
 enum class BarEdge { None, Top, Bottom, Left, Right };
 
@@ -13,15 +14,7 @@ inline bool IsHorizontal(BarEdge edge) {
     return edge == BarEdge::Top || edge == BarEdge::Bottom;
 }
 
-inline constexpr ULONG kArrowFirst = 10000;  // at the low end of the strip (left or bottom)
-inline constexpr ULONG kArrowSecond = 10001;
 inline constexpr ULONG kArrowCount = 2;
-
-// Pointer resources of the arrow images.
-inline constexpr ULONG kPointerArrowUp = 10;
-inline constexpr ULONG kPointerArrowDown = 11;
-inline constexpr ULONG kPointerArrowLeft = 12;
-inline constexpr ULONG kPointerArrowRight = 13;
 
 struct ArrowPlace {
     LONG x;

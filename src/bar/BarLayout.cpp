@@ -91,7 +91,7 @@ ULONG BarWindow::PlaceButtonsReversed() {
 
 void BarWindow::ApplyButtonLayout() {
     const ULONG n = TaskCount();
-    const ULONG idBack = settings.fReversed ? kArrowSecond : kArrowFirst;
+    const ULONG idBack = settings.fReversed ? ID_ARROW_HIGH : ID_ARROW_LOW;
     BOOL fBack = FALSE;
     BOOL fForward = FALSE;
     if (firstVisible > 0) {
@@ -104,8 +104,8 @@ void BarWindow::ApplyButtonLayout() {
         fForward = TRUE;
     }
     WinSetMultWindowPos(hab, aswpButtons, n);
-    const BOOL fFirst = idBack == kArrowFirst ? fBack : fForward;
-    const BOOL fSecond = idBack == kArrowFirst ? fForward : fBack;
+    const BOOL fFirst = idBack == ID_ARROW_LOW ? fBack : fForward;
+    const BOOL fSecond = idBack == ID_ARROW_LOW ? fForward : fBack;
     WinEnableWindow(aswpArrows[0].hwnd, fFirst);
     WinEnableWindow(aswpArrows[1].hwnd, fSecond);
 }

@@ -20,14 +20,14 @@ void SetItemDisabled(HWND hwndMenu, USHORT id, bool disabled) {
 MRESULT BarWindow::OnContextMenu() {
     Hook().HookEnableInputHook(FALSE);
     fMenuOpen = TRUE;
-    const HWND hwndMenu = WinLoadMenu(hwnd, hmodResources, kBarMenu);
+    const HWND hwndMenu = WinLoadMenu(hwnd, hmodResources, IDM_BAR_MENU);
     const bool noTasks = TaskCount() == 0;
-    SetItemDisabled(hwndMenu, kCmdCloseAll, noTasks);
-    SetItemDisabled(hwndMenu, kCmdMinimizeAll, noTasks);
-    SetItemDisabled(hwndMenu, kCmdSettings, fNotebookOpen);
+    SetItemDisabled(hwndMenu, IDM_CLOSE_ALL, noTasks);
+    SetItemDisabled(hwndMenu, IDM_MINIMIZE_ALL, noTasks);
+    SetItemDisabled(hwndMenu, IDM_SETTINGS, fNotebookOpen);
     POINTL ptl{};
     WinQueryPointerPos(HWND_DESKTOP, &ptl);
-    WinPopupMenu(HWND_DESKTOP, hwnd, hwndMenu, ptl.x, ptl.y, kCmdSettings, kPopupOptions);
+    WinPopupMenu(HWND_DESKTOP, hwnd, hwndMenu, ptl.x, ptl.y, IDM_SETTINGS, kPopupOptions);
     return MRFROMLONG(TRUE);
 }
 

@@ -11,6 +11,7 @@
 #include "tasks/IndicatorWindow.h"
 #include "tasks/TaskList.h"
 #include "tasks/TaskListContext.h"
+#include "tasks/TextSettings.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ BarWindow::BarWindow(HMODULE hmodResources, HWND hwndAgent)
     pIndicator = new IndicatorWindow();
     CreateWindow(HWND_DESKTOP, kBarClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, kBarWindowId);
     WinSetPresParam(hwnd, PP_FONTNAMESIZE, sizeof kBarFont, const_cast<char*>(kBarFont));
-    ahptrArrows[0] = WinLoadPointer(HWND_DESKTOP, hmodResources, kPointerArrowLeft);
-    aswpArrows[0].hwnd = CreateArrowButton(ahptrArrows[0], kArrowFirst);
-    ahptrArrows[1] = WinLoadPointer(HWND_DESKTOP, hmodResources, kPointerArrowRight);
-    aswpArrows[1].hwnd = CreateArrowButton(ahptrArrows[1], kArrowSecond);
+    ahptrArrows[0] = WinLoadPointer(HWND_DESKTOP, hmodResources, IDP_ARROW_LEFT);
+    aswpArrows[0].hwnd = CreateArrowButton(ahptrArrows[0], ID_ARROW_LOW);
+    ahptrArrows[1] = WinLoadPointer(HWND_DESKTOP, hmodResources, IDP_ARROW_RIGHT);
+    aswpArrows[1].hwnd = CreateArrowButton(ahptrArrows[1], ID_ARROW_HIGH);
     ComputeBarGeometry();
     WireHook();
     pIgnoreList = new IgnoreList();

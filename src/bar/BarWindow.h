@@ -11,6 +11,7 @@
 #include "bar/BarSettings.h"
 #include "foundation/WindowObject.h"
 #include "platform/gpi_pointers.h"
+#include "resources/dialog.h"
 
 class IgnoreList;
 class IndicatorWindow;
@@ -23,15 +24,6 @@ class DialogObject;
 inline constexpr char kBarClass[] = "DravlenMain";
 inline constexpr ULONG kNoFlyover = 0xFFFF;
 inline constexpr ULONG kFlyoverIdBit = 0x8000;
-
-// Commands of the bar's menu 101 (and of the task buttons' menu 100, which forwards them).
-inline constexpr ULONG kCmdSettings = 1004;
-inline constexpr ULONG kCmdShutdown = 1005;
-inline constexpr ULONG kCmdHelp = 1009;
-inline constexpr ULONG kCmdCloseAll = 1010;
-inline constexpr ULONG kCmdMinimizeAll = 1011;
-inline constexpr ULONG kBarMenu = 101;
-inline constexpr ULONG kBarHelpPanel = 256;
 
 class BarWindow : public WindowObject {
   public:

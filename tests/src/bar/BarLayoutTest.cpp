@@ -28,10 +28,10 @@ class ScrollTest : public BarTest {
     void Do(Step step) {
         switch (step) {
             case Step::Forward:
-                Command(settingsReversed ? kArrowFirst : kArrowSecond);
+                Command(settingsReversed ? ID_ARROW_LOW : ID_ARROW_HIGH);
                 break;
             case Step::Back:
-                Command(settingsReversed ? kArrowSecond : kArrowFirst);
+                Command(settingsReversed ? ID_ARROW_HIGH : ID_ARROW_LOW);
                 break;
             case Step::RemoveOne:
                 RemoveProgram(programs.back());
@@ -106,7 +106,7 @@ TEST_F(ScrollTest, AStepMovesTheSameButtons) {
     const HWND button = bar->TaskButton(5);
     SWP before{};
     WinQueryWindowPos(button, &before);
-    Command(kArrowSecond);
+    Command(ID_ARROW_HIGH);
     EXPECT_EQ(bar->TaskButton(5), button);
     SWP after{};
     WinQueryWindowPos(button, &after);
@@ -138,7 +138,7 @@ TEST_F(ScrollTest, ReversedOrderRunsFromTheRight) {
 TEST_F(ScrollTest, CommandsWhileHiddenAndForeignIdsAreIgnored) {
     AddPrograms(20);
     MakeBar();
-    Command(kArrowSecond);
+    Command(ID_ARROW_HIGH);
     EXPECT_EQ(bar->FirstVisible(), 0u);
     PostToBar(BM_SHOW_HIDE, 1);
     for (ULONG id : {20u, 9999u, 0xFFFFu, 10002u}) PostToBar(WM_COMMAND, id, CMDSRC_PUSHBUTTON);

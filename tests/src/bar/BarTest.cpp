@@ -8,6 +8,7 @@
 
 #include "RecordingWindow.h"
 #include "TestFrames.h"
+#include "platform/dos_module.h"
 #include "platform/prf.h"
 #include "platform/sim.h"
 #include "platform/win_menus.h"
@@ -50,6 +51,8 @@ void BarTest::SetUp() {
     hmq = WinCreateMsgQueue(hab, 100);
     taskstest::RegisterTestFrameClasses(hab);
     testsupport::RegisterRecorder(hab, log);
+    char failName[260] = "";
+    ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources), NO_ERROR);
     hwndAgent = testsupport::CreateRecorder(HWND_OBJECT, kAgentId, 0, 0, 0, 0, 0);
     log.Ignore({WM_PAINT, WM_CREATE, WM_DESTROY, WM_ADJUSTWINDOWPOS, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE,
                 WM_SHOW});
@@ -63,6 +66,7 @@ void BarTest::TearDown() {
     RemoveEverySwitchEntry(hab);
     taskstest::ForgetFrames();
     WinDestroyWindow(hwndAgent);
+    DosFreeModule(hmodResources);
     log.Clear();
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
@@ -88,7 +92,7 @@ ULONG BarTest::ReadProfileLong(const char* key) {
 }
 
 BarWindow& BarTest::MakeBar() {
-    bar = new BarWindow(NULLHANDLE, hwndAgent);
+    bar = new BarWindow(hmodResources, hwndAgent);
     Settle();
     log.Clear();
     return *bar;

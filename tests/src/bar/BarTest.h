@@ -1,6 +1,7 @@
 // Fixture of the bar tests: the test thread is the bar thread (anchor block, queue, virtual clock), the user
 // profile is a file of the test's own, the agent window is a recorder, and DRAVHOOK is the real module,
-// loaded by name as the bar loads it. Programs are real frames with switch entries.
+// loaded by name as the bar loads it. The resources come from a module that holds them as DRAVLEN does.
+// Programs are real frames with switch entries.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ class BarTest : public ::testing::Test {
     HAB hab = NULLHANDLE;
     HMQ hmq = NULLHANDLE;
     HWND hwndAgent = NULLHANDLE;
+    HMODULE hmodResources = NULLHANDLE;  // a module with DRAVLEN's resources, as the bar finds them
     BarWindow* bar = nullptr;
     HookShared& hook = SharedHookState();
     testsupport::MessageLog log;
