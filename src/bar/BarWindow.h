@@ -70,6 +70,9 @@ class BarWindow : public WindowObject {
     IconCache* Icons() const {
         return pIconCache;
     }
+    CycleWindow* Cycle() const {
+        return pCycleWindow;
+    }
     const TaskList* Tasks() const {
         return pTaskList;
     }
