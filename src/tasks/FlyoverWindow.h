@@ -1,9 +1,10 @@
 // A flyover: the small framed window beside the bar that shows a task's full title while the pointer rests
 // on its button. It is created hidden, sized to its text in the module's text font, and paints in the
-// module's text colours as they are at each paint.
+// module's text colours as they are at each paint. The text settings come with it (TextSettings.h).
 #pragma once
 
 #include "foundation/WindowObject.h"
+#include "tasks/TextSettings.h"
 
 class FlyoverWindow : public WindowObject {
   public:
