@@ -4,11 +4,11 @@
 // switches to that program and the bar stays on top; away from the bar everything goes and the indicator is
 // back. The composed screen of the shown bar is written to the build folder's scenario-output.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <future>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "RecordingWindow.h"
 #include "bar/BarWindow.h"
@@ -42,8 +42,7 @@ MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 // until WM_QUIT, and the BarWindow deleted afterwards.
 class BarThread {
   public:
-    BarThread(HMODULE hmodResources, HWND hwndAgent)
-        : thread_([=, this] { Run(hmodResources, hwndAgent); }) {
+    BarThread(HMODULE hmodResources, HWND hwndAgent) : thread_([=, this] { Run(hmodResources, hwndAgent); }) {
         bar_ = ready_.get_future().get();
     }
     ~BarThread() {
@@ -80,15 +79,16 @@ class BarScenario : public ::testing::Test {
         hab = WinInitialize(0);
         hmq = WinCreateMsgQueue(hab, 0);
         char failName[260] = "";
-        ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources), NO_ERROR);
+        ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources),
+                  NO_ERROR);
         WinRegisterClass(hab, kClientClass, ClientProc, 0, 0);
         testsupport::RegisterRecorder(hab, log);
         hwndAgent = testsupport::CreateRecorder(HWND_OBJECT, 1, 0, 0, 0, 0, 0);
         for (ULONG i = 0; i < kPrograms; ++i) {
             ULONG flags = FCF_STANDARD;
             HWND client = NULLHANDLE;
-            frames[i] = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClientClass, kTitles[i], 0, NULLHANDLE, 0,
-                                           &client);
+            frames[i] = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClientClass, kTitles[i], 0, NULLHANDLE,
+                                           0, &client);
             WinSetWindowPos(frames[i], HWND_TOP, 80 + 120 * LONG(i), 140 + 60 * LONG(i), 420, 300,
                             SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
         }
