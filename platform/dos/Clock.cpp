@@ -85,6 +85,13 @@ bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variabl
     return true;
 }
 
+bool Clock::WaitSlice(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                      const std::function<bool()>& ready) {
+    const CountedWait counted;
+    dos::EndThreadIfKilled();
+    return cv.wait_for(lock, kVirtualSlice, ready);
+}
+
 std::size_t Clock::WaitsInProgress() {
     return waitsInProgress.load();
 }

@@ -1,12 +1,14 @@
 // Presentation spaces of windows: WinGetPS, WinReleasePS, WinBeginPaint, WinEndPaint. A window's space
-// draws into the surface of its top-level window (WindowSurfaces), clipped to the window; painting clips it
-// further to the window's update rectangle. A window's space starts with the font and colours of the window's
-// presentation parameters (inherited ones too), else the default font and colours.
+// draws into the surface of its top-level window (WindowSurfaces), clipped to the window's visible region
+// (without the children or siblings it clips); painting clips it further to the window's update rectangle. A
+// window's space starts with the font and colours of the window's presentation parameters (inherited ones
+// too), else the default font and colours.
 #include <cstring>
 #include <string_view>
 
 #include "gpi/FontCatalog.h"
 #include "gpi/PresentationSpaces.h"
+#include "gpi/VisibleRegion.h"
 #include "gpi/WindowSurfaces.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi.h"
@@ -36,6 +38,16 @@ void DefaultPresParamColor(PresentationSpace& ps, ColorTable::Role role, ULONG r
         ps.Colors().SetDefault(role, rgb & 0xFFFFFF);
 }
 
+constexpr RECTL kEverything{-0x40000000, -0x40000000, 0x40000000, 0x40000000};
+
+// Clips `ps` to what its window may draw on within `area`; an empty list is given as one empty rectangle,
+// which clips everything away.
+void ClipToVisible(PresentationSpace& ps, const RECTL& area) {
+    std::vector<RECTL> rects = VisibleRects(ps.Window(), area);
+    if (rects.empty()) rects.push_back(RECTL{0, 0, 0, 0});
+    ps.ClipTo(rects);
+}
+
 // A window's space starts with the font and colours of the window's presentation parameters.
 std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     WindowTarget target;
@@ -48,6 +60,7 @@ std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     SelectPresParamFont(*ps);
     DefaultPresParamColor(*ps, ColorTable::Role::Foreground, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX);
     DefaultPresParamColor(*ps, ColorTable::Role::Background, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX);
+    ClipToVisible(*ps, kEverything);
     return ps;
 }
 
@@ -57,7 +70,7 @@ void StartPainting(PresentationSpace& ps, PRECTL prclPaint) {
     WinQueryUpdateRect(ps.Window(), &update);
     WinValidateRect(ps.Window(), nullptr, FALSE);
     if (prclPaint) *prclPaint = update;
-    ps.ClipTo(std::span<const RECTL>(&update, 1));
+    ClipToVisible(ps, update);
 }
 
 }  // namespace
@@ -101,6 +114,6 @@ BOOL WinEndPaint(HPS hps) {
         return FALSE;
     }
     ps->SetPainting(false);
-    ps->ClipTo({});
+    ClipToVisible(*ps, kEverything);
     return TRUE;
 }

@@ -1,6 +1,5 @@
 // Anchor blocks, message queues and WinWaitEventSem.
 #include <algorithm>
-#include <chrono>
 
 #include "platform/clock.h"
 #include "platform/dos.h"
@@ -86,8 +85,7 @@ APIRET WinWaitEventSem(HEV hev, ULONG ulTimeout) {
         std::unique_lock lock(self.mutex);
         ProcessSentMessages(self, lock);
         self.waiting = true;
-        self.cv.wait_for(lock, std::chrono::milliseconds(1),
-                         [&] { return self.queue && self.queue->HasSent(); });
+        Clock::WaitSlice(lock, self.cv, [&] { return self.queue && self.queue->HasSent(); });
         self.waiting = false;
     }
 }

@@ -15,88 +15,115 @@ void ReleaseDestroyedWindow(Window* w) {
     wm.table.Free(w);
 }
 
-void WaitForReply(ThreadState& self, SendRecord& record) {
+// Takes a record the sender no longer waits for out of the receiver's queue; one already being processed
+// is answered into the void.
+struct WithdrawOnUnwind {
+    const SendRecordPtr& record;
+    MessageQueue& receiver;
+    ~WithdrawOnUnwind() {
+        {
+            std::lock_guard lock(record->senderLock);
+            if (record->done) return;
+            record->sender = nullptr;
+        }
+        std::lock_guard queueLock(receiver.Owner().mutex);
+        receiver.RemoveSent(record.get());
+    }
+};
+
+void WaitForReply(ThreadState& self, const SendRecordPtr& record) {
     std::unique_lock lock(self.mutex);
-    while (!record.done) {
+    while (!record->done) {
         if (self.queue && self.queue->HasSent()) {
             ProcessSentMessages(self, lock);
             continue;
         }
         self.waiting = true;
-        self.cv.wait(lock);
+        Clock::WaitUntil(lock, self.cv, Clock::kForever,
+                         [&] { return record->done || (self.queue && self.queue->HasSent()); });
         self.waiting = false;
     }
 }
 
-void ProcessSent(ThreadState& self, SendRecord* record) {
-    ++self.inSend;
-    MRESULT result = nullptr;
-    if (record->call) {
-        result = record->call();
-    } else if (Window* w = WindowManager::Get().table.FindOwned(record->hwnd, &self); w && !w->destroyed) {
-        result = Deliver(w, record->msg, record->mp1, record->mp2, true, true);
+MRESULT SendAcross(ThreadState& self, std::unique_lock<std::mutex>& wmLock, MessageQueue& receiver,
+                   const SendRecordPtr& record) {
+    record->sender = &self;
+    {
+        std::lock_guard queueLock(receiver.Owner().mutex);
+        if (receiver.Dead()) return nullptr;
+        receiver.PushSent(record);
+        receiver.Owner().cv.notify_one();
     }
+    wmLock.unlock();
+    NoteActivity();
+    const WithdrawOnUnwind withdraw{record, receiver};
+    WaitForReply(self, record);
+    return record->result;
+}
+
+MRESULT Run(const SendRecord& record, Window* w, Delivery how) {
+    if (record.call) return record.call();
+    return Deliver(w, record.msg, record.mp1, record.mp2, how);
+}
+
+void ProcessSent(ThreadState& self, const SendRecordPtr& record) {
+    ++self.inSend;
+    self.frames.push_back({nullptr, record});
+    MRESULT result = nullptr;
+    Window* w = WindowManager::Get().table.FindOwned(record->hwnd, &self);
+    if (record->call || (w != nullptr && !w->destroyed)) result = Run(*record, w, Delivery::SentAcross);
+    self.frames.pop_back();
     --self.inSend;
     Complete(record, result);
 }
 
 }  // namespace
 
-MRESULT Deliver(Window* w, ULONG msg, MPARAM mp1, MPARAM mp2, bool sent, bool interTask) {
-    if (w->thread == nullptr) return w->proc.load(std::memory_order_relaxed)(w->handle, msg, mp1, mp2);
-    if (sent && (w->queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG)))
-        CallSendMsgHooks(w, msg, mp1, mp2, interTask);
+MRESULT Deliver(Window* w, ULONG msg, MPARAM mp1, MPARAM mp2, Delivery how) {
+    const PFNWP proc = w->proc.load(std::memory_order_relaxed);
+    if (w->thread == nullptr) return proc(w->handle, msg, mp1, mp2);
+    if (how != Delivery::Dispatched &&
+        (w->queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG)))
+        CallSendMsgHooks(w, msg, mp1, mp2, how == Delivery::SentAcross);
+    ThreadState& self = *w->thread;
     ++w->callDepth;
-    const MRESULT result = w->proc.load(std::memory_order_relaxed)(w->handle, msg, mp1, mp2);
+    self.frames.push_back({w, nullptr});
+    const MRESULT result = proc(w->handle, msg, mp1, mp2);
+    self.frames.pop_back();
     if (--w->callDepth == 0 && w->destroyed) ReleaseDestroyedWindow(w);
     return result;
 }
 
-MRESULT SendAcross(ThreadState& self, std::unique_lock<std::mutex>& wmLock, MessageQueue& receiver,
-                   SendRecord& record) {
-    record.sender = &self;
-    {
-        std::lock_guard queueLock(receiver.Owner().mutex);
-        if (receiver.Dead()) {
-            wmLock.unlock();
-            return nullptr;
-        }
-        receiver.PushSent(&record);
-        receiver.Owner().cv.notify_one();
-    }
-    wmLock.unlock();
-    NoteActivity();
-    WaitForReply(self, record);
-    return record.result;
-}
-
-MRESULT RunOnOwnerThread(HWND hwnd, std::function<MRESULT()> operation) {
+MRESULT SendToOwner(const SendRecordPtr& record) {
     ThreadState& self = ThreadState::Current();
     auto& wm = WindowManager::Get();
     std::unique_lock lock(wm.lock);
-    Window* w = wm.Resolve(hwnd);
+    Window* w = wm.Resolve(record->hwnd);
     if (w == nullptr) return nullptr;
     if (w->thread == nullptr || w->thread == &self) {
         lock.unlock();
-        return operation();
+        return Run(*record, w, Delivery::SentInThread);
     }
-    SendRecord record;
-    record.hwnd = hwnd;
-    record.call = std::move(operation);
     return SendAcross(self, lock, *w->queue, record);
+}
+
+MRESULT RunOnOwnerThread(HWND hwnd, std::function<MRESULT()> operation) {
+    return SendToOwner(SendRecord::Operation(hwnd, std::move(operation)));
 }
 
 void ProcessSentMessages(ThreadState& self, std::unique_lock<std::mutex>& lock) {
     while (self.queue && self.queue->HasSent()) {
-        SendRecord* record = self.queue->PopSent();
+        const SendRecordPtr record = self.queue->PopSent();
         lock.unlock();
         ProcessSent(self, record);
         lock.lock();
     }
 }
 
-void Complete(SendRecord* record, MRESULT result) {
+void Complete(const SendRecordPtr& record, MRESULT result) {
+    std::lock_guard senderLock(record->senderLock);
     ThreadState* sender = record->sender;
+    if (sender == nullptr) return;
     std::lock_guard lock(sender->mutex);
     record->result = result;
     record->done = true;

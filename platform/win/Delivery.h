@@ -14,24 +14,28 @@ class MessageQueue;
 struct ThreadState;
 struct Window;
 
-// Calls the window's procedure on its owner thread (the calling one). `sent` runs the HK_SENDMSG hooks first.
-MRESULT Deliver(Window* w, ULONG msg, MPARAM mp1, MPARAM mp2, bool sent, bool interTask);
+// How a message reaches a procedure: handed out by the queue and dispatched, or sent. Sent messages pass
+// the HK_SENDMSG hooks first, which are told whether the sender is another thread.
+enum class Delivery { Dispatched, SentInThread, SentAcross };
 
-// Sends to a window of another thread: `wmLock` (the window manager's lock, held) is released once the record
-// is queued. Returns the reply, or 0 when the owner thread ends first.
-MRESULT SendAcross(ThreadState& self, std::unique_lock<std::mutex>& wmLock, MessageQueue& receiver,
-                   SendRecord& record);
+// Calls the window's procedure on its owner thread (the calling one).
+MRESULT Deliver(Window* w, ULONG msg, MPARAM mp1, MPARAM mp2, Delivery how);
 
-// Runs `operation` on the thread that owns hwnd (at once when that is the caller) and returns its result;
-// 0 with PMERR_INVALID_HWND when hwnd names no window.
+// The one send path: delivers the record's message (or runs its operation) on the thread that owns its
+// window, at once when that is the caller, else by queueing the record and waiting for the reply while
+// answering messages sent to the caller. 0 with PMERR_INVALID_HWND when the window does not exist; 0 when
+// its owner thread ends first.
+MRESULT SendToOwner(const SendRecordPtr& record);
+
+// Runs `operation` on the thread that owns hwnd and returns its result.
 MRESULT RunOnOwnerThread(HWND hwnd, std::function<MRESULT()> operation);
 
 // Processes every message sent to the calling thread's queue; `lock` is the thread's mutex, held on entry
 // and on return.
 void ProcessSentMessages(ThreadState& self, std::unique_lock<std::mutex>& lock);
 
-// Answers a record with `result` and wakes its sender.
-void Complete(SendRecord* record, MRESULT result);
+// Answers a record with `result` and wakes its sender, if it still waits.
+void Complete(const SendRecordPtr& record, MRESULT result);
 
 // Appends to a queue (posted or input) and wakes its thread; false when the queue is full or dead.
 bool PostToQueue(MessageQueue& queue, const QMSG& qmsg, bool input);

@@ -5,6 +5,9 @@
 #include "platform/clock.h"
 #include "platform/win_inputstream.h"
 #include "win/Delivery.h"
+#include "win/DesktopThread.h"
+#include "win/MessageQueue.h"
+#include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
 using namespace platform::win;
@@ -14,19 +17,42 @@ namespace {
 
 constexpr USHORT kHitNormal = 0;
 
+// A window takes no mouse input while it or an ancestor is disabled, or while a showing system-modal window
+// exists that is neither it nor one of its ancestors.
+bool RefusesMouse(WindowManager& wm, const Window* w) {
+    const Window* modal = wm.table.Find(wm.sysModal);
+    bool insideModal = modal == nullptr || !wm.IsShowing(modal);
+    for (const Window* p = w; p != nullptr && p != wm.desktop; p = p->parent) {
+        if (p->style.load(std::memory_order_relaxed) & WS_DISABLED) return true;
+        if (p == modal) insideModal = true;
+    }
+    return !insideModal;
+}
+
+// The capture window, else the window under the pointer (the desktop over bare desktop); null when that
+// window has no queue to read it.
 Window* PointerTarget(WindowManager& wm, POINTL pt) {
     if (Window* captured = wm.table.Find(wm.capture); captured != nullptr && captured->queue) return captured;
     Window* hit = wm.HitTest(wm.desktop, pt, true);
-    return hit == wm.desktop || hit->queue == nullptr ? nullptr : hit;
+    return hit->queue == nullptr ? nullptr : hit;
 }
 
-// Under the lock: posts a pointer message with the position in the target's coordinates.
+// Under the lock: posts a pointer message with the position in the target's coordinates. Moves are
+// coalesced: the queue keeps one pending move per window.
 void PostPointerMessage(WindowManager& wm, Window* target, ULONG msg, MPARAM mp2) {
     const POINTL pt = wm.PointerPos();
     const POINTL origin = wm.ScreenOrigin(target);
     QMSG qmsg =
         StampedMessage(target->handle, msg,
                        MPFROM2SHORT(USHORT(SHORT(pt.x - origin.x)), USHORT(SHORT(pt.y - origin.y))), mp2);
+    if (msg == WM_MOUSEMOVE) {
+        std::lock_guard queueLock(target->queue->Owner().mutex);
+        if (target->queue->ReplacePointerMove(qmsg)) {
+            target->queue->Owner().cv.notify_one();
+            NoteActivity();
+            return;
+        }
+    }
     PostToQueue(*target->queue, qmsg, true);
 }
 
@@ -76,16 +102,18 @@ void ButtonUp(WindowManager& wm, ULONG button, Window* target) {
 }  // namespace
 
 void InputStream::MovePointer(LONG x, LONG y) {
+    EnsureDesktopThread();
     auto& wm = WindowManager::Get();
     std::lock_guard lock(wm.lock);
     wm.SetPointerPos(POINTL{x, y});
-    if (Window* target = PointerTarget(wm, POINTL{x, y})) {
+    Window* target = PointerTarget(wm, POINTL{x, y});
+    if (target != nullptr && !RefusesMouse(wm, target))
         PostPointerMessage(wm, target, WM_MOUSEMOVE, PointerFlags(wm.input));
-    }
 }
 
 void InputStream::Button(ULONG button, bool down) {
     if (button < 1 || button > 3) return;
+    EnsureDesktopThread();
     auto& wm = WindowManager::Get();
     std::lock_guard lock(wm.lock);
     const LONG vk = VK_BUTTON1 + LONG(button) - 1;
@@ -96,6 +124,11 @@ void InputStream::Button(ULONG button, bool down) {
     }
     Window* target = PointerTarget(wm, wm.PointerPos());
     if (target == nullptr) return;
+    if (RefusesMouse(wm, target)) {
+        // A click where input is refused is thrown away with a warning beep.
+        if (down) wm.alarms[WA_WARNING].fetch_add(1);
+        return;
+    }
     if (down) {
         ButtonDown(wm, button, target);
     } else {
@@ -104,6 +137,7 @@ void InputStream::Button(ULONG button, bool down) {
 }
 
 void InputStream::Key(const KeyEvent& key) {
+    EnsureDesktopThread();
     auto& wm = WindowManager::Get();
     std::lock_guard lock(wm.lock);
     InputState& in = wm.input;
@@ -123,7 +157,8 @@ void InputStream::Key(const KeyEvent& key) {
         (key.character && !key.up ? KC_CHAR : 0) | (key.up ? KC_KEYUP : 0) | (wasDown ? KC_PREVDOWN : 0));
     Window* target = wm.table.Find(wm.focus);
     if (target == nullptr) target = wm.table.Find(wm.active);
-    if (target == nullptr || target->queue == nullptr) return;
+    if (target == nullptr) target = wm.desktop;
+    if (target->queue == nullptr) return;
     const MPARAM mp1 = MPFROMLONG(ULONG(flags) | (1u << 16) | (ULONG(key.scanCode) << 24));
     PostToQueue(*target->queue,
                 StampedMessage(target->handle, WM_CHAR, mp1, MPFROM2SHORT(key.character, key.virtualKey)),

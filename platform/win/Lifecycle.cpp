@@ -67,7 +67,7 @@ void DestroyOwnedWindow(Window* w) {
     const HWND h = w->handle;
     auto& wm = WindowManager::Get();
     if (wm.hooks.AnySystemWide(HK_DESTROYWINDOW)) CallDestroyWindowHooks(h);
-    Deliver(w, WM_DESTROY, nullptr, nullptr, true, false);
+    Deliver(w, WM_DESTROY, nullptr, nullptr, Delivery::SentInThread);
 
     std::vector<HWND> dependents;
     {
@@ -99,7 +99,7 @@ void EndQueue(ThreadState& thread, bool notify) {
             DestroyOwnedWindow(w);
         }
     }
-    std::vector<SendRecord*> waiting;
+    std::vector<SendRecordPtr> waiting;
     {
         std::lock_guard lock(wm.lock);
         while (!q.windows.empty()) {
@@ -120,7 +120,7 @@ void EndQueue(ThreadState& thread, bool notify) {
         waiting = q.TakeAllSent();
     }
     wm.hooks.ReleaseQueue(q.Handle());
-    for (SendRecord* record : waiting) Complete(record, nullptr);
+    for (const SendRecordPtr& record : waiting) Complete(record, nullptr);
     thread.queue.reset();
 }
 
@@ -168,13 +168,13 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     const HWND hwnd = w->handle;
     CREATESTRUCT cs{pPresParams, pCtlData, id,      hwndInsertBehind, hwndOwner, cy,        cx,
                     y,           x,        flStyle, pszName,          pszClass,  hwndParent};
-    if (Deliver(w, WM_CREATE, pCtlData, &cs, true, false) != nullptr) {
+    if (Deliver(w, WM_CREATE, pCtlData, &cs, Delivery::SentInThread) != nullptr) {
         if (wm.table.Find(hwnd) != nullptr) DestroyOwnedWindow(w);
         return Fail<HWND>(PMERR_WINDOW_CREATION_REFUSED, NULLHANDLE);
     }
     if (wm.table.Find(hwnd) == nullptr) return Fail<HWND>(PMERR_WINDOW_CREATION_REFUSED, NULLHANDLE);
     if (cx != 0 || cy != 0)
-        Deliver(w, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(USHORT(cx), USHORT(cy)), true, false);
+        Deliver(w, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(USHORT(cx), USHORT(cy)), Delivery::SentInThread);
     WinInvalidateRect(hwnd, nullptr, TRUE);
     return hwnd;
 }

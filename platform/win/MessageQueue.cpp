@@ -39,14 +39,28 @@ void MessageQueue::PostInput(const QMSG& qmsg) {
     input_.push_back({qmsg, nextSeq_++});
 }
 
-SendRecord* MessageQueue::PopSent() {
-    SendRecord* record = sent_.front();
+bool MessageQueue::ReplacePointerMove(const QMSG& qmsg) {
+    for (auto it = input_.rbegin(); it != input_.rend() && it->qmsg.msg == WM_MOUSEMOVE; ++it) {
+        if (it->qmsg.hwnd == qmsg.hwnd) {
+            it->qmsg = qmsg;
+            return true;
+        }
+    }
+    return false;
+}
+
+SendRecordPtr MessageQueue::PopSent() {
+    SendRecordPtr record = std::move(sent_.front());
     sent_.pop_front();
     return record;
 }
 
-std::vector<SendRecord*> MessageQueue::TakeAllSent() {
-    std::vector<SendRecord*> all(sent_.begin(), sent_.end());
+void MessageQueue::RemoveSent(const SendRecord* record) {
+    std::erase_if(sent_, [record](const SendRecordPtr& r) { return r.get() == record; });
+}
+
+std::vector<SendRecordPtr> MessageQueue::TakeAllSent() {
+    std::vector<SendRecordPtr> all(sent_.begin(), sent_.end());
     sent_.clear();
     return all;
 }

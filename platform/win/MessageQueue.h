@@ -11,10 +11,10 @@
 #include "platform/clock.h"
 #include "platform/win.h"
 #include "win/HookRegistry.h"
+#include "win/SendRecord.h"
 
 namespace platform::win {
 
-struct SendRecord;
 struct ThreadState;
 struct Window;
 
@@ -54,10 +54,14 @@ class MessageQueue {
 
     bool Post(const QMSG& qmsg);  // false when full
     void PostInput(const QMSG& qmsg);
-    void PushSent(SendRecord* record) { sent_.push_back(record); }
+    // Replaces the pending WM_MOUSEMOVE of the same window with a newer one, unless a button or key event
+    // came after it (which keeps its place between the two moves); false when there is none to replace.
+    bool ReplacePointerMove(const QMSG& qmsg);
+    void PushSent(SendRecordPtr record) { sent_.push_back(std::move(record)); }
     bool HasSent() const { return !sent_.empty(); }
-    SendRecord* PopSent();
-    std::vector<SendRecord*> TakeAllSent();
+    SendRecordPtr PopSent();
+    void RemoveSent(const SendRecord* record);
+    std::vector<SendRecordPtr> TakeAllSent();
 
     // The first posted, then input, message matching the filter whose sequence number is above the
     // respective cursor.
@@ -94,7 +98,7 @@ class MessageQueue {
     std::uint64_t nextSeq_ = 1;
     std::deque<QueuedMessage> posted_;
     std::deque<QueuedMessage> input_;
-    std::deque<SendRecord*> sent_;
+    std::deque<SendRecordPtr> sent_;
     std::vector<Timer> timers_;
 };
 

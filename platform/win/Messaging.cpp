@@ -13,23 +13,6 @@
 namespace platform::win {
 namespace {
 
-MRESULT SendSlow(ThreadState& self, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    auto& wm = WindowManager::Get();
-    std::unique_lock lock(wm.lock);
-    Window* w = wm.Resolve(hwnd);
-    if (w == nullptr) return nullptr;
-    if (w->thread == nullptr || w->thread == &self) {
-        lock.unlock();
-        return Deliver(w, msg, mp1, mp2, true, false);
-    }
-    SendRecord record;
-    record.hwnd = hwnd;
-    record.msg = msg;
-    record.mp1 = mp1;
-    record.mp2 = mp2;
-    return SendAcross(self, lock, *w->queue, record);
-}
-
 // The first window of the queue with an update rectangle that the filter accepts.
 HWND FindWindowToPaint(MessageQueue& q, const MessageFilter& filter) {
     auto& wm = WindowManager::Get();
@@ -126,9 +109,9 @@ using namespace platform::win;
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ThreadState& self = ThreadState::Current();
     if (Window* w = WindowManager::Get().table.FindOwned(hwnd, &self); w != nullptr && !w->destroyed) {
-        return Deliver(w, msg, mp1, mp2, true, false);
+        return Deliver(w, msg, mp1, mp2, Delivery::SentInThread);
     }
-    return SendSlow(self, hwnd, msg, mp1, mp2);
+    return SendToOwner(SendRecord::Message(hwnd, msg, mp1, mp2));
 }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -183,10 +166,16 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {
     if (pqmsg == nullptr) return Fail<MRESULT>(PMERR_INVALID_PARAMETERS, nullptr);
     if (pqmsg->hwnd == NULLHANDLE) return nullptr;
     ThreadState& self = ThreadState::Current();
-    Window* w = WindowManager::Get().table.FindOwned(pqmsg->hwnd, &self);
+    auto& wm = WindowManager::Get();
+    Window* w = wm.table.FindOwned(pqmsg->hwnd, &self);
+    // Input over bare desktop is read by the thread that owns the desktop's queue.
+    if (pqmsg->hwnd == HWND_DESKTOP && self.queue) {
+        std::lock_guard lock(wm.lock);
+        if (wm.desktop->queue == self.queue.get()) w = wm.desktop;
+    }
     if (w == nullptr || w->destroyed) return Fail<MRESULT>(PMERR_INVALID_HWND, nullptr);
     self.dispatching = *pqmsg;
-    const MRESULT result = Deliver(w, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, false, false);
+    const MRESULT result = Deliver(w, pqmsg->msg, pqmsg->mp1, pqmsg->mp2, Delivery::Dispatched);
     self.dispatching.reset();
     return result;
 }

@@ -65,7 +65,8 @@ void AddUpdate(Window* w, const RECTL& rect, bool includeChildren, std::vector<M
             w->update = Union(w->update, clipped);
         }
     }
-    if (!includeChildren) return;
+    // A parent that does not clip its children paints over them, so they are painted again after it.
+    if (!includeChildren && (w->style.load(std::memory_order_relaxed) & WS_CLIPCHILDREN)) return;
     for (Window* child : w->children) AddUpdate(child, Offset(clipped, -child->x, -child->y), true, toWake);
 }
 

@@ -11,8 +11,8 @@ namespace platform::win {
 class MessageQueue;
 struct Window;
 
-// Adds `rect` (window coordinates) to the update rectangle of w, and of its children when asked; only windows
-// that are showing collect updates.
+// Adds `rect` (window coordinates) to the update rectangle of w, and of its children when asked or when w
+// does not clip them (WS_CLIPCHILDREN); only windows that are showing collect updates.
 void AddUpdate(Window* w, const RECTL& rect, bool includeChildren, std::vector<MessageQueue*>& toWake);
 void ClearUpdate(Window* w);
 

@@ -93,7 +93,9 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
         changes.hidden = true;
     }
     changes.moveNotify = changes.moved && w->windowClass && (w->windowClass->style & CS_MOVENOTIFY);
-    if (changes.shown || changes.sized) AddUpdate(w, w->Rect(), true, toWake);
+    // A top-level window's surface moves with it; a child moved inside its parent's surface is drawn anew.
+    const bool movedInParent = changes.moved && w->parent != wm.desktop;
+    if (changes.shown || changes.sized || movedInParent) AddUpdate(w, w->Rect(), true, toWake);
     const bool uncovered = changes.hidden || changes.moved || changes.sized || (fl & SWP_ZORDER);
     if (uncovered && wasShowing && w->parent != wm.desktop) AddUpdate(w->parent, before, false, toWake);
     return true;

@@ -6,15 +6,19 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/win.h"
 #include "platform/win_fail.h"
 #include "win/ErrorState.h"
 #include "win/MessageQueue.h"
+#include "win/SendRecord.h"
 
 namespace platform::win {
 
 using platform::Fail;  // every failing call of the window manager reports through it
+
+struct Window;
 
 struct ThreadState {
     std::mutex mutex;
@@ -22,7 +26,14 @@ struct ThreadState {
     HAB hab = NULLHANDLE;
     std::unique_ptr<MessageQueue> queue;
     ErrorState error;
-    int inSend = 0;        // depth of messages from other threads being processed
+    int inSend = 0;  // depth of messages from other threads being processed
+    // The procedures running on this thread, innermost last: a window's procedure, or a message sent from
+    // another thread being answered. Kept so that a resume to a saved point can undo what it skips.
+    struct Frame {
+        Window* window;
+        SendRecordPtr answering;
+    };
+    std::vector<Frame> frames;
     bool waiting = false;  // blocked waiting for messages (guarded by mutex)
     // While waiting: the messages the wait accepts; null when it accepts only messages sent to the thread.
     const MessageFilter* waitFilter = nullptr;

@@ -35,6 +35,11 @@ class Clock {
     static bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                           const std::function<bool()>& ready);
 
+    // Waits on `cv` for one short slice of real time at most (for a waiter that must also poll something
+    // that cannot notify it). Returns ready(). Ends a thread that DosKillThread asked to end, as WaitUntil.
+    static bool WaitSlice(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                          const std::function<bool()>& ready);
+
     // How many waits are inside WaitUntil now: a test that sees its waiter counted knows that the waiter
     // has taken its deadline, and can advance the virtual clock past it.
     static std::size_t WaitsInProgress();

@@ -43,8 +43,9 @@ class HookTest : public WinTest {
 
 TEST_F(HookTest, InputHookSeesPostedMessagesWithTheRemoveFlagAndCanSwallow) {
     const HWND w = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(WinSetHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), NULLHANDLE));
     platform::sim::MovePointer(300, 5);
+    ASSERT_TRUE(platform::sim::RunUntilIdle()) << "the move over the desktop is read before the hook is set";
+    ASSERT_TRUE(WinSetHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), NULLHANDLE));
     swallow = WM_USER + 2;
     WinPostMsg(w, WM_USER + 1, nullptr, nullptr);
     WinPostMsg(w, WM_USER + 2, nullptr, nullptr);

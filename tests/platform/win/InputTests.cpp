@@ -1,4 +1,6 @@
 // Input turned into messages: pointer moves, buttons, double clicks, chords, context menus, keys.
+#include <functional>
+
 #include "WinTest.h"
 
 namespace wintest {
@@ -124,6 +126,88 @@ TEST_F(InputTest, KeysGoToTheFocusWindowWithTheirFlags) {
         "Ctrl+Alt+key, repeat, release"));
     EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_CTRL) & 0x8000, 0x8000);
     EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_ALT) & 0x8000, 0);
+}
+
+// What the system input hook is handed, on whatever thread reads it.
+MessageLog* hookLog = nullptr;
+BOOL LogInput(HAB, PQMSG q, ULONG fs) {
+    if (fs == PM_REMOVE) hookLog->Add(q->hwnd, q->msg, q->mp1, q->mp2);
+    return FALSE;
+}
+
+TEST_F(InputTest, InputOverBareDesktopReachesTheDesktopQueueAndPassesTheInputHook) {
+    MessageLog seen;
+    hookLog = &seen;
+    ASSERT_TRUE(WinSetHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&LogInput), NULLHANDLE));
+    sim::MovePointer(10, 20);
+    sim::Click(1);
+    sim::PressKey(0x1E, 0, 'a');
+    Run();
+    WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&LogInput), NULLHANDLE);
+    EXPECT_TRUE(ExpectSequence(seen,
+                               {{WM_MOUSEMOVE, kWindow | kMp1, MPFROM2SHORT(10, 20), nullptr, HWND_DESKTOP},
+                                {WM_BUTTON1DOWN, kWindow, nullptr, nullptr, HWND_DESKTOP},
+                                {WM_BUTTON1UP, kWindow, nullptr, nullptr, HWND_DESKTOP},
+                                {WM_CHAR, kWindow | kMp2, nullptr, MPFROM2SHORT('a', 0), HWND_DESKTOP}},
+                               "move, click and key with no window under the pointer and no focus"));
+    EXPECT_TRUE(ExpectSequence(log, {}, "no window of the test hears them"));
+}
+
+TEST_F(InputTest, DisabledWindowsAndWindowsOutsideASystemModalOneGetNoMouseInput) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        LONG x, y;
+        HWND receiver;  // null: thrown away with a beep
+    };
+    const Case cases[] = {
+        {"disabled window", [&] { WinEnableWindow(back, FALSE); }, 120, 120, NULLHANDLE},
+        {"child of a disabled window", [&] { WinEnableWindow(front, FALSE); }, 165, 165, NULLHANDLE},
+        {"outside the system-modal window", [&] { WinSetSysModalWindow(HWND_DESKTOP, front); }, 120, 120,
+         NULLHANDLE},
+        {"inside the system-modal window", [&] { WinSetSysModalWindow(HWND_DESKTOP, front); }, 165, 165,
+         child},
+        {"enabled window", [] {}, 120, 120, back},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        sim::MovePointer(c.x, c.y);
+        const ULONG beeps = sim::AlarmCount(WA_WARNING);
+        sim::Click(1);
+        const auto received = Run();
+        if (c.receiver == NULLHANDLE) {
+            EXPECT_TRUE(ExpectSequence(received, {{WM_ENABLE, kOptional}}, c.what));
+            EXPECT_EQ(sim::AlarmCount(WA_WARNING), beeps + 1) << c.what;
+        } else {
+            EXPECT_TRUE(ExpectSequence(received,
+                                       {{WM_MOUSEMOVE, kWindow, nullptr, nullptr, c.receiver},
+                                        {WM_BUTTON1DOWN, kWindow, nullptr, nullptr, c.receiver},
+                                        {WM_BUTTON1UP, kWindow, nullptr, nullptr, c.receiver}},
+                                       c.what));
+            EXPECT_EQ(sim::AlarmCount(WA_WARNING), beeps) << c.what;
+        }
+        WinEnableWindow(back, TRUE);
+        WinEnableWindow(front, TRUE);
+        WinSetSysModalWindow(HWND_DESKTOP, NULLHANDLE);
+        sim::AdvanceClock(1000);
+        log.Take();
+    }
+}
+
+TEST_F(InputTest, PointerMovesAreCoalescedPerWindowAndButtonsKeepTheirPlace) {
+    for (LONG i = 0; i < 100000; ++i) sim::MovePointer(110 + i % 50, 110);
+    sim::MovePointer(165, 165);
+    sim::MovePointer(120, 121);
+    sim::Click(1);
+    sim::MovePointer(121, 122);
+    sim::MovePointer(122, 123);
+    EXPECT_TRUE(ExpectSequence(Run(),
+                               {{WM_MOUSEMOVE, kWindow | kMp1, MPFROM2SHORT(20, 21), nullptr, back},
+                                {WM_MOUSEMOVE, kWindow, nullptr, nullptr, child},
+                                {WM_BUTTON1DOWN, kMp1, MPFROM2SHORT(20, 21)},
+                                {WM_BUTTON1UP},
+                                {WM_MOUSEMOVE, kWindow | kMp1, MPFROM2SHORT(22, 23), nullptr, back}},
+                               "a flood of moves, a click, two moves"));
 }
 
 }  // namespace

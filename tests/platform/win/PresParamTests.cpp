@@ -122,8 +122,9 @@ TEST_F(PresParamTest, ATextIsCutToTheBufferNeverOverrun) {
 
 // top (1) with children a (2, inherits), b (3, has its own value) and a's child grand (4); owned (5) is a
 // top-level window owned by top. Created in this order, so owned is topmost on the desktop and b above a.
+// top clips its children, so that repainting it alone does not repaint them.
 TEST_F(PresParamTest, ChangeIsAnnouncedToTheWindowThenToThoseInheritingAndRepaintsThem) {
-    const HWND top = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 100, 100, WS_VISIBLE);
+    const HWND top = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 100, 100, WS_VISIBLE | WS_CLIPCHILDREN);
     const HWND a = CreateRecorder(top, 2, 0, 0, 50, 50, WS_VISIBLE);
     const HWND b = CreateRecorder(top, 3, 50, 0, 50, 50, WS_VISIBLE);
     const HWND grand = CreateRecorder(a, 4, 0, 0, 10, 10, WS_VISIBLE);

@@ -1,0 +1,67 @@
+#include "gpi/VisibleRegion.h"
+
+#include <algorithm>
+
+#include "platform/win.h"
+
+namespace platform::gpi {
+namespace {
+
+bool IsEmpty(const RECTL& r) {
+    return r.xRight <= r.xLeft || r.yTop <= r.yBottom;
+}
+
+// The parts of `r` outside `cut`: at most four rectangles.
+void Subtract(const RECTL& r, const RECTL& cut, std::vector<RECTL>& out) {
+    const RECTL inner{std::max(r.xLeft, cut.xLeft), std::max(r.yBottom, cut.yBottom),
+                      std::min(r.xRight, cut.xRight), std::min(r.yTop, cut.yTop)};
+    if (IsEmpty(inner)) {
+        out.push_back(r);
+        return;
+    }
+    const RECTL parts[] = {{r.xLeft, r.yBottom, r.xRight, inner.yBottom},
+                           {r.xLeft, inner.yTop, r.xRight, r.yTop},
+                           {r.xLeft, inner.yBottom, inner.xLeft, inner.yTop},
+                           {inner.xRight, inner.yBottom, r.xRight, inner.yTop}};
+    for (const RECTL& part : parts) {
+        if (!IsEmpty(part)) out.push_back(part);
+    }
+}
+
+void Exclude(std::vector<RECTL>& region, const RECTL& cut) {
+    std::vector<RECTL> rest;
+    for (const RECTL& r : region) Subtract(r, cut, rest);
+    region = std::move(rest);
+}
+
+// The rectangle of a visible window `other` in the coordinates of `hwnd`; empty for a hidden one.
+RECTL RectIn(HWND other, HWND hwnd) {
+    SWP swp;
+    if (!WinIsWindowVisible(other) || !WinQueryWindowPos(other, &swp)) return RECTL{0, 0, 0, 0};
+    POINTL corners[2] = {{0, 0}, {swp.cx, swp.cy}};
+    WinMapWindowPoints(other, hwnd, corners, 2);
+    return RECTL{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+}  // namespace
+
+std::vector<RECTL> VisibleRects(HWND hwnd, const RECTL& area) {
+    RECTL whole{};
+    WinQueryWindowRect(hwnd, &whole);
+    const RECTL start{std::max(area.xLeft, whole.xLeft), std::max(area.yBottom, whole.yBottom),
+                      std::min(area.xRight, whole.xRight), std::min(area.yTop, whole.yTop)};
+    std::vector<RECTL> region;
+    if (!IsEmpty(start)) region.push_back(start);
+    const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
+    if (style & WS_CLIPCHILDREN) {
+        for (HWND child = WinQueryWindow(hwnd, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT))
+            Exclude(region, RectIn(child, hwnd));
+    }
+    if (style & WS_CLIPSIBLINGS) {
+        for (HWND above = WinQueryWindow(hwnd, QW_PREV); above; above = WinQueryWindow(above, QW_PREV))
+            Exclude(region, RectIn(above, hwnd));
+    }
+    return region;
+}
+
+}  // namespace platform::gpi
