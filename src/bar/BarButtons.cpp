@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bar/BarWindow.h"
+#include "bar/ButtonProc.h"
+#include "bar/TaskButton.h"
 #include "foundation/GuardedHeap.h"
 #include "platform/win_controls.h"
 #include "tasks/FlyoverWindow.h"
@@ -38,11 +40,17 @@ void BarWindow::CreateTaskButtons(ULONG requestedFirst) {
     ApplyButtonLayout();
 }
 
-// A plain icon button showing the task's icon, sized to one slot and hidden until placed.
+// The task's icon button, sized to one slot and hidden until placed, with its record and TaskButtonProc.
 HWND BarWindow::CreateTaskButton(ULONG i, ULONG style) {
+    auto* record = static_cast<TaskButtonData*>(MemAlloc(sizeof(TaskButtonData)));
+    *record = TaskButtonData{this, 0, 0, cyButton, cxButton};
+    ButtonProc();
     BTNCDATA data{sizeof(BTNCDATA), 0, 0, pTaskList->Entry(i).hptrIcon};
-    return WinCreateWindow(hwnd, WC_BUTTON, "", style, 0, 0, cxButton, cyButton, hwnd, HWND_TOP, i, &data,
-                           nullptr);
+    const HWND hwndButton = WinCreateWindow(hwnd, WC_BUTTON, "", style, 0, 0, cxButton, cyButton, hwnd,
+                                            HWND_TOP, i, &data, nullptr);
+    WinSetWindowPtr(hwndButton, QWL_USER, record);
+    WinSubclassWindow(hwndButton, TaskButtonProc);
+    return hwndButton;
 }
 
 void BarWindow::DestroyTaskButtons() {

@@ -48,6 +48,8 @@ class BarWindow : public WindowObject {
     void DestroyTaskButtons();
     void RebuildButtons();
     void RefreshIfShown();
+    // Tells the open Ignore page, if any, to refill its list of windows.
+    void NotifyIgnorePage();
 
     // The settings pages write these directly; the layout follows at the next ComputeBarGeometry.
     BarSettings settings{};
@@ -134,7 +136,6 @@ class BarWindow : public WindowObject {
     void OnSwitchEntryRemoved(ULONG msg, MPARAM mp1, MPARAM mp2);
     void OnRefresh(ULONG msg, MPARAM mp1, MPARAM mp2);
     void ForwardToCycleWindow(ULONG msg, MPARAM mp1, MPARAM mp2);
-    void NotifyIgnorePage();
     void OnStartDelay();
     MRESULT OnTimer(ULONG msg, MPARAM mp1, MPARAM mp2);
     void OnPaint();
