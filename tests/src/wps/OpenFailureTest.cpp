@@ -31,19 +31,24 @@ Fn Next(const char* name) {
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
+PFN_HOOKVERSION realHookVersion = nullptr;
+
+// DRAVLEN fetches DRAVHOOK's exports once: the version it gets answers as armed, else as DRAVHOOK does.
 ULONG InjectedHookVersion() {
-    return injected.hookVersion;
+    return injected.hookVersion ? injected.hookVersion : realHookVersion();
 }
 
 }  // namespace
 
 // The control program's calls have C++ linkage: the platform's own are found by their mangled names.
 APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn) {
-    if (injected.hookVersion && ordinal == ORD_HOOKVERSION) {
+    const auto real = Next<decltype(&DosQueryProcAddr)>("_Z16DosQueryProcAddrjjPKcPPFvvE");
+    const APIRET rc = real(hmod, ordinal, pszName, ppfn);
+    if (rc == 0 && ordinal == ORD_HOOKVERSION) {
+        realHookVersion = reinterpret_cast<PFN_HOOKVERSION>(*ppfn);
         *ppfn = PFN(&InjectedHookVersion);
-        return 0;
     }
-    return Next<decltype(&DosQueryProcAddr)>("_Z16DosQueryProcAddrjjPKcPPFvvE")(hmod, ordinal, pszName, ppfn);
+    return rc;
 }
 
 APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL fPosted) {
