@@ -146,4 +146,13 @@ TEST_F(DravlenObjectTest, HelpRequestsShowThePanelOrTheError) {
     WinDestroyWindow(platform::wps::HelpWindow());
 }
 
+TEST_F(DravlenObjectTest, TheShippedHelpLibraryHasEveryPanel) {
+    for (ULONG panel : {256, 150, 250, 350, 400, 500, 600, 800}) {
+        SCOPED_TRACE(panel);
+        EXPECT_TRUE(wpDisplayHelp(object, panel, kHelpLibrary));
+        EXPECT_EQ(platform::wps::HelpWindowPanel(), panel);
+    }
+    WinDestroyWindow(platform::wps::HelpWindow());
+}
+
 }  // namespace
