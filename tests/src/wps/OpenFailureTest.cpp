@@ -5,17 +5,22 @@
 #include <cstring>
 
 #include "DravlenFixture.h"
+#include "foundation/FailureReports.h"
 #include "hook/HookExports.h"
+#include "platform/dos_memory.h"
 #include "platform/dos_module.h"
 #include "platform/dos_semaphore.h"
 #include "platform/win_errors.h"
+#include "platform/win_msgbox.h"
 #include "wps/DravlenConstants.h"
 #include "wps/ProcessWords.h"
+#include "wps/ReportBarThreadFailure.h"
 
 namespace {
 
 struct Injection {
     ULONG hookVersion = 0;  // 0: DRAVHOOK's own
+    bool noMemory = false;  // DosAllocMem fails
     APIRET semaphoreError = 0;
     const char* failingClass = nullptr;  // WinCreateWindow of this class fails
     int allocations = 0;
@@ -57,6 +62,11 @@ APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL fPosted) {
         Next<decltype(&DosCreateEventSem)>("_Z17DosCreateEventSemPKcPjjj")(pszName, phev, flAttr, fPosted);
     injected.semaphoresCreated += rc == 0;
     return rc;
+}
+
+APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flags) {
+    if (injected.noMemory) return 8;
+    return Next<decltype(&DosAllocMem)>("_Z11DosAllocMemPPvjj")(ppb, cb, flags);
 }
 
 APIRET DosCloseEventSem(HEV hev) {
@@ -160,6 +170,29 @@ TEST_F(OpenFailureTest, OpensOnceTheFailureIsGone) {
     wpClose(object);
     EXPECT_FALSE(WinIsWindow(hab, frame));
     EXPECT_EQ(injected.allocations, injected.frees);
+}
+
+TEST_F(OpenFailureTest, ReportsNameModuleObjectAndOffsetOrSayThatTheyCannot) {
+    const auto address = MPFROMP(reinterpret_cast<void*>(&InjectedHookVersion));
+    ReportBarThreadFailure(WM_REPORT_STACK_OVERFLOW, address, nullptr);
+    injected.noMemory = true;
+    ReportBarThreadFailure(WM_REPORT_ACCESS_VIOLATION, address, MPFROMLONG(0x20));
+    ReportBarThreadFailure(WM_REPORT_STACK_OVERFLOW, address, nullptr);
+
+    const auto boxes = platform::sim::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(
+        boxes[0].text.starts_with("The dravlen thread has run out of stack space.\rModule = "
+                                  "WPS_OPEN_FAILURE_TESTS\rException address = "))
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("\rObject number = 2\rObject offset = "), std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(boxes[1].text, "Unable to allocate memory for access violation exception message.");
+    EXPECT_EQ(boxes[2].text, "Unable to allocate memory for stack overflow exception message.");
+    for (const auto& box : {boxes[1], boxes[2]}) {
+        EXPECT_EQ(box.caption, "Dravlen");
+        EXPECT_EQ(box.style, MB_ERROR);
+    }
 }
 
 }  // namespace
