@@ -10,6 +10,9 @@ namespace {
 constexpr char kStandInClass[] = "StandInBar";
 constexpr ULONG WM_STANDIN_LOOP = WM_USER + 201;
 
+// Read from memory, so that the optimiser cannot see the fixed address and reject the write.
+volatile std::uintptr_t faultAddress = 0x10;
+
 [[gnu::no_sanitize_undefined, gnu::noinline]] void WriteTo(std::uintptr_t address) {
     *reinterpret_cast<volatile int*>(address) = 1;
 }
@@ -46,7 +49,7 @@ void OutOfMemoryAtQuit() {
 void Fail(StandInFault fault) {
     switch (fault) {
         case StandInFault::AccessViolation:
-            WriteTo(kFaultAddress);
+            WriteTo(faultAddress);
             break;
         case StandInFault::StackOverflow:
             Recurse(0);

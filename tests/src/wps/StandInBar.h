@@ -35,5 +35,4 @@ struct StandInBarCounters {
 StandInBarCounters& StandInBars();
 void ResetStandInBars();
 
-// The address the access violation writes to.
-inline constexpr std::uintptr_t kFaultAddress = 0x10;
+// The access violation writes to address 0x10.
