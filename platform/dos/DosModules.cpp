@@ -81,15 +81,16 @@ std::string ModuleNameOf(const std::string& path) {
 }
 
 const EXPORTENTRY* ExportTableOf(void* loaderHandle) {
-    void* table = dlsym(loaderHandle, DOS_EXPORT_TABLE_SYMBOL);
-    Dl_info tableInfo{};
+    void* function = dlsym(loaderHandle, DOS_EXPORT_TABLE_SYMBOL);
+    Dl_info functionInfo{};
     link_map* module = nullptr;
     // dlsym also searches the libraries the module needs: the table must be the module's own.
-    if (!table || !dladdr(table, &tableInfo) || dlinfo(loaderHandle, RTLD_DI_LINKMAP, &module) != 0 ||
-        reinterpret_cast<void*>(module->l_addr) != tableInfo.dli_fbase) {
+    if (!function || !dladdr(function, &functionInfo) ||
+        dlinfo(loaderHandle, RTLD_DI_LINKMAP, &module) != 0 ||
+        reinterpret_cast<void*>(module->l_addr) != functionInfo.dli_fbase) {
         return nullptr;
     }
-    return static_cast<const EXPORTENTRY*>(table);
+    return reinterpret_cast<PFNEXPORTTABLE>(function)();
 }
 
 struct SegmentQuery {
@@ -117,6 +118,14 @@ int FindSegment(dl_phdr_info* info, std::size_t, void* data) {
     return 0;
 }
 
+// The module's initialisation and termination entry, when it has one, for its first load and last free.
+void CallInitTerm(HMODULE hmod, ULONG flag) {
+    void* handle = nullptr;
+    std::string path;
+    if (!ModuleTable::Instance().Find(hmod, handle, path)) return;
+    if (auto entry = reinterpret_cast<PFNDLLINITTERM>(dlsym(handle, DOS_INITTERM_SYMBOL))) entry(hmod, flag);
+}
+
 }  // namespace
 
 APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODULE phmod) {
@@ -129,11 +138,13 @@ APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODUL
         if (pszFailName) CopyOut(path.empty() ? asked : FailingName(error, asked), cbFailName, pszFailName);
         return path.empty() ? ERROR_MOD_NOT_FOUND : LoadFailureCode(error);
     }
+    if (ModuleTable::Instance().Loads(hmod) == 1) CallInitTerm(hmod, DLL_INIT);
     *phmod = hmod;
     return NO_ERROR;
 }
 
 APIRET DosFreeModule(HMODULE hmod) {
+    if (ModuleTable::Instance().Loads(hmod) == 1) CallInitTerm(hmod, DLL_TERM);
     return ModuleTable::Instance().Free(hmod) ? NO_ERROR : ERROR_INVALID_HANDLE;
 }
 
@@ -151,14 +162,20 @@ APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn) {
     std::string path;
     if (!ppfn) return ERROR_INVALID_PARAMETER;
     if (!ModuleTable::Instance().Find(hmod, handle, path)) return ERROR_INVALID_HANDLE;
+    const EXPORTENTRY* table = ExportTableOf(handle);
     if (ordinal == 0) {
         if (!pszName) return ERROR_INVALID_PARAMETER;
+        for (const EXPORTENTRY* e = table; e && e->ordinal != 0; ++e) {
+            if (e->name && std::strcmp(e->name, pszName) == 0) {
+                *ppfn = e->entry;
+                return NO_ERROR;
+            }
+        }
         void* entry = dlsym(handle, pszName);
         if (!entry) return ERROR_PROC_NOT_FOUND;
         *ppfn = reinterpret_cast<PFN>(entry);
         return NO_ERROR;
     }
-    const EXPORTENTRY* table = ExportTableOf(handle);
     for (const EXPORTENTRY* e = table; e && e->ordinal != 0; ++e) {
         if (e->ordinal == ordinal) {
             *ppfn = e->entry;
