@@ -1,4 +1,5 @@
-// Sanitizer settings for every test and benchmark program (linked into each by cmake/Testing.cmake).
+// Sanitizer settings for every test and benchmark program (linked into each by cmake/Testing.cmake) and
+// for the desktop host.
 //
 // The signal bridge installs its own SIGSEGV/SIGBUS handlers, so the address sanitizer must let it.
 // Two libraries keep memory to the end of the process that no caller can free: fontconfig (parsing its

@@ -1,0 +1,61 @@
+#include <array>
+#include <cstring>
+
+#include "SampleSpec.h"
+
+namespace samples {
+namespace {
+
+constexpr std::array<SampleSpec, 5> kSamples{{
+    {"editor",
+     "SampleEditor",
+     "Editor - notes.txt",
+     {40, 380, 520, 700},
+     true,
+     true,
+     "Things to try:\n- touch the bottom edge of the screen\n- rest on a button to see its title\n"
+     "- Ctrl+Alt+. and Ctrl+Alt+, cycle through the programs\n\nType here: "},
+    {"command",
+     "SampleCommand",
+     "Command Window",
+     {300, 240, 820, 560},
+     true,
+     true,
+     "Command interpreter\n\n[C:\\] "},
+    {"seamless",
+     "SeamlessClass",
+     "Seamless: Write - LETTER.WRI",
+     {560, 420, 980, 720},
+     true,
+     false,
+     "A seamless program: its icon comes from the program file."},
+    {"gcp-message",
+     "READMSG",
+     "Golden CommPass - Message",
+     {120, 120, 560, 360},
+     false,
+     false,
+     "From: Sysop\nSubject: Welcome\n\nThis reader window has no Window List entry;\nthe bar gives it a "
+     "button."},
+    {"gcp-forums",
+     "GCP_Listbox",
+     "Golden CommPass - Forums",
+     {620, 80, 960, 340},
+     false,
+     false,
+     "OS2USER\nOS2DEV\nDRAVLEN\nGENERAL"},
+}};
+
+}  // namespace
+
+std::span<const SampleSpec> SamplePrograms() {
+    return kSamples;
+}
+
+const SampleSpec* FindSample(const char* name) {
+    for (const SampleSpec& sample : kSamples)
+        if (std::strcmp(sample.name, name) == 0) return &sample;
+    return nullptr;
+}
+
+}  // namespace samples
