@@ -1,0 +1,18 @@
+#include "HostRun.h"
+
+#include "ChildProcess.h"
+
+HostRun::HostRun(const std::string& name) : folder_(std::filesystem::path(RUNS_FOLDER) / name) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "runtime");
+    std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
+}
+
+HostRunResult HostRun::Run(const std::vector<std::string>& arguments) const {
+    ChildProcess host(DESKTOP_PROGRAM, arguments,
+                      {"XDG_CONFIG_HOME=" + (folder_ / "config").string(),
+                       "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
+                       "DISPLAY=", "DRAVLEN_MODULE_PATH=" MODULE_FOLDER, "DRAVLEN_PROFILE="});
+    std::string output = host.ReadToEnd();
+    return HostRunResult{host.Wait(), std::move(output)};
+}
