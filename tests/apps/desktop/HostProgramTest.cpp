@@ -88,3 +88,21 @@ TEST(HostProgram, WithoutADisplayTheWindowIsRefusedClearly) {
     EXPECT_EQ(result.exitCode, kExitCannotStart);
     EXPECT_NE(result.output.find("cannot open the X display"), std::string::npos) << result.output;
 }
+
+TEST(HostProgram, TheEmbeddedInterpreterClosesRelease20OnTheSameDesktop) {
+    const HostRun run("rexx-close20");
+    const HostRunResult result = run.Run({"--headless", "--release20", "--rexx=" INSTALL_SCRIPT,
+                                          "--tour=" + (run.Folder() / "tour").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Dravlen 2.0 has been closed."), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("install.rexx ended with 0"), std::string::npos) << result.output;
+}
+
+TEST(HostProgram, AMissingRexxScriptIsNamed) {
+    const HostRun run("rexx-missing");
+    const std::string script = (run.Folder() / "absent.rexx").string();
+    const HostRunResult result =
+        run.Run({"--headless", "--rexx=" + script, "--tour=" + (run.Folder() / "tour").string()});
+    EXPECT_NE(result.output.find("the REXX script " + script + " does not exist"), std::string::npos)
+        << result.output;
+}
