@@ -117,6 +117,14 @@ int FindSegment(dl_phdr_info* info, std::size_t, void* data) {
     return 0;
 }
 
+// The module's initialisation and termination entry, when it has one, for its first load and last free.
+void CallInitTerm(HMODULE hmod, ULONG flag) {
+    void* handle = nullptr;
+    std::string path;
+    if (!ModuleTable::Instance().Find(hmod, handle, path)) return;
+    if (auto entry = reinterpret_cast<PFNDLLINITTERM>(dlsym(handle, DOS_INITTERM_SYMBOL))) entry(hmod, flag);
+}
+
 }  // namespace
 
 APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODULE phmod) {
@@ -129,11 +137,13 @@ APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODUL
         if (pszFailName) CopyOut(path.empty() ? asked : FailingName(error, asked), cbFailName, pszFailName);
         return path.empty() ? ERROR_MOD_NOT_FOUND : LoadFailureCode(error);
     }
+    if (ModuleTable::Instance().Loads(hmod) == 1) CallInitTerm(hmod, DLL_INIT);
     *phmod = hmod;
     return NO_ERROR;
 }
 
 APIRET DosFreeModule(HMODULE hmod) {
+    if (ModuleTable::Instance().Loads(hmod) == 1) CallInitTerm(hmod, DLL_TERM);
     return ModuleTable::Instance().Free(hmod) ? NO_ERROR : ERROR_INVALID_HANDLE;
 }
 
@@ -151,14 +161,20 @@ APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn) {
     std::string path;
     if (!ppfn) return ERROR_INVALID_PARAMETER;
     if (!ModuleTable::Instance().Find(hmod, handle, path)) return ERROR_INVALID_HANDLE;
+    const EXPORTENTRY* table = ExportTableOf(handle);
     if (ordinal == 0) {
         if (!pszName) return ERROR_INVALID_PARAMETER;
+        for (const EXPORTENTRY* e = table; e && e->ordinal != 0; ++e) {
+            if (e->name && std::strcmp(e->name, pszName) == 0) {
+                *ppfn = e->entry;
+                return NO_ERROR;
+            }
+        }
         void* entry = dlsym(handle, pszName);
         if (!entry) return ERROR_PROC_NOT_FOUND;
         *ppfn = reinterpret_cast<PFN>(entry);
         return NO_ERROR;
     }
-    const EXPORTENTRY* table = ExportTableOf(handle);
     for (const EXPORTENTRY* e = table; e && e->ordinal != 0; ++e) {
         if (e->ordinal == ordinal) {
             *ppfn = e->entry;

@@ -58,6 +58,12 @@ HMODULE ModuleTable::HandleOfLoaded(const std::string& path) {
     return hmod;
 }
 
+int ModuleTable::Loads(HMODULE hmod) {
+    std::lock_guard lock(mutex_);
+    auto it = modules_.find(hmod);
+    return it == modules_.end() ? 0 : it->second.loads;
+}
+
 bool ModuleTable::Find(HMODULE hmod, void*& loaderHandle, std::string& path) {
     std::lock_guard lock(mutex_);
     auto it = modules_.find(hmod);

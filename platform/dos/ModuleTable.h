@@ -22,6 +22,8 @@ class ModuleTable {
     // The handle of a module that is in the process (loaded by anyone), made on first asking; 0 when
     // `path` is not loaded.
     HMODULE HandleOfLoaded(const std::string& path);
+    // How many DosLoadModule loads of `hmod` are not yet freed.
+    int Loads(HMODULE hmod);
     // The loader's handle and path of `hmod`; false when there is no such handle.
     bool Find(HMODULE hmod, void*& loaderHandle, std::string& path);
 

@@ -1,7 +1,8 @@
-// The classes the desktop registers at start-up.
+// The classes the desktop registers at start-up, and the classes built by class libraries.
 #include "wps/ObjectClasses.h"
 
 #include "platform/dos_system.h"
+#include "wps/DefaultMethods.h"
 
 namespace platform::wps {
 namespace {
@@ -23,20 +24,34 @@ ObjectClasses& ObjectClasses::Get() {
 }
 
 ObjectClasses::ObjectClasses() {
-    ObjectClass& metaDesktop = Add("M_WPDesktop", nullptr);
+    ObjectClass& metaObject = *Add("M_WPObject", nullptr, nullptr);
+    for (const DefaultMethod& m : kDefaultClassMethods) metaObject.methods[m.name] = {m.entry, 0};
+    ObjectClass& object = *Add("WPObject", nullptr, &metaObject);
+    for (const DefaultMethod& m : kDefaultInstanceMethods) object.methods[m.name] = {m.entry, 0};
+    for (const DefaultMethod& m : kFixedInstanceMethods) object.methods[m.name] = {m.entry, 0};
+
+    ObjectClass& metaAbstract = *Add("M_WPAbstract", &metaObject, nullptr);
+    Add("WPAbstract", &object, &metaAbstract);
+
+    ObjectClass& metaDesktop = *Add("M_WPDesktop", &metaAbstract, nullptr);
     metaDesktop.methods["wpclsQueryObjectFromFrame"] = {PFN(&wpclsQueryObjectFromFrame), kWarpLevel};
-    ObjectClass& desktop = Add("WPDesktop", &metaDesktop);
-    desktop.methods["wpQueryIcon"] = {PFN(&wpQueryIcon), 0};
+    Add("WPDesktop", &object, &metaDesktop);
 }
 
-ObjectClass& ObjectClasses::Add(const std::string& name, ObjectClass* metaclass) {
-    ObjectClass& cls = byName_[name];
+ObjectClass* ObjectClasses::Add(const std::string& name, ObjectClass* parent, ObjectClass* metaclass) {
+    std::lock_guard guard(lock_);
+    auto [it, added] = byName_.try_emplace(name);
+    if (!added) return nullptr;
+    ObjectClass& cls = it->second;
     cls.name = name;
-    cls.klass = metaclass;
-    return cls;
+    cls.parent = parent;
+    cls.klass = metaclass ? metaclass : (parent ? parent->klass : nullptr);
+    if (parent) cls.methods = parent->methods;
+    return &cls;
 }
 
 ObjectClass* ObjectClasses::Find(const std::string& name) {
+    std::lock_guard guard(lock_);
     auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : &found->second;
 }

@@ -1,9 +1,10 @@
-// The SOM-style calls and the Workplace methods of the seam.
+// The SOM-style calls: identifiers, the class manager, building classes and resolving methods.
 #include <mutex>
 #include <set>
 #include <string>
 
 #include "platform/wps.h"
+#include "wps/DefaultMethods.h"
 #include "wps/ObjectClasses.h"
 
 struct somIdName {
@@ -11,7 +12,9 @@ struct somIdName {
     bool operator<(const somIdName& other) const { return name < other.name; }
 };
 
+using platform::wps::AsClass;
 using platform::wps::FindMethod;
+using platform::wps::IsFixedMethod;
 using platform::wps::ObjectClass;
 using platform::wps::ObjectClasses;
 
@@ -28,8 +31,14 @@ std::mutex& IdentifiersLock() {
     return lock;
 }
 
-const ObjectClass* AsClass(SOMObject* object) {
-    return static_cast<const ObjectClass*>(object);
+bool OverridesAreInherited(const SOMCLASSINFO& info) {
+    const ObjectClass& parent = *AsClass(info.parentClass);
+    for (ULONG i = 0; i < info.cOverrides; ++i) {
+        const SOMOVERRIDE& o = info.overrides[i];
+        if (!o.pszMethod || !o.method || IsFixedMethod(o.pszMethod)) return false;
+        if (!parent.methods.contains(o.pszMethod)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -45,13 +54,19 @@ PCSZ somStringFromId(somId id) {
 }
 
 SOMClass* somFindClass(somId classId) {
-    if (!classId) return nullptr;
-    std::lock_guard lock(IdentifiersLock());
-    return ObjectClasses::Get().Find(classId->name);
+    return classId ? ObjectClasses::Get().Find(classId->name) : nullptr;
 }
 
 SOMClass* somGetClass(SOMObject* somSelf) {
     return somSelf ? somSelf->klass : nullptr;
+}
+
+PCSZ somGetName(SOMClass* cls) {
+    return cls ? AsClass(cls)->name.c_str() : nullptr;
+}
+
+SOMClass* somGetParent(SOMClass* cls) {
+    return cls ? AsClass(cls)->parent : nullptr;
 }
 
 BOOL somRespondsTo(SOMObject* somSelf, somId methodId) {
@@ -65,10 +80,24 @@ BOOL somFindMethod(SOMClass* cls, somId methodId, somMethodPtr* pMethod) {
     return *pMethod ? TRUE : FALSE;
 }
 
-WPObject* wpclsQueryObjectFromFrame(SOMClass*, HWND) {
-    return nullptr;
+// Class methods are overridden by building a metaclass (parent "M_WPAbstract", say) that overrides them.
+SOMClass* somBuildClass(const SOMCLASSINFO* info) {
+    if (!info || !info->pszClassName || !info->parentClass || !OverridesAreInherited(*info)) return nullptr;
+    ObjectClass* cls =
+        ObjectClasses::Get().Add(info->pszClassName, AsClass(info->parentClass), AsClass(info->metaclass));
+    if (!cls) return nullptr;
+    cls->majorVersion = info->majorVersion;
+    cls->minorVersion = info->minorVersion;
+    cls->cbInstanceData = info->cbInstanceData;
+    for (ULONG i = 0; i < info->cOverrides; ++i) {
+        const SOMOVERRIDE& o = info->overrides[i];
+        cls->methods[o.pszMethod] = {o.method, 0};
+    }
+    return cls;
 }
 
-HPOINTER wpQueryIcon(WPObject*) {
-    return NULLHANDLE;
+somMethodPtr somParentResolve(SOMClass* cls, somId methodId) {
+    if (!cls || !methodId) return nullptr;
+    const ObjectClass* parent = AsClass(cls)->parent;
+    return parent ? FindMethod(*parent, methodId->name) : nullptr;
 }

@@ -18,6 +18,14 @@ struct EXPORTENTRY {
 };
 inline constexpr char DOS_EXPORT_TABLE_SYMBOL[] = "DosExportTable";
 
+// A module's initialisation and termination entry, found under DOS_INITTERM_SYMBOL (C linkage) when the
+// module defines it: called with DLL_INIT after the first DosLoadModule (the module's static constructors
+// have run by then) and with DLL_TERM before the last DosFreeModule unloads it. It returns 1.
+inline constexpr ULONG DLL_INIT = 0;
+inline constexpr ULONG DLL_TERM = 1;
+using PFNDLLINITTERM = ULONG (*)(HMODULE hmod, ULONG flag);
+inline constexpr char DOS_INITTERM_SYMBOL[] = "DosModuleInitTerm";
+
 // Loads a module (counted: each load needs a DosFreeModule). On failure the name of the module that could
 // not be loaded (the asked one, or a library it needs) is copied into pszFailName (cbFailName bytes).
 APIRET DosLoadModule(PSZ pszFailName, ULONG cbFailName, PCSZ pszModName, PHMODULE phmod);
@@ -27,7 +35,8 @@ APIRET DosFreeModule(HMODULE hmod);
 // The handle of a module already in the process (by module name or file path), without adding a use.
 APIRET DosQueryModuleHandle(PCSZ pszModName, PHMODULE phmod);
 
-// The entry with `ordinal` in the export table, or, with ordinal 0, the export named `pszName`.
+// The entry with `ordinal` in the export table, or, with ordinal 0, the export named `pszName` (the table's
+// entry of that name, else the library's symbol).
 APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn);
 
 // The module's full file path.
