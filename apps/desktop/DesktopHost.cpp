@@ -4,9 +4,8 @@
 #include <iostream>
 
 #include "GuidedTour.h"
-#include "ModuleFolder.h"
 #include "ProfileStartup.h"
-#include "RexxScript.h"
+#include "ProgramFolders.h"
 #include "StopOnSignals.h"
 #include "platform/present.h"
 #include "platform/shell_host.h"
@@ -38,7 +37,11 @@ const char* EndText(platform::present::X11Presenter::End end) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(HostOptions options) : options_(std::move(options)), dravlen_(options_.build) {}
+DesktopHost::DesktopHost(HostOptions options)
+    : options_(std::move(options)),
+      scripts_(UseModuleFolder()),
+      objectDesktop_(options_.build, scripts_,
+                     options_.rexxScript.empty() ? InstallScriptPath() : options_.rexxScript) {}
 
 DesktopHost::~DesktopHost() {
     ShutDown();
@@ -46,13 +49,12 @@ DesktopHost::~DesktopHost() {
 
 int DesktopHost::Run() {
     if (!StartDesktop()) return kExitCannotStart;
-    OpenDravlen();
+    StartObjectDesktop();
     StartRexxScript();
     return headless_ ? PresentTour() : PresentWindow();
 }
 
 bool DesktopHost::StartDesktop() {
-    UseModuleFolder();
     if (!OpenProfile(options_.profilePath)) return false;
     headless_ = options_.presenter == Presenter::Headless ||
                 (options_.presenter == Presenter::Automatic && !platform::present::DisplayAvailable());
@@ -72,22 +74,19 @@ bool DesktopHost::StartDesktop() {
     return true;
 }
 
-void DesktopHost::OpenDravlen() {
+void DesktopHost::StartObjectDesktop() {
     std::string whyNot;
-    if (dravlen_.Open(whyNot))
-        Say(std::string("opened the Dravlen object (") + dravlen_.ModuleName() + ")");
+    if (objectDesktop_.Start(whyNot))
+        Say(std::string("opened the Dravlen object (") + objectDesktop_.ModuleName() + ")");
     else
         Say("the bar is not running: " + whyNot);
 }
 
 void DesktopHost::StartRexxScript() {
     if (options_.rexxScript.empty()) return;
-    rexx_ = std::thread([script = options_.rexxScript] {
-        const RexxOutcome outcome = RunRexxScript(script, UseModuleFolder());
-        Say(outcome.message);
-    });
+    scripts_.Start(options_.rexxScript);
     // The tour shows the desktop as the script left it.
-    if (headless_) rexx_.join();
+    if (headless_) scripts_.Join();
 }
 
 int DesktopHost::PresentWindow() {
@@ -123,8 +122,8 @@ int DesktopHost::PresentTour() {
 }
 
 void DesktopHost::ShutDown() {
-    dravlen_.Close();
-    if (rexx_.joinable()) rexx_.join();
+    objectDesktop_.Stop();
+    scripts_.Join();
     samples_.Stop();
     if (windowListStarted_) platform::shell::StopWindowList();
     windowListStarted_ = false;

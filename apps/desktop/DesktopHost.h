@@ -4,11 +4,11 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
-#include "DravlenObject.h"
 #include "HostOptions.h"
+#include "ObjectDesktopThread.h"
 #include "SampleThreads.h"
+#include "ScriptRunner.h"
 
 namespace host {
 
@@ -29,7 +29,7 @@ class DesktopHost {
 
   private:
     bool StartDesktop();
-    void OpenDravlen();
+    void StartObjectDesktop();
     void StartRexxScript();
     int PresentWindow();
     int PresentTour();
@@ -39,8 +39,8 @@ class DesktopHost {
     bool headless_ = false;
     bool windowListStarted_ = false;
     SampleThreads samples_;
-    DravlenObject dravlen_;
-    std::thread rexx_;
+    ScriptRunner scripts_;
+    ObjectDesktopThread objectDesktop_;
 };
 
 // Parses the command line and runs the host: what main does.

@@ -1,13 +1,12 @@
-// The Dravlen object on the object desktop: the host creates it and opens it as a double click on its icon
-// would (its default view, the bar), and closes that view at shut-down so that the bar ends in order and
-// writes its settings.
-//
-// This is the one place where the host meets the object desktop.
+// The Dravlen object on the object desktop: registered from the module of the chosen build, opened as a
+// double click on its icon opens it (its default view is the bar), and closed at shut-down so that the bar
+// ends in order and writes its settings. Every call runs on the desktop's thread.
 #pragma once
 
 #include <string>
 
 #include "HostOptions.h"
+#include "platform/wps.h"
 
 namespace host {
 
@@ -15,18 +14,19 @@ class DravlenObject {
   public:
     explicit DravlenObject(Build build) : build_(build) {}
 
-    // The name of the module that holds the class of this build.
+    // The module that holds the class of this build.
     const char* ModuleName() const;
 
-    // Opens the object's default view; false with the reason when the bar cannot be opened.
-    bool Open(std::string& whyNot);
-    // Closes the open view, if any, and waits until the bar has ended.
+    // Registers the class and puts the object on the desktop; false with the reason when it cannot.
+    bool Create(std::string& whyNot);
+    // Opens the default view as a double click on the icon in `hwndDesktop` does; false with the reason.
+    bool Open(HWND hwndDesktop, std::string& whyNot);
+    // Closes the open view, if any: the bar ends before this returns.
     void Close();
-    bool IsOpen() const { return open_; }
 
   private:
     Build build_;
-    bool open_ = false;
+    WPObject* object_ = nullptr;
 };
 
 }  // namespace host

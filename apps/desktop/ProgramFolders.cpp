@@ -1,4 +1,4 @@
-#include "ModuleFolder.h"
+#include "ProgramFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,10 +8,11 @@ namespace {
 
 constexpr char kModulePathVariable[] = "DRAVLEN_MODULE_PATH";
 
-std::string BesideProgram() {
+// The folder that holds the program's `bin` folder.
+std::filesystem::path ProgramRoot() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("lib") : (program.parent_path().parent_path() / "lib").string();
+    return error ? std::filesystem::path(".") : program.parent_path().parent_path();
 }
 
 }  // namespace
@@ -22,9 +23,13 @@ std::string UseModuleFolder() {
         const std::string folders = path;
         return folders.substr(0, folders.find(':'));
     }
-    const std::string folder = BesideProgram();
+    const std::string folder = (ProgramRoot() / "lib").string();
     setenv(kModulePathVariable, folder.c_str(), 1);
     return folder;
+}
+
+std::string InstallScriptPath() {
+    return (ProgramRoot() / "share" / "dravlen" / "install.rexx").string();
 }
 
 }  // namespace host
