@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "GuidedTour.h"
@@ -48,6 +49,7 @@ DesktopHost::~DesktopHost() {
 }
 
 int DesktopHost::Run() {
+    BlockStopSignals();
     if (!StartDesktop()) return kExitCannotStart;
     StartObjectDesktop();
     StartRexxScript();
@@ -109,6 +111,8 @@ int DesktopHost::PresentWindow() {
 int DesktopHost::PresentTour() {
     const std::string folder = options_.tourFolder.empty() ? kDefaultTourFolder : options_.tourFolder;
     Say("no X display: taking the guided tour");
+    // The tour takes seconds and keeps nothing worth an orderly end: a stop signal ends it at once.
+    StopOnSignals signals([] { std::_Exit(kExitInterrupted); });
     platform::present::TourRecorder recorder(folder);
     if (!recorder.Ready()) {
         Say("cannot write the tour into " + folder);

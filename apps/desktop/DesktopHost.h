@@ -16,6 +16,7 @@ namespace host {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitCannotStart = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;
 
 class DesktopHost {
   public:

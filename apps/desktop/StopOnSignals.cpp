@@ -18,9 +18,13 @@ sigset_t StopSignals() {
 
 }  // namespace
 
-StopOnSignals::StopOnSignals(std::function<void()> stop) {
+void BlockStopSignals() {
     const sigset_t set = StopSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+StopOnSignals::StopOnSignals(std::function<void()> stop) {
+    const sigset_t set = StopSignals();
     waiter_ = std::thread([set, stop = std::move(stop)] {
         int signal = 0;
         sigwait(&set, &signal);

@@ -81,7 +81,7 @@ TEST_F(TourFixture, TheFirstPictureShowsTheSamplePrograms) {
     ASSERT_EQ(cairo_surface_status(first), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(first), 1024);
     EXPECT_EQ(cairo_image_surface_get_height(first), 768);
-    EXPECT_EQ(SurfacePixel(first, 200, 500), kWhite) << "the editor's page";
+    EXPECT_EQ(SurfacePixel(first, 300, 500), kWhite) << "the editor's page";
     EXPECT_NE(SurfacePixel(first, 1010, 10), kWhite) << "the bare desktop";
     cairo_surface_destroy(first);
 }

@@ -3,7 +3,10 @@
 
 #include <fstream>
 
+#include "ChildProcess.h"
 #include "HostRun.h"
+#include "XWindowClose.h"
+#include "XvfbServer.h"
 
 namespace {
 
@@ -105,4 +108,19 @@ TEST(HostProgram, AMissingRexxScriptIsNamed) {
         run.Run({"--headless", "--rexx=" + script, "--tour=" + (run.Folder() / "tour").string()});
     EXPECT_NE(result.output.find("the REXX script " + script + " does not exist"), std::string::npos)
         << result.output;
+}
+
+TEST(HostProgram, ClosingTheWindowEndsTheDesktopInOrder) {
+    XvfbServer xvfb;
+    if (!xvfb.Started()) GTEST_SKIP() << "Xvfb could not be started";
+    const HostRun run("window-close");
+    ChildProcess host(DESKTOP_PROGRAM, {"--window"}, run.Environment({"DISPLAY=" + xvfb.Display()}));
+    std::string line;
+    do line = host.ReadLine();
+    while (!line.empty() && line.find("showing the desktop in an X window") == std::string::npos);
+    ASSERT_FALSE(line.empty()) << "the window was not shown";
+    ASSERT_TRUE(CloseTopLevelWindow(xvfb.Display(), "Dravlen desktop"));
+    const std::string rest = host.ReadToEnd();
+    EXPECT_NE(rest.find("shutting down: the window was closed"), std::string::npos) << rest;
+    EXPECT_EQ(host.Wait(), 0) << rest;
 }

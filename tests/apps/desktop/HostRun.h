@@ -17,6 +17,8 @@ class HostRun {
     explicit HostRun(const std::string& name);
 
     const std::filesystem::path& Folder() const { return folder_; }
+    // The run's environment: its folders, no display, the module folder; `extra` entries set more.
+    std::vector<std::string> Environment(const std::vector<std::string>& extra = {}) const;
     // Runs the program with `arguments` until it ends.
     HostRunResult Run(const std::vector<std::string>& arguments) const;
 
