@@ -107,6 +107,12 @@ void Activated(HWND hwnd) {
     if (title) WinInvalidateRect(title, nullptr, FALSE);
 }
 
+// A frame with a client lets the client decide what closing means; without one it quits as any window.
+MRESULT Close(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+    const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
+    return client ? WinSendMsg(client, WM_CLOSE, mp1, mp2) : WinDefWindowProc(hwnd, WM_CLOSE, mp1, mp2);
+}
+
 MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CREATE:
@@ -132,6 +138,8 @@ MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2
             return SetIcon(hwnd, state, LONGFROMMP(mp1));
         case WM_SYSCOMMAND:
             return SysCommand(hwnd, SHORT1FROMMP(mp1));
+        case WM_CLOSE:
+            return Close(hwnd, mp1, mp2);
         case WM_SETWINDOWPARAMS:
             return SetWindowParams(hwnd, mp1, mp2);
         case WM_SETFOCUS:

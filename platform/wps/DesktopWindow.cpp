@@ -139,14 +139,15 @@ bool ObjectIconCenter(WPObject* object, POINTL* center) {
     return false;
 }
 
-BOOL ShowObjectPopupMenu(WPObject* object, LONG x, LONG y) {
+HWND ShowObjectPopupMenu(WPObject* object, LONG x, LONG y) {
     DesktopState& state = State();
-    if (!state.window || !ObjectStore::Get().Find(object)) return FALSE;
+    if (!state.window || !ObjectStore::Get().Find(object)) return NULLHANDLE;
     if (state.popup) WinDestroyWindow(state.popup);
     state.popup = BuildPopupMenu(state.window);
     state.popupObject = object;
     wpModifyPopupMenu(object, state.popup, state.window, ULONG(MIT_END));
-    return WinPopupMenu(state.window, state.window, state.popup, x, y, 0, PU_MOUSEBUTTON2 | PU_KEYBOARD);
+    WinPopupMenu(state.window, state.window, state.popup, x, y, 0, PU_MOUSEBUTTON2 | PU_KEYBOARD);
+    return state.popup;
 }
 
 // New and deleted objects change what the desktop shows.

@@ -20,8 +20,8 @@ HWND ObjectDesktopWindow();
 // The middle of the object's icon in the desktop window's coordinates (which are the screen's); false
 // when the object is not on the desktop.
 bool ObjectIconCenter(WPObject* object, POINTL* center);
-// Shows the object's popup menu at the point, as mouse button 2 on its icon does.
-BOOL ShowObjectPopupMenu(WPObject* object, LONG x, LONG y);
+// Shows the object's popup menu at the point, as mouse button 2 on its icon does; the menu, or 0.
+HWND ShowObjectPopupMenu(WPObject* object, LONG x, LONG y);
 
 // The help window that wpDisplayHelp last showed (0 when none is open) and the panel it shows.
 HWND HelpWindow();
