@@ -7,12 +7,17 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <array>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "XvfbServer.h"
 #include "platform/present.h"
+#include "platform/sim.h"
 #include "platform/win.h"
 #include "platform/win_input.h"
+#include "platform/wps.h"
 
 using platform::present::X11Presenter;
 
@@ -21,6 +26,18 @@ namespace {
 constexpr char kTargetClass[] = "PresenterTarget";
 constexpr ULONG kRefereeTimer = 1;
 constexpr ULONG kRefereeMs = 10000;
+
+HWND ShownWindowOfClass(const char* className) {
+    HWND shown = NULLHANDLE;
+    HENUM windows = WinBeginEnumWindows(HWND_DESKTOP);
+    while (HWND hwnd = WinGetNextWindow(windows)) {
+        std::array<char, 64> name{};
+        WinQueryClassName(hwnd, static_cast<LONG>(name.size()), name.data());
+        if (std::strcmp(name.data(), className) == 0 && WinIsWindowVisible(hwnd)) shown = hwnd;
+    }
+    WinEndEnumWindows(windows);
+    return shown;
+}
 
 MRESULT TargetProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -147,4 +164,26 @@ TEST_F(X11PresenterTest, TheDisplayGoingAwayEndsTheRun) {
 TEST_F(X11PresenterTest, StopEndsTheRun) {
     presenter_->Stop();
     EXPECT_EQ(EndOfRun(), X11Presenter::End::Stopped);
+}
+
+// With the bar's module built: the bar of a Dravlen object opened on this thread shows when the X pointer
+// reaches the bottom row of the window.
+TEST_F(X11PresenterTest, PointerAtTheBottomRowShowsTheBar) {
+    const std::filesystem::path module = std::filesystem::path(MODULE_FOLDER) / "libdravlen.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "the bar's module is not built";
+    ASSERT_TRUE(WinRegisterObjectClass("Dravlen", "Dravlen"));
+    WPObject* dravlen = wpclsNew(somFindClass(somIdFromString("Dravlen")), "Dravlen");
+    ASSERT_NE(wpOpen(dravlen, NULLHANDLE, OPEN_DEFAULT, 0), NULLHANDLE);
+    platform::sim::RunUntilIdle();
+
+    XWarpPointer(peer_, None, presenter_->WindowId(), 0, 0, 0, 0, 512, 767);
+    XFlush(peer_);
+    QMSG move{};
+    do move = NextMessage(WM_MOUSEMOVE);
+    while (move.msg == WM_MOUSEMOVE && SHORT2FROMMP(move.mp1) != 0);
+    platform::sim::RunUntilIdle();
+    EXPECT_NE(ShownWindowOfClass("DravlenMain"), NULLHANDLE) << "the bar did not show";
+
+    wpClose(dravlen);
+    wpDelete(dravlen);
 }
