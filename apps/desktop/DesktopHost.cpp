@@ -19,6 +19,7 @@ namespace host {
 namespace {
 
 constexpr char kDefaultTourFolder[] = "dravlen-tour";
+constexpr ULONG kScriptClockStepMs = 10;
 
 void Say(const std::string& text) {
     std::fprintf(stderr, "dravlen-desktop: %s\n", text.c_str());
@@ -87,8 +88,14 @@ void DesktopHost::StartObjectDesktop() {
 void DesktopHost::StartRexxScript() {
     if (options_.rexxScript.empty()) return;
     scripts_.Start(options_.rexxScript);
-    // The tour shows the desktop as the script left it.
-    if (headless_) scripts_.Join();
+    if (!headless_) return;
+    // The tour shows the desktop as the script left it. The clock is virtual: it moves on while the script
+    // runs, so that the script's timed waits (dravlenClose20 gives release 2.0 five seconds) end.
+    while (scripts_.Running()) {
+        platform::sim::AdvanceClock(kScriptClockStepMs);
+        platform::sim::RunUntilIdle();
+    }
+    scripts_.Join();
 }
 
 int DesktopHost::PresentWindow() {

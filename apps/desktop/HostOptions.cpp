@@ -15,7 +15,7 @@ constexpr long kMaxScreenSide = 4096;
 // Applies an option's value; returns an error text, empty when the value is good.
 using Apply = std::function<std::string(HostOptions&, std::string_view value)>;
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view longName;
     char shortName;  // 0: none
     bool takesValue;
@@ -64,7 +64,7 @@ std::string NonEmpty(std::string_view option, std::string_view value, std::strin
     return {};
 }
 
-const std::array<OptionSpec, 10> kOptions{{
+const std::array<OptionEntry, 10> kOptions{{
     {"help", 'h', false, [](HostOptions& o, std::string_view) { return o.help = true, std::string(); }},
     {"version", 'V', false, [](HostOptions& o, std::string_view) { return o.version = true, std::string(); }},
     {"build", 'b', true, SetBuild},
@@ -83,15 +83,15 @@ const std::array<OptionSpec, 10> kOptions{{
      [](HostOptions& o, std::string_view) { return o.release20 = true, std::string(); }},
 }};
 
-const OptionSpec* FindLong(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.longName == name) return &spec;
+const OptionEntry* FindLong(std::string_view name) {
+    for (const OptionEntry& entry : kOptions)
+        if (entry.longName == name) return &entry;
     return nullptr;
 }
 
-const OptionSpec* FindShort(char name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.shortName != 0 && spec.shortName == name) return &spec;
+const OptionEntry* FindShort(char name) {
+    for (const OptionEntry& entry : kOptions)
+        if (entry.shortName != 0 && entry.shortName == name) return &entry;
     return nullptr;
 }
 
@@ -100,25 +100,25 @@ std::string ReadOption(const std::vector<std::string>& arguments, std::size_t& i
     const std::string_view argument = arguments[index++];
     std::string_view name;
     std::optional<std::string_view> inlineValue;
-    const OptionSpec* spec = nullptr;
+    const OptionEntry* entry = nullptr;
     if (argument.starts_with("--")) {
         name = argument.substr(2);
         if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        spec = FindLong(name);
+        entry = FindLong(name);
     } else if (argument.size() == 2 && argument[0] == '-') {
-        spec = FindShort(argument[1]);
+        entry = FindShort(argument[1]);
     }
-    if (!spec) return "unknown option '" + std::string(argument) + "'";
-    if (!spec->takesValue) {
-        if (inlineValue) return "--" + std::string(spec->longName) + " takes no value";
-        return spec->apply(options, {});
+    if (!entry) return "unknown option '" + std::string(argument) + "'";
+    if (!entry->takesValue) {
+        if (inlineValue) return "--" + std::string(entry->longName) + " takes no value";
+        return entry->apply(options, {});
     }
-    if (inlineValue) return spec->apply(options, *inlineValue);
-    if (index == arguments.size()) return "--" + std::string(spec->longName) + " needs a value";
-    return spec->apply(options, arguments[index++]);
+    if (inlineValue) return entry->apply(options, *inlineValue);
+    if (index == arguments.size()) return "--" + std::string(entry->longName) + " needs a value";
+    return entry->apply(options, arguments[index++]);
 }
 
 }  // namespace

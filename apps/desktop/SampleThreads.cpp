@@ -12,7 +12,7 @@ SampleThreads::~SampleThreads() {
 
 std::vector<std::string> SampleThreads::Start(bool withRelease20) {
     std::vector<std::string> failed;
-    for (const samples::SampleSpec& sample : samples::SamplePrograms()) {
+    for (const samples::SampleDescription& sample : samples::SamplePrograms()) {
         const bool started = Launch(
             [&sample](const std::function<void(HWND)>& onRunning) { samples::RunSample(sample, onRunning); });
         if (!started) failed.emplace_back(sample.name);

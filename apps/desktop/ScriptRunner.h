@@ -20,6 +20,7 @@ class ScriptRunner {
     bool Start(const std::string& scriptPath);
     // Waits for the script that runs, if any.
     void Join();
+    bool Running() const { return running_; }
 
   private:
     std::string moduleFolder_;

@@ -11,7 +11,7 @@ namespace {
 // The thread's anchor block, queue and frame, given up in reverse order.
 class SampleWindow {
   public:
-    explicit SampleWindow(const SampleSpec& sample)
+    explicit SampleWindow(const SampleDescription& sample)
         : state_{sample.text, std::string(sample.text).size(), sample.echoesKeys} {
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
@@ -52,7 +52,7 @@ class SampleWindow {
 
 }  // namespace
 
-bool RunSample(const SampleSpec& sample, const std::function<void(HWND)>& onRunning) {
+bool RunSample(const SampleDescription& sample, const std::function<void(HWND)>& onRunning) {
     SampleWindow window(sample);
     if (window.Frame() == NULLHANDLE) return false;
     onRunning(window.Frame());

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "SampleSpec.h"
+#include "SampleDescription.h"
 
 namespace samples {
 
 // False when the window system refused the queue, the class or the frame; `onRunning` is then not called.
 // Otherwise `onRunning` gets the frame once it is shown, and the call returns when the loop ends.
-bool RunSample(const SampleSpec& sample, const std::function<void(HWND)>& onRunning);
+bool RunSample(const SampleDescription& sample, const std::function<void(HWND)>& onRunning);
 
 }  // namespace samples

@@ -1,12 +1,12 @@
 #include <array>
 #include <cstring>
 
-#include "SampleSpec.h"
+#include "SampleDescription.h"
 
 namespace samples {
 namespace {
 
-constexpr std::array<SampleSpec, 5> kSamples{{
+constexpr std::array<SampleDescription, 5> kSamples{{
     {"editor",
      "SampleEditor",
      "Editor - notes.txt",
@@ -48,12 +48,12 @@ constexpr std::array<SampleSpec, 5> kSamples{{
 
 }  // namespace
 
-std::span<const SampleSpec> SamplePrograms() {
+std::span<const SampleDescription> SamplePrograms() {
     return kSamples;
 }
 
-const SampleSpec* FindSample(const char* name) {
-    for (const SampleSpec& sample : kSamples)
+const SampleDescription* FindSample(const char* name) {
+    for (const SampleDescription& sample : kSamples)
         if (std::strcmp(sample.name, name) == 0) return &sample;
     return nullptr;
 }

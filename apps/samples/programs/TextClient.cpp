@@ -67,7 +67,7 @@ MRESULT TextClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-bool TextClient::Register(HAB hab, const SampleSpec& sample) {
+bool TextClient::Register(HAB hab, const SampleDescription& sample) {
     return WinRegisterClass(hab, sample.clientClass, TextClientProc, CS_SIZEREDRAW, sizeof(TextState*));
 }
 

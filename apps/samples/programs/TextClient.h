@@ -2,14 +2,14 @@
 // echoes keys adds typed characters to its text (Backspace takes the last one away).
 #pragma once
 
-#include "SampleSpec.h"
+#include "SampleDescription.h"
 
 namespace samples {
 
 class TextClient {
   public:
     // Registers the sample's client class on the calling thread's anchor block.
-    static bool Register(HAB hab, const SampleSpec& sample);
+    static bool Register(HAB hab, const SampleDescription& sample);
 };
 
 }  // namespace samples

@@ -2,6 +2,7 @@
 // pictures show the desktop with the sample programs (and, with the bar built, the bar at the bottom edge).
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -18,10 +19,13 @@ constexpr LONG kBottomRows = 40;
 
 struct TourFixture : ::testing::Test {
     static void SetUpTestSuite() {
-        run = new HostRun("tour");
+        // CTest runs each test of the suite as a process of its own, perhaps at the same time: one folder
+        // each.
+        run = new HostRun("tour-" + std::to_string(getpid()));
         result = new HostRunResult(run->Run({"--headless", "--tour=" + Tour().string()}));
     }
     static void TearDownTestSuite() {
+        std::filesystem::remove_all(run->Folder());
         delete result;
         delete run;
     }

@@ -43,7 +43,9 @@ class ScriptObjectTest : public ::testing::Test {
         return std::getline(in, line) && line == "ran";
     }
 
-    const std::filesystem::path folder_ = std::filesystem::path(RUNS_FOLDER) / "script-object";
+    // CTest may run these tests at the same time: a folder for each.
+    const std::filesystem::path folder_ = std::filesystem::path(RUNS_FOLDER) / "script-object" /
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::filesystem::path script_ = folder_ / "mark.rexx";
     const std::filesystem::path mark_ = folder_ / "mark.txt";
     ScriptRunner runner_{MODULE_FOLDER};

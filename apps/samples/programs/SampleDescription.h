@@ -8,7 +8,7 @@
 
 namespace samples {
 
-struct SampleSpec {
+struct SampleDescription {
     const char* name;         // the name the host and its options use
     const char* clientClass;  // the client window's class
     const char* title;
@@ -20,8 +20,8 @@ struct SampleSpec {
 
 // The five sample programs: an editor, a command window, a seamless program ("SeamlessClass") and the two
 // Golden CommPass window kinds ("READMSG", "GCP_Listbox").
-std::span<const SampleSpec> SamplePrograms();
+std::span<const SampleDescription> SamplePrograms();
 // The sample of that name, or null.
-const SampleSpec* FindSample(const char* name);
+const SampleDescription* FindSample(const char* name);
 
 }  // namespace samples
