@@ -81,15 +81,16 @@ std::string ModuleNameOf(const std::string& path) {
 }
 
 const EXPORTENTRY* ExportTableOf(void* loaderHandle) {
-    void* table = dlsym(loaderHandle, DOS_EXPORT_TABLE_SYMBOL);
-    Dl_info tableInfo{};
+    void* function = dlsym(loaderHandle, DOS_EXPORT_TABLE_SYMBOL);
+    Dl_info functionInfo{};
     link_map* module = nullptr;
     // dlsym also searches the libraries the module needs: the table must be the module's own.
-    if (!table || !dladdr(table, &tableInfo) || dlinfo(loaderHandle, RTLD_DI_LINKMAP, &module) != 0 ||
-        reinterpret_cast<void*>(module->l_addr) != tableInfo.dli_fbase) {
+    if (!function || !dladdr(function, &functionInfo) ||
+        dlinfo(loaderHandle, RTLD_DI_LINKMAP, &module) != 0 ||
+        reinterpret_cast<void*>(module->l_addr) != functionInfo.dli_fbase) {
         return nullptr;
     }
-    return static_cast<const EXPORTENTRY*>(table);
+    return reinterpret_cast<PFNEXPORTTABLE>(function)();
 }
 
 struct SegmentQuery {

@@ -11,9 +11,11 @@
 namespace platform::gpi {
 namespace {
 
+// Never destroyed: pointers release their mask bitmaps here when the pointer table goes at exit, whichever
+// of the two tables was made first.
 HandleTable<BitmapInfo>& Table() {
-    static HandleTable<BitmapInfo> table(kBitmapKind);
-    return table;
+    static auto* table = new HandleTable<BitmapInfo>(kBitmapKind);
+    return *table;
 }
 
 // The part of BITMAPINFOHEADER2 that a cbFix of 16 asks for.

@@ -2,7 +2,9 @@
 #include "HookExports.h"
 #include "platform/dos_module.h"
 
-extern "C" const EXPORTENTRY DosExportTable[] = {
+namespace {
+
+const EXPORTENTRY kExports[] = {
     {ORD_HOOKINSTALL, "HookInstall", reinterpret_cast<PFN>(&HookInstall)},
     {ORD_HOOKREMOVE, "HookRemove", reinterpret_cast<PFN>(&HookRemove)},
     {ORD_HOOKSETNEWDRAVLENLOCATION, "HookSetNewDravlenLocation",
@@ -16,3 +18,9 @@ extern "C" const EXPORTENTRY DosExportTable[] = {
     {ORD_HOOKVERSION, "HookVersion", reinterpret_cast<PFN>(&HookVersion)},
     {0, nullptr, nullptr},
 };
+
+}  // namespace
+
+extern "C" const EXPORTENTRY* DosExportTable() {
+    return kExports;
+}

@@ -14,6 +14,11 @@ SearchResult FindItem(const IconCacheItem* items, LONG count, HSWITCH hswitch) {
 
 }  // namespace
 
+const IconCacheItem& IconCache::Item(LONG index) const {
+    static const IconCacheItem noItem = {NULLHANDLE, NULLHANDLE};
+    return index >= 0 && index < count ? items[index] : noItem;
+}
+
 IconCache::IconCache() {
     SwitchListSnapshot snapshot;
     for (ULONG i = 0; i < snapshot.Count(); ++i) AddSwitchEntry(snapshot.Entry(i).hswitch);

@@ -27,7 +27,8 @@ class IconCache : public HeapObject {
     HPOINTER Lookup(HSWITCH hswitch) const;
 
     LONG Count() const { return count; }
-    const IconCacheItem& Item(LONG index) const { return items[index]; }
+    // The item at `index`; an item without switch entry or icon for an index outside the cache.
+    const IconCacheItem& Item(LONG index) const;
 
   private:
     LONG count = 0;

@@ -42,7 +42,8 @@ class IgnoreList : public HeapObject {
     void OnSwitchEntryRemoved(HSWITCH hswitch);
 
     LONG TitleCount() const { return titleCount; }
-    PCSZ Title(LONG index) const { return titles[index].pszTitle; }
+    // The listed title at `index`; an empty text for an index outside the list.
+    PCSZ Title(LONG index) const { return index >= 0 && index < titleCount ? titles[index].pszTitle : ""; }
     BOOL IgnoresInvisible() const { return fIgnoreInvisible; }
     BOOL IgnoresNotJumpable() const { return fIgnoreNotJumpable; }
 

@@ -50,7 +50,7 @@ struct CurrentSwitchList {
 }  // namespace
 
 ULONG TaskList::SwitchTo(ULONG i) const {
-    const TaskEntry& entry = entries[i];
+    const TaskEntry& entry = Entry(i);
     if (!Exists(entry.hwnd)) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return 1;
@@ -67,13 +67,13 @@ ULONG TaskList::SwitchTo(ULONG i) const {
 }
 
 void TaskList::CloseTask(ULONG i) const {
-    const HWND hwnd = entries[i].hwnd;
+    const HWND hwnd = Entry(i).hwnd;
     if (!Exists(hwnd)) return;
     WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROMLONG(kSourceMenuByPointer));
 }
 
 ULONG TaskList::QueryTaskActions(ULONG i) const {
-    const HWND hwnd = entries[i].hwnd;
+    const HWND hwnd = Entry(i).hwnd;
     if (!Exists(hwnd)) return 0;
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     if (!IsFrame(hwnd)) return (style & WS_VISIBLE) ? TA_HIDE : 0;
@@ -83,9 +83,9 @@ ULONG TaskList::QueryTaskActions(ULONG i) const {
 BOOL TaskList::MinimizeTask(ULONG i) const {
     const ULONG actions = QueryTaskActions(i);
     if (actions & TA_MINIMIZE) {
-        Position(entries[i].hwnd, SWP_MINIMIZE);
+        Position(Entry(i).hwnd, SWP_MINIMIZE);
     } else if (actions & TA_HIDE) {
-        Position(entries[i].hwnd, SWP_HIDE);
+        Position(Entry(i).hwnd, SWP_HIDE);
     } else {
         return FALSE;
     }

@@ -36,6 +36,12 @@ void ForEachTopLevelWindow(Visit visit) {
 
 TaskList::TaskList() = default;
 
+const TaskEntry& TaskList::Entry(ULONG i) const {
+    static char noTitle[] = "";
+    static const TaskEntry noEntry = {NULLHANDLE, NULLHANDLE, NULLHANDLE, noTitle};
+    return i < count ? entries[i] : noEntry;
+}
+
 TaskList::TaskList(BOOL fZOrder, BOOL fGcpMsg, BOOL fGcpIndex) {
     if (fZOrder) {
         BuildInZOrder(fGcpMsg, fGcpIndex);

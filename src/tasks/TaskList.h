@@ -31,9 +31,12 @@ class TaskList : public HeapObject {
     TaskList& operator=(const TaskList&) = delete;
 
     ULONG Count() const { return count; }
-    const TaskEntry& Entry(ULONG i) const { return entries[i]; }
+    // Entry i; an index past the count (a stale button, say) gives an entry without window, switch entry,
+    // icon or title text.
+    const TaskEntry& Entry(ULONG i) const;
     BOOL IsPlain() const { return fPlain; }
 
+    // The operations on task i treat an index past the count as a task whose window is gone.
     // 0 when done, 1 when the window is gone (the warning alarm sounds).
     ULONG SwitchTo(ULONG i) const;
     void CloseTask(ULONG i) const;

@@ -75,7 +75,7 @@ MRESULT AgentWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return OnCreate(hwnd, static_cast<AgentViewData*>(PVOIDFROMMP(mp1)));
         case WM_CLOSE:
             return OnClose(hwnd);
-        case WM_AGENT_HELP:
+        case BM_HELP:
             return OnHelp(hwnd, LONGFROMMP(mp1));
         default:
             if (FailureReportForMessage(msg)) return OnFailureReport(hwnd, msg, mp1, mp2);

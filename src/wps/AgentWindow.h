@@ -6,13 +6,11 @@
 // Messages (mp1, mp2):
 //   WM_CREATE         the AgentViewData
 //   WM_CLOSE          -                              shut the bar down
-//   WM_AGENT_HELP     help panel id, 0               show the panel of "dravlen.hlp"
+//   BM_HELP           help panel id, 0               show the panel of "dravlen.hlp" (WM_USER+10)
 //   WM_USER+11..+15   exception address, fault addr  a failure report of the bar thread (FailureReports.h)
 #pragma once
 
+#include "bar/BarMessages.h"
 #include "platform/types.h"
-#include "platform/win_messages.h"
-
-inline constexpr ULONG WM_AGENT_HELP = WM_USER + 10;  // 4106
 
 MRESULT AgentWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -4,15 +4,14 @@
 
 #include "platform/types.h"
 #include "platform/wps.h"
+#include "resources/dialog.h"
 
-// The bar's view; also the menu resource and item "~Dravlen" that opens it.
-inline constexpr ULONG OPEN_DRAVLEN = 25857;  // 0x6501
-// The menu resource and item "Sh~utdown dravlen".
-inline constexpr ULONG IDM_SHUTDOWN_DRAVLEN = 25858;  // 0x6502
+// The bar's view, 0x6501; also the menu resource and item "~Dravlen" (IDM_OPEN_MENU, IDM_OPEN_DRAVLEN)
+// that opens it. "Sh~utdown dravlen" is IDM_SHUTDOWN_MENU and IDM_SHUTDOWN_DRAVLEN.
+inline constexpr ULONG OPEN_DRAVLEN = IDM_OPEN_DRAVLEN;
 
 inline constexpr char kHelpLibrary[] = "dravlen.hlp";
 inline constexpr ULONG kDefaultHelpPanel = 256;
-inline constexpr ULONG IDI_DRAVLEN = 1;  // the class icon, a resource of DRAVLEN
 
 inline constexpr char kAgentWindowClass[] = "DravlenWPSAgent";
 inline constexpr ULONG kRequiredHookVersion = 0x01060004;

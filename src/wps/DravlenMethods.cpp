@@ -22,9 +22,8 @@ HWND Dravlen_wpOpen(WPObject* somSelf, HWND hwndCnr, ULONG ulView, ULONG param) 
 }
 
 BOOL Dravlen_wpModifyPopupMenu(WPObject* somSelf, HWND hwndMenu, HWND hwndCnr, ULONG iPosition) {
-    if (fBarRunning)
-        wpInsertPopupMenuItems(somSelf, hwndMenu, iPosition, hmodDravlen, IDM_SHUTDOWN_DRAVLEN, 0);
-    wpInsertPopupMenuItems(somSelf, hwndMenu, 0, hmodDravlen, OPEN_DRAVLEN, WPMENUID_OPEN);
+    if (fBarRunning) wpInsertPopupMenuItems(somSelf, hwndMenu, iPosition, hmodDravlen, IDM_SHUTDOWN_MENU, 0);
+    wpInsertPopupMenuItems(somSelf, hwndMenu, 0, hmodDravlen, IDM_OPEN_MENU, WPMENUID_OPEN);
     return ParentMethod<PFN_wpModifyPopupMenu>(Class(), "wpModifyPopupMenu")(somSelf, hwndMenu, hwndCnr,
                                                                              iPosition);
 }

@@ -2,7 +2,9 @@
 #include "platform/dos_module.h"
 #include "wps/DravlenClass.h"
 
-extern "C" const EXPORTENTRY DosExportTable[] = {
+namespace {
+
+const EXPORTENTRY kExports[] = {
     {ORD_DRAVLENNEWCLASS, "DravlenNewClass", reinterpret_cast<PFN>(&DravlenNewClass)},
     {ORD_DRAVLENCCLASSDATA, "DravlenCClassData", reinterpret_cast<PFN>(&DravlenCClassData)},
     {ORD_DRAVLENCLASSDATA, "DravlenClassData", reinterpret_cast<PFN>(&DravlenClassData)},
@@ -11,3 +13,9 @@ extern "C" const EXPORTENTRY DosExportTable[] = {
     {ORD_M_DRAVLENCCLASSDATA, "M_DravlenCClassData", reinterpret_cast<PFN>(&M_DravlenCClassData)},
     {0, nullptr, nullptr},
 };
+
+}  // namespace
+
+extern "C" const EXPORTENTRY* DosExportTable() {
+    return kExports;
+}

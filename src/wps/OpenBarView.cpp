@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "bar/HookImports.h"
 #include "foundation/ErrorBox.h"
 #include "platform/dos_semaphore.h"
 #include "platform/win.h"
 #include "platform/win_frame.h"
 #include "wps/AgentViewData.h"
 #include "wps/DravlenConstants.h"
-#include "wps/HookVersion.h"
 #include "wps/ProcessWords.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr ULONG kFrameId = 1;
 
 bool HookVersionMatches() {
-    const ULONG version = QueryHookVersion();
+    const ULONG version = Hook().HookVersion();
     if (version == kRequiredHookVersion) return true;
     ErrorBox(
         "Detected incorrect version of module DRAVHOOK.\rInstalled version = %u.%u\rRequired version = "

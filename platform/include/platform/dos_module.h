@@ -7,16 +7,19 @@
 
 #include "platform/types.h"
 
-// One entry of a module's export table. The table is an array under the symbol DOS_EXPORT_TABLE_SYMBOL,
-// defined with C linkage by the module and ended by an entry whose ordinal is 0:
-//     extern "C" const EXPORTENTRY DosExportTable[] = {{1, "HookInstall", PFN(&HookInstall)}, {0, nullptr,
-//     nullptr}};
+// One entry of a module's export table. A module's table is an array ended by an entry whose ordinal is 0,
+// returned by a function the module defines with C linkage under the name DOS_EXPORT_TABLE_SYMBOL:
+//     const EXPORTENTRY kExports[] = {{1, "HookInstall", PFN(&HookInstall)}, {0, nullptr, nullptr}};
+//     extern "C" const EXPORTENTRY* DosExportTable() { return kExports; }
+// A function, not the array itself: every module defines the name, and the address sanitizer takes data of
+// one name in two loaded modules for a violation of the one-definition rule.
 struct EXPORTENTRY {
     ULONG ordinal;
     PCSZ name;
     PFN entry;
 };
 inline constexpr char DOS_EXPORT_TABLE_SYMBOL[] = "DosExportTable";
+using PFNEXPORTTABLE = const EXPORTENTRY* (*)();
 
 // A module's initialisation and termination entry, found under DOS_INITTERM_SYMBOL (C linkage) when the
 // module defines it: called with DLL_INIT after the first DosLoadModule (the module's static constructors

@@ -8,8 +8,16 @@ extern "C" int TestAnswer() {
     return 42;
 }
 
-extern "C" const EXPORTENTRY DosExportTable[] = {
+namespace {
+
+const EXPORTENTRY kExports[] = {
     {1, "TestAdd", reinterpret_cast<PFN>(&TestAdd)},
     {7, "TestAnswer", reinterpret_cast<PFN>(&TestAnswer)},
     {0, nullptr, nullptr},
 };
+
+}  // namespace
+
+extern "C" const EXPORTENTRY* DosExportTable() {
+    return kExports;
+}

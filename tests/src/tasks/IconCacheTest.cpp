@@ -101,6 +101,10 @@ TEST_F(IconCacheTest, ItemsAreSortedByHandleWhateverTheOrderOfAddition) {
     EXPECT_EQ(cache->Lookup(h2), NULLHANDLE);
     EXPECT_NE(cache->Lookup(h1), NULLHANDLE);
     EXPECT_NE(cache->Lookup(h3), NULLHANDLE);
+    for (LONG index : {-1, 2, 1000}) {
+        EXPECT_EQ(cache->Item(index).hswitch, NULLHANDLE) << "outside the cache: " << index;
+        EXPECT_EQ(cache->Item(index).hptr, NULLHANDLE) << "outside the cache: " << index;
+    }
 }
 
 // The platform shares one icon per file among loads without a private copy and frees it with the last of

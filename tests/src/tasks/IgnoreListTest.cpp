@@ -80,6 +80,13 @@ TEST_F(IgnoreListTest, ListedTitleIsIgnoredAtConstructionExactly) {
     ExpectRestoredState(longer);
 }
 
+TEST_F(IgnoreListTest, TitleOutsideTheListIsAnEmptyText) {
+    StoreTitles(std::string("Editor\0Mail\0", 12));
+    IgnoreListPtr list(new IgnoreList());
+    ASSERT_EQ(list->TitleCount(), 2);
+    for (LONG index : {-1, 2, 1000}) EXPECT_STREQ(list->Title(index), "") << index;
+}
+
 TEST_F(IgnoreListTest, ProfileRoundTripKeepsTitlesSortedAndRestoresEntriesAtTheEnd) {
     const HSWITCH zeta = AddProgram("Zeta");
     const HSWITCH alpha = AddProgram("Alpha");

@@ -167,6 +167,34 @@ TEST_F(TaskActionsTest, CloseTaskPostsTheSystemMenusCloseAndNothingToAVanishedWi
     EXPECT_TRUE(TakeSysCommands().empty());
 }
 
+// A stale index (a button of an older snapshot, say) is refused like a task whose window has gone.
+TEST_F(TaskActionsTest, IndexPastTheCountIsRefusedAsAVanishedTask) {
+    FrameShape shape;
+    shape.sysMenu = true;
+    shape.validMenuItems = {SC_MINIMIZE, SC_HIDE};
+    const HWND frame = Frame(shape);
+    AddEntry(frame, "P");
+    SetUpContext();
+    TaskListPtr list = ListOf(frame);
+    for (ULONG i : {1u, 2u, 1000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(i);
+        const TaskEntry& entry = list->Entry(i);
+        EXPECT_EQ(entry.hwnd, NULLHANDLE);
+        EXPECT_EQ(entry.hswitch, NULLHANDLE);
+        EXPECT_EQ(entry.hptrIcon, NULLHANDLE);
+        EXPECT_STREQ(entry.pszTitle, "");
+        const ULONG alarms = platform::sim::AlarmCount(WA_WARNING);
+        EXPECT_EQ(list->SwitchTo(i), 1u);
+        EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), alarms + 1);
+        EXPECT_EQ(list->QueryTaskActions(i), 0u);
+        EXPECT_FALSE(list->MinimizeTask(i));
+        list->CloseTask(i);
+        platform::sim::RunUntilIdle();
+        EXPECT_TRUE(TakeSysCommands().empty());
+    }
+    EXPECT_EQ(Style(frame) & (WS_VISIBLE | WS_MINIMIZED), WS_VISIBLE) << "the real task is left alone";
+}
+
 // A display list built earlier acts on the switch list as it is now: admitted entries only, no Golden
 // CommPass windows, last entry first.
 TEST_F(TaskActionsTest, CloseAllAndMinimizeAllActOnTheCurrentSwitchListLastFirst) {

@@ -134,15 +134,24 @@ TEST_F(DesktopTest, DravlenFromTheOpenSubmenuOpensAsADoubleClickDoes) {
 TEST_F(DravlenObjectTest, HelpRequestsShowThePanelOrTheError) {
     const HWND frame = OpenAndWaitForBar();
     const HWND agent = WinWindowFromID(frame, FID_CLIENT);
-    WinSendMsg(agent, WM_AGENT_HELP, MPFROMLONG(150), nullptr);
+    WinSendMsg(agent, BM_HELP, MPFROMLONG(150), nullptr);
     EXPECT_EQ(platform::wps::HelpWindowPanel(), 150u);
     char title[32] = {};
     WinQueryWindowText(platform::wps::HelpWindow(), sizeof title, title);
     EXPECT_STREQ(title, "Ignore");
     EXPECT_TRUE(ShownBoxes().empty());
 
-    WinSendMsg(agent, WM_AGENT_HELP, MPFROMLONG(999), nullptr);
+    WinSendMsg(agent, BM_HELP, MPFROMLONG(999), nullptr);
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{"Dravlen|Error 1706 in wpDisplayHelp."});
+    WinDestroyWindow(platform::wps::HelpWindow());
+}
+
+TEST_F(DravlenObjectTest, TheShippedHelpLibraryHasEveryPanel) {
+    for (ULONG panel : {256, 150, 250, 350, 400, 500, 600, 800}) {
+        SCOPED_TRACE(panel);
+        EXPECT_TRUE(wpDisplayHelp(object, panel, kHelpLibrary));
+        EXPECT_EQ(platform::wps::HelpWindowPanel(), panel);
+    }
     WinDestroyWindow(platform::wps::HelpWindow());
 }
 

@@ -8,7 +8,7 @@
 #include "wps/DravlenClass.h"
 #include "wps/ProcessWords.h"
 
-extern "C" const EXPORTENTRY DosExportTable[];
+extern "C" const EXPORTENTRY* DosExportTable();
 
 namespace {
 
@@ -22,11 +22,11 @@ TEST(DravlenExports, TheSixEntriesByOrdinal) {
         {6, reinterpret_cast<PFN>(&M_DravlenCClassData)},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(DosExportTable[i].name);
-        EXPECT_EQ(DosExportTable[i].ordinal, expected[i].first);
-        EXPECT_EQ(DosExportTable[i].entry, expected[i].second);
+        SCOPED_TRACE(DosExportTable()[i].name);
+        EXPECT_EQ(DosExportTable()[i].ordinal, expected[i].first);
+        EXPECT_EQ(DosExportTable()[i].entry, expected[i].second);
     }
-    EXPECT_EQ(DosExportTable[std::size(expected)].ordinal, 0u);
+    EXPECT_EQ(DosExportTable()[std::size(expected)].ordinal, 0u);
 }
 
 TEST(DravlenExports, InitialisationKeepsTheModuleHandle) {

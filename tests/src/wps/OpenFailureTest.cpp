@@ -5,17 +5,22 @@
 #include <cstring>
 
 #include "DravlenFixture.h"
+#include "foundation/FailureReports.h"
 #include "hook/HookExports.h"
+#include "platform/dos_memory.h"
 #include "platform/dos_module.h"
 #include "platform/dos_semaphore.h"
 #include "platform/win_errors.h"
+#include "platform/win_msgbox.h"
 #include "wps/DravlenConstants.h"
 #include "wps/ProcessWords.h"
+#include "wps/ReportBarThreadFailure.h"
 
 namespace {
 
 struct Injection {
     ULONG hookVersion = 0;  // 0: DRAVHOOK's own
+    bool noMemory = false;  // DosAllocMem fails
     APIRET semaphoreError = 0;
     const char* failingClass = nullptr;  // WinCreateWindow of this class fails
     int allocations = 0;
@@ -31,19 +36,24 @@ Fn Next(const char* name) {
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
+PFN_HOOKVERSION realHookVersion = nullptr;
+
+// DRAVLEN fetches DRAVHOOK's exports once: the version it gets answers as armed, else as DRAVHOOK does.
 ULONG InjectedHookVersion() {
-    return injected.hookVersion;
+    return injected.hookVersion ? injected.hookVersion : realHookVersion();
 }
 
 }  // namespace
 
 // The control program's calls have C++ linkage: the platform's own are found by their mangled names.
 APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn) {
-    if (injected.hookVersion && ordinal == ORD_HOOKVERSION) {
+    const auto real = Next<decltype(&DosQueryProcAddr)>("_Z16DosQueryProcAddrjjPKcPPFvvE");
+    const APIRET rc = real(hmod, ordinal, pszName, ppfn);
+    if (rc == 0 && ordinal == ORD_HOOKVERSION) {
+        realHookVersion = reinterpret_cast<PFN_HOOKVERSION>(*ppfn);
         *ppfn = PFN(&InjectedHookVersion);
-        return 0;
     }
-    return Next<decltype(&DosQueryProcAddr)>("_Z16DosQueryProcAddrjjPKcPPFvvE")(hmod, ordinal, pszName, ppfn);
+    return rc;
 }
 
 APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL fPosted) {
@@ -52,6 +62,11 @@ APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL fPosted) {
         Next<decltype(&DosCreateEventSem)>("_Z17DosCreateEventSemPKcPjjj")(pszName, phev, flAttr, fPosted);
     injected.semaphoresCreated += rc == 0;
     return rc;
+}
+
+APIRET DosAllocMem(PPVOID ppb, ULONG cb, ULONG flags) {
+    if (injected.noMemory) return 8;
+    return Next<decltype(&DosAllocMem)>("_Z11DosAllocMemPPvjj")(ppb, cb, flags);
 }
 
 APIRET DosCloseEventSem(HEV hev) {
@@ -155,6 +170,29 @@ TEST_F(OpenFailureTest, OpensOnceTheFailureIsGone) {
     wpClose(object);
     EXPECT_FALSE(WinIsWindow(hab, frame));
     EXPECT_EQ(injected.allocations, injected.frees);
+}
+
+TEST_F(OpenFailureTest, ReportsNameModuleObjectAndOffsetOrSayThatTheyCannot) {
+    const auto address = MPFROMP(reinterpret_cast<void*>(&InjectedHookVersion));
+    ReportBarThreadFailure(WM_REPORT_STACK_OVERFLOW, address, nullptr);
+    injected.noMemory = true;
+    ReportBarThreadFailure(WM_REPORT_ACCESS_VIOLATION, address, MPFROMLONG(0x20));
+    ReportBarThreadFailure(WM_REPORT_STACK_OVERFLOW, address, nullptr);
+
+    const auto boxes = platform::sim::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(
+        boxes[0].text.starts_with("The dravlen thread has run out of stack space.\rModule = "
+                                  "WPS_OPEN_FAILURE_TESTS\rException address = "))
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("\rObject number = 2\rObject offset = "), std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(boxes[1].text, "Unable to allocate memory for access violation exception message.");
+    EXPECT_EQ(boxes[2].text, "Unable to allocate memory for stack overflow exception message.");
+    for (const auto& box : {boxes[1], boxes[2]}) {
+        EXPECT_EQ(box.caption, "Dravlen");
+        EXPECT_EQ(box.style, MB_ERROR);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+// A module with DRAVLEN's resources and nothing else, for the resource tests to load by name.
