@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -176,12 +177,13 @@ TEST_F(X11PresenterTest, PointerAtTheBottomRowShowsTheBar) {
     ASSERT_NE(wpOpen(dravlen, NULLHANDLE, OPEN_DEFAULT, 0), NULLHANDLE);
     platform::sim::RunUntilIdle();
 
+    // The bottom row belongs to the indicator and then the bar, not to the target window: the queues'
+    // idleness is the signal, with a real-time limit as the referee.
     XWarpPointer(peer_, None, presenter_->WindowId(), 0, 0, 0, 0, 512, 767);
-    XFlush(peer_);
-    QMSG move{};
-    do move = NextMessage(WM_MOUSEMOVE);
-    while (move.msg == WM_MOUSEMOVE && SHORT2FROMMP(move.mp1) != 0);
-    platform::sim::RunUntilIdle();
+    XSync(peer_, False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRefereeMs);
+    while (ShownWindowOfClass("DravlenMain") == NULLHANDLE && std::chrono::steady_clock::now() < deadline)
+        platform::sim::RunUntilIdle();
     EXPECT_NE(ShownWindowOfClass("DravlenMain"), NULLHANDLE) << "the bar did not show";
 
     wpClose(dravlen);
