@@ -49,18 +49,10 @@ void MoveCompanions(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-bool MoveDamagedProfileAside(const std::filesystem::path& path) {
+std::filesystem::path MoveDamagedProfileAside(const std::filesystem::path& path) {
     const std::filesystem::path target = MoveToFreeName(path);
-    if (target.empty()) {
-        std::fprintf(stderr, "dravlen: %s is not a valid user profile and could not be moved aside\n",
-                     path.c_str());
-        return false;
-    }
-    MoveCompanions(path, target);
-    std::fprintf(stderr,
-                 "dravlen: %s is not a valid user profile; moved it to %s and started a new profile\n",
-                 path.c_str(), target.c_str());
-    return true;
+    if (!target.empty()) MoveCompanions(path, target);
+    return target;
 }
 
 }  // namespace prf

@@ -6,7 +6,7 @@
 namespace prf {
 
 // Renames `path` (with SQLite's journal and log files beside it) to "<name>.damaged-<UTC time>", adding a
-// number when that name is taken, and says so on standard error. False when it cannot be moved.
-bool MoveDamagedProfileAside(const std::filesystem::path& path);
+// number when that name is taken. Returns the new name; empty when the file cannot be moved.
+std::filesystem::path MoveDamagedProfileAside(const std::filesystem::path& path);
 
 }  // namespace prf

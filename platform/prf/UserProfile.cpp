@@ -13,6 +13,7 @@ UserProfile& UserProfile::Instance() {
 void UserProfile::SetPath(std::filesystem::path hostPath) {
     std::lock_guard lock(mutex_);
     store_.reset();
+    movedAsideTo_.clear();
     hostPath_ = std::move(hostPath);
 }
 
@@ -22,9 +23,16 @@ ProfileStore* UserProfile::OpenStore() {
     if (!CreateProfileFolders(path)) return nullptr;
     SchemaCheck check{};
     store_ = ProfileStore::Open(path, check);
-    if (check == SchemaCheck::NotAProfile && MoveDamagedProfileAside(path))
-        store_ = ProfileStore::Open(path, check);
+    if (check != SchemaCheck::NotAProfile) return store_.get();
+    movedAsideTo_ = MoveDamagedProfileAside(path);
+    if (!movedAsideTo_.empty()) store_ = ProfileStore::Open(path, check);
     return store_.get();
+}
+
+UserProfile::Opening UserProfile::Open() {
+    std::lock_guard lock(mutex_);
+    const bool opened = OpenStore() != nullptr;
+    return Opening{opened, ResolveProfilePath(hostPath_), movedAsideTo_};
 }
 
 }  // namespace prf

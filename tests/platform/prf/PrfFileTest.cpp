@@ -12,6 +12,7 @@
 
 #include "TempProfile.h"
 #include "platform/prf.h"
+#include "platform/prf_host.h"
 
 namespace {
 
@@ -148,16 +149,16 @@ TEST_P(PrfDamagedFile, IsMovedAsideAndANewProfileStarts) {
     const std::string original = Contents(path());
     ASSERT_FALSE(original.empty());
 
-    ::testing::internal::CaptureStderr();
-    const bool works = WriteAndReadBack();
-    const std::string message = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(works);
+    ASSERT_TRUE(WriteAndReadBack());
 
     const std::vector<fs::path> moved = MovedAside(path());
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(Contents(moved[0]), original);
-    EXPECT_NE(message.find("not a valid user profile"), std::string::npos) << message;
-    EXPECT_NE(message.find(moved[0].string()), std::string::npos) << message;
+    // The host learns where the file went, to tell the user.
+    const platform::prf::ProfileOpening opening = platform::prf::OpenUserProfile();
+    EXPECT_TRUE(opening.opened);
+    EXPECT_EQ(opening.path, path().string());
+    EXPECT_EQ(opening.movedAsideTo, moved[0].string());
 
     CloseProfile();
     EXPECT_TRUE(WriteAndReadBack());

@@ -20,6 +20,8 @@ class ChildProcess {
     std::string ReadLine(int realTimeoutMs = 10000);
     // Everything the process writes until it closes its output (or for at most `realTimeoutMs`).
     std::string ReadToEnd(int realTimeoutMs = 60000);
+    // Waits for the process to end: its exit status, or -1 when it did not exit normally.
+    int Wait();
     void Kill();
 
   private:

@@ -1,0 +1,160 @@
+#include "DesktopHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "GuidedTour.h"
+#include "ProfileStartup.h"
+#include "ProgramFolders.h"
+#include "StopOnSignals.h"
+#include "platform/present.h"
+#include "platform/shell_host.h"
+#include "platform/sim.h"
+#include "platform/sim_msgbox.h"
+#include "platform/win.h"
+#include "platform/win_system.h"
+
+namespace host {
+namespace {
+
+constexpr char kDefaultTourFolder[] = "dravlen-tour";
+constexpr ULONG kScriptClockStepMs = 10;
+
+void Say(const std::string& text) {
+    std::fprintf(stderr, "dravlen-desktop: %s\n", text.c_str());
+}
+
+const char* EndText(platform::present::X11Presenter::End end) {
+    switch (end) {
+        case platform::present::X11Presenter::End::WindowClosed:
+            return "the window was closed";
+        case platform::present::X11Presenter::End::DisplayLost:
+            return "the X display went away";
+        case platform::present::X11Presenter::End::Stopped:
+            return "asked to stop";
+    }
+    return "";
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostOptions options)
+    : options_(std::move(options)),
+      scripts_(UseModuleFolder()),
+      objectDesktop_(options_.build, scripts_,
+                     options_.rexxScript.empty() ? InstallScriptPath() : options_.rexxScript) {}
+
+DesktopHost::~DesktopHost() {
+    ShutDown();
+}
+
+int DesktopHost::Run() {
+    BlockStopSignals();
+    if (!StartDesktop()) return kExitCannotStart;
+    StartObjectDesktop();
+    StartRexxScript();
+    return headless_ ? PresentTour() : PresentWindow();
+}
+
+bool DesktopHost::StartDesktop() {
+    if (!OpenProfile(options_.profilePath)) return false;
+    headless_ = options_.presenter == Presenter::Headless ||
+                (options_.presenter == Presenter::Automatic && !platform::present::DisplayAvailable());
+    if (!headless_ && !platform::present::DisplayAvailable()) {
+        Say("cannot open the X display; use --headless for the guided tour");
+        return false;
+    }
+    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, options_.screenWidth);
+    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, options_.screenHeight);
+    // The tour runs on the virtual clock: the same pictures every time, and no waiting for real time.
+    if (headless_) platform::sim::UseVirtualClock(true);
+    platform::sim::SetScreenShown(!headless_);
+    windowListStarted_ = platform::shell::StartWindowList();
+    if (!windowListStarted_) Say("the Window List did not start");
+    for (const std::string& name : samples_.Start(options_.release20))
+        Say("the sample " + name + " did not start");
+    return true;
+}
+
+void DesktopHost::StartObjectDesktop() {
+    std::string whyNot;
+    if (objectDesktop_.Start(whyNot))
+        Say(std::string("opened the Dravlen object (") + objectDesktop_.ModuleName() + ")");
+    else
+        Say("the bar is not running: " + whyNot);
+}
+
+void DesktopHost::StartRexxScript() {
+    if (options_.rexxScript.empty()) return;
+    scripts_.Start(options_.rexxScript);
+    if (!headless_) return;
+    // The tour shows the desktop as the script left it. The clock is virtual: it moves on while the script
+    // runs, so that the script's timed waits (dravlenClose20 gives release 2.0 five seconds) end.
+    while (scripts_.Running()) {
+        platform::sim::AdvanceClock(kScriptClockStepMs);
+        platform::sim::RunUntilIdle();
+    }
+    scripts_.Join();
+}
+
+int DesktopHost::PresentWindow() {
+    std::unique_ptr<platform::present::X11Presenter> presenter = platform::present::X11Presenter::Open();
+    if (!presenter) {
+        Say("cannot show the screen on this X display (it needs 24-bit colour)");
+        return kExitCannotStart;
+    }
+    Say("showing the desktop in an X window; close it (or press Ctrl+C here) to end");
+    platform::present::X11Presenter::End end{};
+    {
+        StopOnSignals signals([&presenter] { presenter->Stop(); });
+        end = presenter->Run();
+    }
+    Say(std::string("shutting down: ") + EndText(end));
+    ShutDown();
+    return kExitSuccess;
+}
+
+int DesktopHost::PresentTour() {
+    const std::string folder = options_.tourFolder.empty() ? kDefaultTourFolder : options_.tourFolder;
+    Say("no X display: taking the guided tour");
+    // The tour takes seconds and keeps nothing worth an orderly end: a stop signal ends it at once.
+    StopOnSignals signals([] { std::_Exit(kExitInterrupted); });
+    platform::present::TourRecorder recorder(folder);
+    if (!recorder.Ready()) {
+        Say("cannot write the tour into " + folder);
+        return kExitCannotStart;
+    }
+    GuidedTour(recorder).Run();
+    ShutDown();
+    Say("the tour wrote " + std::to_string(recorder.FramesWritten()) + " pictures and transcript.txt to " +
+        recorder.Folder().string());
+    return kExitSuccess;
+}
+
+void DesktopHost::ShutDown() {
+    objectDesktop_.Stop();
+    scripts_.Join();
+    samples_.Stop();
+    if (windowListStarted_) platform::shell::StopWindowList();
+    windowListStarted_ = false;
+}
+
+int RunHost(int argc, char** argv) {
+    const ParsedOptions parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "dravlen-desktop: " << parsed.error << '\n' << UsageHint();
+        return kExitUsage;
+    }
+    if (parsed.options->help) {
+        std::cout << UsageText();
+        return kExitSuccess;
+    }
+    if (parsed.options->version) {
+        std::cout << VersionText();
+        return kExitSuccess;
+    }
+    return DesktopHost(*parsed.options).Run();
+}
+
+}  // namespace host

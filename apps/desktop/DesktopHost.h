@@ -1,0 +1,50 @@
+// The desktop host: starts the platform (profile, screen, Window List), the sample programs and the Dravlen
+// object, opens the object as a double click would, shows the screen (an X window, or the guided tour
+// without a display) and shuts everything down in order.
+#pragma once
+
+#include <memory>
+
+#include "HostOptions.h"
+#include "ObjectDesktopThread.h"
+#include "SampleThreads.h"
+#include "ScriptRunner.h"
+
+namespace host {
+
+// Exit codes of the program.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitCannotStart = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;
+
+class DesktopHost {
+  public:
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // The whole run; returns the exit code.
+    int Run();
+
+  private:
+    bool StartDesktop();
+    void StartObjectDesktop();
+    void StartRexxScript();
+    int PresentWindow();
+    int PresentTour();
+    void ShutDown();
+
+    HostOptions options_;
+    bool headless_ = false;
+    bool windowListStarted_ = false;
+    SampleThreads samples_;
+    ScriptRunner scripts_;
+    ObjectDesktopThread objectDesktop_;
+};
+
+// Parses the command line and runs the host: what main does.
+int RunHost(int argc, char** argv);
+
+}  // namespace host

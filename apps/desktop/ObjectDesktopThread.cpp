@@ -1,0 +1,48 @@
+#include "ObjectDesktopThread.h"
+
+#include "ScriptObject.h"
+#include "platform/win.h"
+#include "platform/wps_desktop.h"
+
+namespace host {
+
+ObjectDesktopThread::ObjectDesktopThread(Build build, ScriptRunner& scripts, std::string scriptPath)
+    : dravlen_(build), scripts_(scripts), scriptPath_(std::move(scriptPath)) {}
+
+ObjectDesktopThread::~ObjectDesktopThread() {
+    Stop();
+}
+
+bool ObjectDesktopThread::Start(std::string& whyNot) {
+    std::promise<std::string> opened;
+    std::future<std::string> reason = opened.get_future();
+    thread_ = std::thread([this, &opened] { Run(opened); });
+    whyNot = reason.get();
+    return whyNot.empty();
+}
+
+void ObjectDesktopThread::Run(std::promise<std::string>& opened) {
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    desktop_ = platform::wps::StartObjectDesktop();
+    ScriptObject::Create(scripts_, scriptPath_);
+    std::string whyNot;
+    if (dravlen_.Create(whyNot)) dravlen_.Open(desktop_, whyNot);
+    opened.set_value(whyNot);
+
+    QMSG qmsg;
+    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
+
+    dravlen_.Close();
+    platform::wps::StopObjectDesktop();
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+}
+
+void ObjectDesktopThread::Stop() {
+    if (!thread_.joinable()) return;
+    WinPostMsg(desktop_, WM_QUIT, MPVOID, MPVOID);
+    thread_.join();
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+// The object desktop's thread (the Workplace thread of the original system): its anchor block and queue,
+// the desktop's window with the Dravlen object and the script object, and the message loop in which the
+// objects' methods run. The Dravlen object is opened on this thread as a double click would open it, and
+// closed here at the end, so that the bar's agent window and its wait live where they belong.
+#pragma once
+
+#include <future>
+#include <string>
+#include <thread>
+
+#include "DravlenObject.h"
+#include "ScriptRunner.h"
+
+namespace host {
+
+class ObjectDesktopThread {
+  public:
+    ObjectDesktopThread(Build build, ScriptRunner& scripts, std::string scriptPath);
+    ~ObjectDesktopThread();
+    ObjectDesktopThread(const ObjectDesktopThread&) = delete;
+    ObjectDesktopThread& operator=(const ObjectDesktopThread&) = delete;
+
+    // Starts the thread and waits until the Dravlen object was opened (true) or could not be (false, with
+    // the reason); the desktop runs in both cases.
+    bool Start(std::string& whyNot);
+    // Closes the Dravlen object's view (the bar ends and writes its settings), removes the desktop window
+    // and ends the thread.
+    void Stop();
+    const char* ModuleName() const { return dravlen_.ModuleName(); }
+
+  private:
+    void Run(std::promise<std::string>& opened);
+
+    DravlenObject dravlen_;
+    ScriptRunner& scripts_;
+    std::string scriptPath_;
+    HWND desktop_ = NULLHANDLE;
+    std::thread thread_;
+};
+
+}  // namespace host
