@@ -57,7 +57,7 @@ SurfaceHandle ScreenComposer::Compose() {
     FillRgb(cr.get(), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
     for (HWND hwnd : TopLevelBottomUp()) {
         SWP swp;
-        if (!WinIsWindowVisible(hwnd) || !WinQueryWindowPos(hwnd, &swp)) continue;
+        if (!WinIsWindowVisible(hwnd) || !WinQueryWindowPos(hwnd, &swp) || (swp.fl & SWP_MINIMIZE)) continue;
         SurfaceHandle surface(QueryWindowSurface(hwnd));
         if (surface) PaintAt(cr.get(), surface.get(), swp.x, swp.y, cy);
     }

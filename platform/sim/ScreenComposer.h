@@ -1,6 +1,6 @@
 // The screen as a person would see it: the desktop background in its system colour, then every visible
-// top-level window's surface at its place, from the bottom of the z-order to the top. Hidden windows are
-// not drawn; children are already in their top-level window's surface.
+// top-level window's surface at its place, from the bottom of the z-order to the top. Hidden and minimized
+// windows are not drawn; children are already in their top-level window's surface.
 #pragma once
 
 #include <cairo.h>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/Delivery.h"
+#include "win/Focus.h"
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
@@ -66,6 +67,7 @@ void DestroyOwnedWindow(Window* w) {
     w->destroying = true;
     const HWND h = w->handle;
     auto& wm = WindowManager::Get();
+    PassActivationOn(h);
     if (wm.hooks.AnySystemWide(HK_DESTROYWINDOW)) CallDestroyWindowHooks(h);
     Deliver(w, WM_DESTROY, nullptr, nullptr, Delivery::SentInThread);
 

@@ -20,6 +20,7 @@ struct Changes {
     bool moved = false;
     bool shown = false;
     bool hidden = false;
+    bool minimized = false;
     LONG oldCx = 0, oldCy = 0;
     bool moveNotify = false;
 };
@@ -50,7 +51,7 @@ void SetStyleBits(Window* w, ULONG set, ULONG clear) {
 }
 
 // Turns SWP_MINIMIZE, SWP_MAXIMIZE and SWP_RESTORE into style bits and, where they imply one, a new
-// rectangle.
+// rectangle. A minimized window shrinks to icon size and leaves the screen (no hit-testing, not drawn).
 void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
     const ULONG style = w->style.load();
     const bool minimized = style & WS_MINIMIZED, maximized = style & WS_MAXIMIZED;
@@ -58,6 +59,9 @@ void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
     if (fl & SWP_MINIMIZE) {
         if (!minimized && !maximized) saveRestore();
         SetStyleBits(w, WS_MINIMIZED, WS_MAXIMIZED);
+        const auto& values = WindowManager::Get().values;
+        cx = values.Get(SV_CXMINMAXICON), cy = values.Get(SV_CYMINMAXICON);
+        fl |= SWP_SIZE;
     } else if (fl & SWP_MAXIMIZE) {
         if (!minimized && !maximized) saveRestore();
         SetStyleBits(w, WS_MAXIMIZED, WS_MINIMIZED);
@@ -76,7 +80,9 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
     if ((fl & SWP_ZORDER) && !Reorder(wm, w, behind)) return false;
     const RECTL before{w->x, w->y, w->x + w->cx, w->y + w->cy};
     const bool wasShowing = wm.IsShowing(w);
+    const bool wasMinimized = w->style.load() & WS_MINIMIZED;
     ApplyMinMax(w, fl, x, y, cx, cy);
+    changes.minimized = !wasMinimized && (w->style.load() & WS_MINIMIZED);
     if ((fl & SWP_SIZE) && (cx != w->cx || cy != w->cy)) {
         changes.sized = true, changes.oldCx = w->cx, changes.oldCy = w->cy;
         w->cx = cx, w->cy = cy;
@@ -128,6 +134,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     }
     if (changes.moveNotify) WinSendMsg(hwnd, WM_MOVE, nullptr, nullptr);
     if (changes.shown || changes.hidden) WinSendMsg(hwnd, WM_SHOW, MPFROMSHORT(changes.shown), nullptr);
+    if (changes.hidden || changes.minimized) PassActivationOn(hwnd);
     if (fl & SWP_ACTIVATE) WinSetActiveWindow(HWND_DESKTOP, hwnd);
     return TRUE;
 }
