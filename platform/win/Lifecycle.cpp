@@ -85,21 +85,19 @@ void DestroyOwnedWindow(Window* w) {
     Unlink(wm, w);
 }
 
-void EndQueue(ThreadState& thread, bool notify) {
+void EndQueue(ThreadState& thread) {
     auto& wm = WindowManager::Get();
     MessageQueue& q = *thread.queue;
-    if (notify) {
-        for (;;) {
-            HWND next = NULLHANDLE;
-            {
-                std::lock_guard lock(wm.lock);
-                if (!q.windows.empty()) next = q.windows.front()->handle;
-            }
-            if (next == NULLHANDLE) break;
-            Window* w = wm.table.FindOwned(next, &thread);
-            if (w == nullptr || w->destroying) break;
-            DestroyOwnedWindow(w);
+    for (;;) {
+        HWND next = NULLHANDLE;
+        {
+            std::lock_guard lock(wm.lock);
+            if (!q.windows.empty()) next = q.windows.front()->handle;
         }
+        if (next == NULLHANDLE) break;
+        Window* w = wm.table.FindOwned(next, &thread);
+        if (w == nullptr || w->destroying) break;
+        DestroyOwnedWindow(w);
     }
     std::vector<SendRecordPtr> waiting;
     {
