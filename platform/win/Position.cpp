@@ -1,6 +1,7 @@
 // Position, size, z-order, visibility, minimize/maximize/restore and enabling of windows.
 //
-// WinSetWindowPos changes the state under the lock, then tells the window what changed, in this order:
+// WinSetWindowPos first lets a frame adjust a move or size (WM_ADJUSTWINDOWPOS), changes the state under the
+// lock, then tells the window what changed, in this order:
 // WM_SIZE, WM_MOVE (classes with CS_MOVENOTIFY), WM_SHOW, then activation (WM_ACTIVATE, WM_SETFOCUS).
 #include <algorithm>
 
@@ -107,10 +108,27 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
     return true;
 }
 
+bool IsFrame(WindowManager& wm, HWND hwnd) {
+    std::lock_guard lock(wm.lock);
+    const Window* w = wm.table.Find(hwnd);
+    return w != nullptr && w->windowClass != nullptr && (w->windowClass->style & CS_FRAME);
+}
+
+// A frame is asked to adjust a move or size before it happens (WM_ADJUSTWINDOWPOS with the record it may
+// change), unless SWP_NOADJUST says otherwise.
+void LetFrameAdjust(WindowManager& wm, HWND hwnd, HWND& behind, LONG& x, LONG& y, LONG& cx, LONG& cy,
+                    ULONG& fl) {
+    if (!(fl & (SWP_MOVE | SWP_SIZE)) || (fl & SWP_NOADJUST) || !IsFrame(wm, hwnd)) return;
+    SWP swp{fl, cy, cx, y, x, behind, hwnd, 0, 0};
+    WinSendMsg(hwnd, WM_ADJUSTWINDOWPOS, &swp, nullptr);
+    fl = swp.fl, cy = swp.cy, cx = swp.cx, y = swp.y, x = swp.x, behind = swp.hwndInsertBehind;
+}
+
 }  // namespace
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
     auto& wm = WindowManager::Get();
+    LetFrameAdjust(wm, hwnd, hwndInsertBehind, x, y, cx, cy, fl);
     Changes changes;
     std::vector<MessageQueue*> toWake;
     {
