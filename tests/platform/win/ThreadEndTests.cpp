@@ -45,6 +45,22 @@ class PlatformThread {
     HWND window_ = NULLHANDLE;
 };
 
+// While it lives, the window's WM_USER says it has begun and waits for `release`, then answers 7.
+struct BlockingWmUser {
+    explicit BlockingWmUser(HWND hwnd) : window(hwnd) {
+        SetHandler(window, [this](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
+            if (m != WM_USER) return WinDefWindowProc(h, m, mp1, mp2);
+            entered.set_value();
+            released.wait();
+            return MRFROMLONG(7);
+        });
+    }
+    ~BlockingWmUser() { SetHandler(window, nullptr); }
+    HWND window;
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
 class ThreadEndTest : public WinTest {
   protected:
     void SetUp() override {
@@ -82,16 +98,9 @@ TEST_F(ThreadEndTest, KillEndsAThreadWaitingInTheWindowManager) {
     HEV never = NULLHANDLE;
     ASSERT_EQ(DosCreateEventSem(nullptr, &never, 0, FALSE), NO_ERROR);
     WindowThread busy;
-    std::promise<void> entered, release;
-    auto released = release.get_future().share();
-    SetHandler(busy.Window(), [&](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-        if (m != WM_USER) return WinDefWindowProc(h, m, mp1, mp2);
-        entered.set_value();
-        released.wait();
-        return nullptr;
-    });
+    BlockingWmUser blocking(busy.Window());
     WinPostMsg(busy.Window(), WM_USER, nullptr, nullptr);
-    entered.get_future().wait();
+    blocking.entered.get_future().wait();
     struct Case {
         const char* what;
         std::function<void()> wait;
@@ -120,29 +129,20 @@ TEST_F(ThreadEndTest, KillEndsAThreadWaitingInTheWindowManager) {
         ASSERT_TRUE(victim.Ended()) << c.what;
         ExpectDestroyedWithNotifications(victim.Window(), c.what);
     }
-    release.set_value();
+    blocking.release.set_value();
     ASSERT_TRUE(platform::sim::RunUntilIdle());
     EXPECT_TRUE(ExpectSequence(log, {}, "the killed sender's message was withdrawn"));
-    SetHandler(busy.Window(), nullptr);
     DosCloseEventSem(never);
 }
 
 TEST_F(ThreadEndTest, KilledSendersReplyIsDroppedWhileTheReceiverStillWorksOnIt) {
     WindowThread receiver;
-    std::promise<void> entered, release;
-    auto released = release.get_future().share();
-    SetHandler(receiver.Window(), [&](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
-        if (m != WM_USER) return WinDefWindowProc(h, m, mp1, mp2);
-        entered.set_value();
-        released.wait();
-        return MRFROMLONG(7);
-    });
+    BlockingWmUser blocking(receiver.Window());
     PlatformThread sender([&] { WinSendMsg(receiver.Window(), WM_USER, nullptr, nullptr); });
-    entered.get_future().wait();
+    blocking.entered.get_future().wait();
     ASSERT_EQ(DosKillThread(sender.Tid()), NO_ERROR);
     ASSERT_TRUE(sender.Ended());
-    release.set_value();
-    SetHandler(receiver.Window(), nullptr);
+    blocking.release.set_value();
     EXPECT_EQ(WinSendMsg(receiver.Window(), WM_USER + 2, nullptr, nullptr), nullptr)
         << "receiver still works";
 }
