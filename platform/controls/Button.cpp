@@ -134,8 +134,10 @@ void MouseMove(HWND hwnd, ButtonState& state, MPARAM mp1) {
         const POINTL pt = PointFromMp(mp1);
         SetHilite(hwnd, state, Contains(WindowRect(hwnd), pt.x, pt.y));
     }
+    // The owner chooses the pointer shown over the button; by default the arrow.
     HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
-    WinSendMsg(Owner(hwnd), WM_CONTROLPOINTER, MPFROMSHORT(Id(hwnd)), MPFROMLONG(arrow));
+    MRESULT chosen = WinSendMsg(Owner(hwnd), WM_CONTROLPOINTER, MPFROMSHORT(Id(hwnd)), MPFROMLONG(arrow));
+    WinSetPointer(HWND_DESKTOP, LONGFROMMR(chosen));
 }
 
 // Space clicks the button; every other key goes on to the owner (a dialog moves the focus with it).

@@ -4,6 +4,7 @@
 #include "controls/FrameControls.h"
 #include "controls/FrameLayout.h"
 #include "controls/FrameSwitchEntry.h"
+#include "controls/FrameTracking.h"
 #include "controls/StateTable.h"
 #include "platform/gpi.h"
 #include "platform/win.h"
@@ -95,6 +96,19 @@ MRESULT SetWindowParams(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     return result;
 }
 
+// A press on a sizing border starts sizing the frame by the sides under the pointer.
+MRESULT BorderPressed(HWND hwnd, MPARAM mp1) {
+    const LONG border = FrameBorderWidth(hwnd);
+    const RECTL rc = WindowRect(hwnd);
+    const ULONG edges = BorderEdgesAt(POINTL{SHORT(SHORT1FROMMP(mp1)), SHORT(SHORT2FROMMP(mp1))},
+                                      SIZEL{rc.xRight, rc.yTop}, border);
+    const bool sizable =
+        (FrameCreateFlags(hwnd) & FCF_SIZEBORDER) || (WinQueryWindowULong(hwnd, QWL_STYLE) & FS_SIZEBORDER);
+    WinSetActiveWindow(HWND_DESKTOP, hwnd);
+    if (sizable && edges != 0) StartTracking(hwnd, hwnd, edges);
+    return MRFROMLONG(TRUE);
+}
+
 // A frame that gets the focus hands it to its client.
 void FocusChanged(HWND hwnd, MPARAM mp2) {
     HWND client = WinWindowFromID(hwnd, FID_CLIENT);
@@ -148,6 +162,14 @@ MRESULT Dispatch(HWND hwnd, FrameState& state, ULONG msg, MPARAM mp1, MPARAM mp2
         case WM_ACTIVATE:
             Activated(hwnd);
             return nullptr;
+        case WM_BUTTON1DOWN:
+            return BorderPressed(hwnd, mp1);
+        case WM_MOUSEMOVE:
+            if (Track(hwnd)) return MRFROMLONG(TRUE);
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_BUTTON1UP:
+            if (EndTracking(hwnd)) return MRFROMLONG(TRUE);
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
         default:
             return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }

@@ -1,6 +1,7 @@
 #include "controls/TitleBar.h"
 
 #include "controls/ControlPainting.h"
+#include "controls/FrameTracking.h"
 #include "controls/StateTable.h"
 #include "platform/gpi.h"
 #include "platform/win.h"
@@ -44,7 +45,14 @@ MRESULT Dispatch(HWND hwnd, TitleBarState& state, ULONG msg, MPARAM mp1, MPARAM 
             return nullptr;
         case WM_BUTTON1DOWN:
             WinSetActiveWindow(HWND_DESKTOP, Frame(hwnd));
+            StartTracking(hwnd, Frame(hwnd), kTrackMove);
             return MRFROMLONG(TRUE);
+        case WM_MOUSEMOVE:
+            if (Track(hwnd)) return MRFROMLONG(TRUE);
+            break;
+        case WM_BUTTON1UP:
+            if (EndTracking(hwnd)) return MRFROMLONG(TRUE);
+            break;
         case WM_BUTTON1DBLCLK:
             ToggleMaximized(hwnd);
             return MRFROMLONG(TRUE);

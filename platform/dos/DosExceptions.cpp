@@ -4,6 +4,7 @@
 
 #include "dos/ExceptionChain.h"
 #include "dos/SignalBridge.h"
+#include "dos/ThreadObservers.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_exception.h"
 
@@ -14,12 +15,14 @@ APIRET DosSetExceptionHandler(PEXCEPTIONREGISTRATIONRECORD record) {
     platform::dos::SignalBridge::PrepareThread();
     record->prev_structure = ExceptionChain::Head();
     ExceptionChain::SetHead(record);
+    platform::dos::NoteRegistered(record);
     return NO_ERROR;
 }
 
 APIRET DosUnsetExceptionHandler(PEXCEPTIONREGISTRATIONRECORD record) {
     if (!record || !ExceptionChain::Contains(record)) return ERROR_INVALID_PARAMETER;
     ExceptionChain::SetHead(record->prev_structure);
+    platform::dos::NoteUnregistered(record);
     return NO_ERROR;
 }
 
@@ -42,6 +45,7 @@ APIRET DosUnwindException(PEXCEPTIONREGISTRATIONRECORD target, PVOID targetIP,
 }
 
 void DosResumeAtPoint(PRESUMERECORD record, int value) {
+    platform::dos::NoteResuming(&record->registration);
     ExceptionChain::ResetForResume(&record->registration);
     siglongjmp(record->resumePoint, value != 0 ? value : 1);
 }

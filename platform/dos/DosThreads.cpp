@@ -12,6 +12,7 @@
 #include "dos/CriticalSection.h"
 #include "dos/CurrentThread.h"
 #include "dos/SignalBridge.h"
+#include "dos/ThreadObservers.h"
 #include "dos/ThreadTable.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_thread.h"
@@ -48,6 +49,9 @@ void* ThreadMain(void* raw) {
         info->start(info->arg);
     } catch (const platform::dos::ThreadEnd&) {
     }
+    // What the thread leaves behind is cleaned up with every notification, which a kill must not cut short.
+    info->record->killRequested = false;
+    if (auto* observer = platform::dos::CurrentObserver()) observer->ThreadEnding();
     info.reset();
     // The end, as the waiters see it: the thread is gone before posts held back by its critical section
     // are made.

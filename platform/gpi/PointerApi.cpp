@@ -1,12 +1,34 @@
-// System pointers, pointer information, drawing and destroying pointers.
+// System pointers, the pointer shown, pointer information, drawing and destroying pointers.
+#include <atomic>
+
 #include "gpi/Pointers.h"
 #include "gpi/PresentationSpaces.h"
 #include "gpi/SystemPointers.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
+#include "platform/win.h"
+#include "platform/win_pointer.h"
 
 using namespace platform::gpi;
+
+namespace {
+
+HPOINTER Arrow() {
+    return SystemPointer(SPTR_ARROW);
+}
+
+// The pointer shown: the arrow until someone chooses another.
+std::atomic<HPOINTER> shown{NULLHANDLE};
+std::atomic<bool> chosen{false};
+
+// The window manager's default processing of pointer moves shows the arrow.
+const bool arrowForDefaultProcessing = [] {
+    platform::win::SetShowArrowPointer([] { WinSetPointer(HWND_DESKTOP, Arrow()); });
+    return true;
+}();
+
+}  // namespace
 
 HPOINTER WinQuerySysPointer(HWND, LONG iptr, BOOL fCopy) {
     HPOINTER shared = SystemPointer(iptr);
@@ -17,6 +39,17 @@ HPOINTER WinQuerySysPointer(HWND, LONG iptr, BOOL fCopy) {
     if (!fCopy) return shared;
     std::shared_ptr<PointerImage> pointer = FindPointer(shared);
     return pointer ? AddPointer(pointer->Copy()) : NULLHANDLE;
+}
+
+BOOL WinSetPointer(HWND, HPOINTER hptr) {
+    if (hptr != NULLHANDLE && !FindPointer(hptr)) return FALSE;
+    shown.store(hptr);
+    chosen.store(true);
+    return TRUE;
+}
+
+HPOINTER WinQueryPointer(HWND) {
+    return chosen.load() ? shown.load() : Arrow();
 }
 
 BOOL WinDestroyPointer(HPOINTER hptr) {

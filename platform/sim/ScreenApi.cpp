@@ -5,12 +5,12 @@
 
 namespace platform::sim {
 
-cairo_surface_t* ComposeScreen() {
-    return ScreenComposer::Compose().release();
+cairo_surface_t* ComposeScreen(bool withPointer) {
+    return ScreenComposer::Compose(withPointer).release();
 }
 
-bool WriteScreenPng(const char* path) {
-    return WriteSurfacePng(ScreenComposer::Compose().get(), path);
+bool WriteScreenPng(const char* path, bool withPointer) {
+    return WriteSurfacePng(ScreenComposer::Compose(withPointer).get(), path);
 }
 
 bool WriteWindowPng(HWND hwnd, const char* path) {

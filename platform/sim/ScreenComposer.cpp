@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
 
@@ -46,9 +47,22 @@ void PaintAt(cairo_t* cr, cairo_surface_t* source, LONG x, LONG y, LONG height) 
     cairo_fill(cr);
 }
 
+void DrawPointer(cairo_t* cr, LONG height) {
+    const HPOINTER hptr = WinQueryPointer(HWND_DESKTOP);
+    POINTERINFO info{};
+    cairo_surface_t* image = QueryPointerImage(hptr, false);
+    if (image == nullptr || !WinQueryPointerInfo(hptr, &info)) return;
+    POINTL at{0, 0};
+    WinQueryPointerPos(HWND_DESKTOP, &at);
+    const LONG top = height - (at.y - info.yHotspot) - cairo_image_surface_get_height(image);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, image, at.x - info.xHotspot, top);
+    cairo_paint(cr);
+}
+
 }  // namespace
 
-SurfaceHandle ScreenComposer::Compose() {
+SurfaceHandle ScreenComposer::Compose(bool withPointer) {
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     SurfaceHandle screen(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cx, cy));
@@ -57,10 +71,11 @@ SurfaceHandle ScreenComposer::Compose() {
     FillRgb(cr.get(), WinQuerySysColor(HWND_DESKTOP, SYSCLR_BACKGROUND, 0));
     for (HWND hwnd : TopLevelBottomUp()) {
         SWP swp;
-        if (!WinIsWindowVisible(hwnd) || !WinQueryWindowPos(hwnd, &swp)) continue;
+        if (!WinIsWindowVisible(hwnd) || !WinQueryWindowPos(hwnd, &swp) || (swp.fl & SWP_MINIMIZE)) continue;
         SurfaceHandle surface(QueryWindowSurface(hwnd));
         if (surface) PaintAt(cr.get(), surface.get(), swp.x, swp.y, cy);
     }
+    if (withPointer) DrawPointer(cr.get(), cy);
     cairo_surface_flush(screen.get());
     return screen;
 }

@@ -1,6 +1,6 @@
 // The screen as a person would see it: the desktop background in its system colour, then every visible
-// top-level window's surface at its place, from the bottom of the z-order to the top. Hidden windows are
-// not drawn; children are already in their top-level window's surface.
+// top-level window's surface at its place, from the bottom of the z-order to the top. Hidden and minimized
+// windows are not drawn; children are already in their top-level window's surface.
 #pragma once
 
 #include <cairo.h>
@@ -18,8 +18,9 @@ using SurfaceHandle = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 class ScreenComposer {
   public:
-    // A new image of the whole screen (SV_CXSCREEN x SV_CYSCREEN).
-    static SurfaceHandle Compose();
+    // A new image of the whole screen (SV_CXSCREEN x SV_CYSCREEN); with `withPointer`, the pointer shown
+    // (WinQueryPointer) lies on top, its hot spot at the pointer position.
+    static SurfaceHandle Compose(bool withPointer = false);
     // What one window shows: its own part of its top-level window's surface; null for no window.
     static SurfaceHandle WindowImage(HWND hwnd);
 };

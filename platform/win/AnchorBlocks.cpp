@@ -25,7 +25,7 @@ HAB WinInitialize(ULONG) {
 BOOL WinTerminate(HAB hab) {
     ThreadState& self = ThreadState::Current();
     if (hab == NULLHANDLE || hab != self.hab) return Fail<BOOL>(PMERR_INVALID_HAB, FALSE);
-    if (self.queue) EndQueue(self, true);
+    if (self.queue) EndQueue(self);
     self.hab = NULLHANDLE;
     return TRUE;
 }
@@ -50,7 +50,7 @@ HMQ WinCreateMsgQueue(HAB hab, LONG cmsg) {
 BOOL WinDestroyMsgQueue(HMQ hmq) {
     ThreadState& self = ThreadState::Current();
     if (!self.queue || self.queue->Handle() != hmq) return Fail<BOOL>(PMERR_INVALID_HMQ, FALSE);
-    EndQueue(self, true);
+    EndQueue(self);
     return TRUE;
 }
 

@@ -66,15 +66,18 @@ MRESULT Run(const SendRecord& record, Window* w, Delivery how) {
     return Deliver(w, record.msg, record.mp1, record.mp2, how);
 }
 
-void ProcessSent(ThreadState& self, const SendRecordPtr& record) {
+// Answers the record on top of the thread's frames. The frames own it while it is processed: a resume out
+// of the procedure abandons this function's frame, and the one who undoes the frames answers it.
+void ProcessTopSent(ThreadState& self) {
+    const SendRecord& record = *self.frames.back().answering;
     ++self.inSend;
-    self.frames.push_back({nullptr, record});
     MRESULT result = nullptr;
-    Window* w = WindowManager::Get().table.FindOwned(record->hwnd, &self);
-    if (record->call || (w != nullptr && !w->destroyed)) result = Run(*record, w, Delivery::SentAcross);
-    self.frames.pop_back();
+    Window* w = WindowManager::Get().table.FindOwned(record.hwnd, &self);
+    if (record.call || (w != nullptr && !w->destroyed)) result = Run(record, w, Delivery::SentAcross);
     --self.inSend;
-    Complete(record, result);
+    const SendRecordPtr answered = std::move(self.frames.back().answering);
+    self.frames.pop_back();
+    Complete(answered, result);
 }
 
 }  // namespace
@@ -113,9 +116,9 @@ MRESULT RunOnOwnerThread(HWND hwnd, std::function<MRESULT()> operation) {
 
 void ProcessSentMessages(ThreadState& self, std::unique_lock<std::mutex>& lock) {
     while (self.queue && self.queue->HasSent()) {
-        const SendRecordPtr record = self.queue->PopSent();
+        self.frames.push_back({nullptr, self.queue->PopSent()});
         lock.unlock();
-        ProcessSent(self, record);
+        ProcessTopSent(self);
         lock.lock();
     }
 }

@@ -1,6 +1,8 @@
 // Activation, focus, capture, the system-modal window, the pointer, the key-state table and the alarm.
 #include "win/Focus.h"
 
+#include <algorithm>
+
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -17,6 +19,18 @@ bool IsDesktop(HWND hwnd) {
     return hwnd == HWND_DESKTOP || hwnd == NULLHANDLE;
 }
 
+bool CanTakeActivation(const Window* w) {
+    const ULONG style = w->style.load(std::memory_order_relaxed);
+    return w->thread != nullptr && w->windowClass != nullptr && (w->windowClass->style & CS_FRAME) &&
+           (style & WS_VISIBLE) && !(style & (WS_MINIMIZED | WS_DISABLED));
+}
+
+void Raise(WindowManager& wm, Window* top) {
+    auto& list = wm.desktop->children;
+    std::erase(list, top);
+    list.insert(list.begin(), top);
+}
+
 }  // namespace
 
 namespace platform::win {
@@ -29,9 +43,10 @@ BOOL ChangeFocus(HWND hwnd) {
         if (hwnd != NULLHANDLE) {
             Window* w = wm.Resolve(hwnd);
             if (w == nullptr) return FALSE;
-            const Window* top = wm.TopLevelOf(w);
+            Window* top = wm.TopLevelOf(w);
             if (top == nullptr) return Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
             newActive = top->handle;
+            if (newActive != wm.active) Raise(wm, top);
         }
         oldFocus = wm.focus;
         oldActive = wm.active;
@@ -45,6 +60,22 @@ BOOL ChangeFocus(HWND hwnd) {
     if (activeChanges) SendIfAlive(newActive, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(oldActive));
     if (focusChanges) SendIfAlive(hwnd, WM_SETFOCUS, MPFROMHWND(oldFocus), MPFROMSHORT(TRUE));
     return TRUE;
+}
+
+void PassActivationOn(HWND leaving) {
+    auto& wm = WindowManager::Get();
+    HWND next = NULLHANDLE;
+    {
+        std::lock_guard lock(wm.lock);
+        if (wm.active != leaving) return;
+        for (const Window* w : wm.desktop->children) {
+            if (w->handle != leaving && CanTakeActivation(w)) {
+                next = w->handle;
+                break;
+            }
+        }
+    }
+    ChangeFocus(next);
 }
 
 }  // namespace platform::win

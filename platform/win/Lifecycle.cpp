@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/Delivery.h"
+#include "win/Focus.h"
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
@@ -66,6 +67,7 @@ void DestroyOwnedWindow(Window* w) {
     w->destroying = true;
     const HWND h = w->handle;
     auto& wm = WindowManager::Get();
+    PassActivationOn(h);
     if (wm.hooks.AnySystemWide(HK_DESTROYWINDOW)) CallDestroyWindowHooks(h);
     Deliver(w, WM_DESTROY, nullptr, nullptr, Delivery::SentInThread);
 
@@ -83,21 +85,19 @@ void DestroyOwnedWindow(Window* w) {
     Unlink(wm, w);
 }
 
-void EndQueue(ThreadState& thread, bool notify) {
+void EndQueue(ThreadState& thread) {
     auto& wm = WindowManager::Get();
     MessageQueue& q = *thread.queue;
-    if (notify) {
-        for (;;) {
-            HWND next = NULLHANDLE;
-            {
-                std::lock_guard lock(wm.lock);
-                if (!q.windows.empty()) next = q.windows.front()->handle;
-            }
-            if (next == NULLHANDLE) break;
-            Window* w = wm.table.FindOwned(next, &thread);
-            if (w == nullptr || w->destroying) break;
-            DestroyOwnedWindow(w);
+    for (;;) {
+        HWND next = NULLHANDLE;
+        {
+            std::lock_guard lock(wm.lock);
+            if (!q.windows.empty()) next = q.windows.front()->handle;
         }
+        if (next == NULLHANDLE) break;
+        Window* w = wm.table.FindOwned(next, &thread);
+        if (w == nullptr || w->destroying) break;
+        DestroyOwnedWindow(w);
     }
     std::vector<SendRecordPtr> waiting;
     {

@@ -12,8 +12,8 @@ struct Window;
 // it owns, then the handle. Safe from inside the window's own procedure.
 void DestroyOwnedWindow(Window* w);
 
-// Ends a thread's queue: destroys its windows (with their messages when `notify`, silently when the thread
-// is ending), releases the threads waiting on messages sent to it with 0 and drops its hooks.
-void EndQueue(ThreadState& thread, bool notify);
+// Ends a thread's queue: destroys its windows as WinDestroyWindow does, with every notification, releases
+// the threads waiting on messages sent to it with 0 and drops its hooks.
+void EndQueue(ThreadState& thread);
 
 }  // namespace platform::win

@@ -1,6 +1,7 @@
 // Position, size, z-order, visibility, minimize/maximize/restore and enabling of windows.
 //
-// WinSetWindowPos changes the state under the lock, then tells the window what changed, in this order:
+// WinSetWindowPos first lets a frame adjust a move or size (WM_ADJUSTWINDOWPOS), changes the state under the
+// lock, then tells the window what changed, in this order:
 // WM_SIZE, WM_MOVE (classes with CS_MOVENOTIFY), WM_SHOW, then activation (WM_ACTIVATE, WM_SETFOCUS).
 #include <algorithm>
 
@@ -20,6 +21,7 @@ struct Changes {
     bool moved = false;
     bool shown = false;
     bool hidden = false;
+    bool minimized = false;
     LONG oldCx = 0, oldCy = 0;
     bool moveNotify = false;
 };
@@ -50,7 +52,7 @@ void SetStyleBits(Window* w, ULONG set, ULONG clear) {
 }
 
 // Turns SWP_MINIMIZE, SWP_MAXIMIZE and SWP_RESTORE into style bits and, where they imply one, a new
-// rectangle.
+// rectangle. A minimized window shrinks to icon size and leaves the screen (no hit-testing, not drawn).
 void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
     const ULONG style = w->style.load();
     const bool minimized = style & WS_MINIMIZED, maximized = style & WS_MAXIMIZED;
@@ -58,6 +60,9 @@ void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
     if (fl & SWP_MINIMIZE) {
         if (!minimized && !maximized) saveRestore();
         SetStyleBits(w, WS_MINIMIZED, WS_MAXIMIZED);
+        const auto& values = WindowManager::Get().values;
+        cx = values.Get(SV_CXMINMAXICON), cy = values.Get(SV_CYMINMAXICON);
+        fl |= SWP_SIZE;
     } else if (fl & SWP_MAXIMIZE) {
         if (!minimized && !maximized) saveRestore();
         SetStyleBits(w, WS_MAXIMIZED, WS_MINIMIZED);
@@ -76,7 +81,9 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
     if ((fl & SWP_ZORDER) && !Reorder(wm, w, behind)) return false;
     const RECTL before{w->x, w->y, w->x + w->cx, w->y + w->cy};
     const bool wasShowing = wm.IsShowing(w);
+    const bool wasMinimized = w->style.load() & WS_MINIMIZED;
     ApplyMinMax(w, fl, x, y, cx, cy);
+    changes.minimized = !wasMinimized && (w->style.load() & WS_MINIMIZED);
     if ((fl & SWP_SIZE) && (cx != w->cx || cy != w->cy)) {
         changes.sized = true, changes.oldCx = w->cx, changes.oldCy = w->cy;
         w->cx = cx, w->cy = cy;
@@ -101,10 +108,27 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
     return true;
 }
 
+bool IsFrame(WindowManager& wm, HWND hwnd) {
+    std::lock_guard lock(wm.lock);
+    const Window* w = wm.table.Find(hwnd);
+    return w != nullptr && w->windowClass != nullptr && (w->windowClass->style & CS_FRAME);
+}
+
+// A frame is asked to adjust a move or size before it happens (WM_ADJUSTWINDOWPOS with the record it may
+// change), unless SWP_NOADJUST says otherwise.
+void LetFrameAdjust(WindowManager& wm, HWND hwnd, HWND& behind, LONG& x, LONG& y, LONG& cx, LONG& cy,
+                    ULONG& fl) {
+    if (!(fl & (SWP_MOVE | SWP_SIZE)) || (fl & SWP_NOADJUST) || !IsFrame(wm, hwnd)) return;
+    SWP swp{fl, cy, cx, y, x, behind, hwnd, 0, 0};
+    WinSendMsg(hwnd, WM_ADJUSTWINDOWPOS, &swp, nullptr);
+    fl = swp.fl, cy = swp.cy, cx = swp.cx, y = swp.y, x = swp.x, behind = swp.hwndInsertBehind;
+}
+
 }  // namespace
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
     auto& wm = WindowManager::Get();
+    LetFrameAdjust(wm, hwnd, hwndInsertBehind, x, y, cx, cy, fl);
     Changes changes;
     std::vector<MessageQueue*> toWake;
     {
@@ -128,6 +152,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     }
     if (changes.moveNotify) WinSendMsg(hwnd, WM_MOVE, nullptr, nullptr);
     if (changes.shown || changes.hidden) WinSendMsg(hwnd, WM_SHOW, MPFROMSHORT(changes.shown), nullptr);
+    if (changes.hidden || changes.minimized) PassActivationOn(hwnd);
     if (fl & SWP_ACTIVATE) WinSetActiveWindow(HWND_DESKTOP, hwnd);
     return TRUE;
 }

@@ -61,7 +61,7 @@ Window* WindowManager::TopLevelOf(Window* w) const {
 
 Window* WindowManager::HitTest(Window* w, POINTL pt, bool children) const {
     for (Window* child : w->children) {
-        if (!child->IsVisibleFlag() || !Contains(child, pt)) continue;
+        if (!child->IsVisibleFlag() || (child->style.load() & WS_MINIMIZED) || !Contains(child, pt)) continue;
         if (!children) return child;
         return HitTest(child, POINTL{pt.x - child->x, pt.y - child->y}, true);
     }

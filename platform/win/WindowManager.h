@@ -60,7 +60,7 @@ class WindowManager {
     bool IsShowing(const Window* w) const;
     // The desktop's child that holds w (w itself for a top-level window), or null.
     Window* TopLevelOf(Window* w) const;
-    // Deepest visible window under `pt` (in w's coordinates), w itself when no child holds it.
+    // Deepest visible, not minimized window under `pt` (in w's coordinates), w itself when no child holds it.
     Window* HitTest(Window* w, POINTL pt, bool children) const;
 
     // The pointer position in screen coordinates, readable without the lock.

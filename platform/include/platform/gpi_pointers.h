@@ -77,6 +77,10 @@ BOOL WinDestroyPointer(HPOINTER hptr);
 BOOL WinQueryPointerInfo(HPOINTER hptr, PPOINTERINFO pPointerInfo);
 BOOL GpiQueryBitmapInfoHeader(HBITMAP hbm, PBITMAPINFOHEADER2 pbmpData);
 
+// The pointer shown on the screen at the pointer position; NULLHANDLE shows none. FALSE for an invalid one.
+BOOL WinSetPointer(HWND hwndDesktop, HPOINTER hptr);
+HPOINTER WinQueryPointer(HWND hwndDesktop);
+
 // Draws the pointer's image (DP_MINI: the 16 x 16 one) with its lower-left corner at (x, y).
 BOOL WinDrawPointer(HPS hps, LONG x, LONG y, HPOINTER hptr, ULONG fs);
 

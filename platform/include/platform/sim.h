@@ -44,12 +44,12 @@ bool ClaimDispatched(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 ULONG AlarmCount(ULONG kind);
 
 // The screen composed in z-order: the desktop in its system colour (SYSCLR_BACKGROUND) and every visible
-// top-level window's surface on it, bottom to top. A new image that the caller releases with
-// cairo_surface_destroy.
-cairo_surface_t* ComposeScreen();
+// top-level window's surface on it, bottom to top, and with `withPointer` the pointer shown where the user
+// would see it. A new image that the caller releases with cairo_surface_destroy.
+cairo_surface_t* ComposeScreen(bool withPointer = false);
 // Writes the composed screen, or what one window shows (its part of its top-level window's surface), to a
 // PNG file; false when the window is none or the file cannot be written.
-bool WriteScreenPng(const char* path);
+bool WriteScreenPng(const char* path, bool withPointer = false);
 bool WriteWindowPng(HWND hwnd, const char* path);
 
 // A colour dropped on a window from the colour palette: `ppId` is PP_FOREGROUNDCOLOR or PP_BACKGROUNDCOLOR

@@ -34,6 +34,18 @@ TEST_F(ButtonTest, PushButtonClickPostsCommandWithPointerFlagAfterControlPointer
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
 }
 
+TEST_F(ButtonTest, TheOwnersReplyToControlPointerIsThePointerShown) {
+    Button(BS_PUSHBUTTON, 42);
+    const HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+    SetHandler(owner, [wait](HWND h, ULONG m, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        return m == WM_CONTROLPOINTER ? MRFROMLONG(wait) : WinDefWindowProc(h, m, mp1, mp2);
+    });
+    sim::MovePointer(120, 120);
+    Run();
+    EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
+    SetHandler(owner, nullptr);
+}
+
 TEST_F(ButtonTest, ReleaseOutsideTheButtonIsNoClickAndNoPointerFocusKeepsTheFocus) {
     HWND button = Button(BS_PUSHBUTTON | BS_NOPOINTERFOCUS, 7);
     sim::MovePointer(120, 120);

@@ -47,6 +47,49 @@ TEST_F(FrameTest, FrameControlsFollowTheCreationFlags) {
     WinDestroyWindow(frame);
 }
 
+// The frame keeps its width at most 320 when asked to adjust a move or size.
+MRESULT NarrowFrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+PFNWP frameProc = nullptr;
+MRESULT NarrowFrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_ADJUSTWINDOWPOS) {
+        auto* swp = static_cast<PSWP>(mp1);
+        if (swp->cx > 320) swp->cx = 320;
+    }
+    return frameProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(FrameTest, DraggingTheTitleBarMovesTheFrameAndDraggingTheBorderSizesIt) {
+    HWND frame = StdWindow(FCF_TITLEBAR | FCF_SIZEBORDER);
+    frameProc = WinSubclassWindow(frame, NarrowFrameProc);
+    Run();
+    const auto drag = [&](LONG x, LONG y, LONG dx, LONG dy) {
+        sim::MovePointer(x, y);
+        sim::PressButton(1);
+        Run();
+        sim::MovePointer(x + dx / 2, y + dy / 2);
+        sim::MovePointer(x + dx, y + dy);
+        Run();
+        sim::ReleaseButton(1);
+        Run();
+    };
+    const auto position = [frame] {
+        SWP swp{};
+        WinQueryWindowPos(frame, &swp);
+        return std::vector<LONG>{swp.x, swp.y, swp.cx, swp.cy};
+    };
+    const LONG titleY = 100 + 200 - WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER) - 2;
+    drag(200, titleY, 30, -20);
+    EXPECT_EQ(position(), (std::vector<LONG>{130, 80, 300, 200})) << "moved by the title bar";
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
+    drag(130 + 300 - 1, 150, -40, 0);
+    EXPECT_EQ(position(), (std::vector<LONG>{130, 80, 260, 200})) << "right border dragged inwards";
+    drag(130, 80, -10, -30);
+    EXPECT_EQ(position(), (std::vector<LONG>{120, 50, 270, 230})) << "lower-left corner dragged outwards";
+    drag(120 + 270 - 1, 150, 100, 0);
+    EXPECT_EQ(position(), (std::vector<LONG>{120, 50, 320, 230})) << "the frame's adjustment holds";
+    WinDestroyWindow(frame);
+}
+
 TEST_F(FrameTest, FlagsZeroGiveABareFrameThatKeepsItsIcon) {
     FRAMECDATA data{sizeof(FRAMECDATA), 0, 0, 1};
     HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Object", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,

@@ -58,12 +58,13 @@ TEST_F(SwitchToProgramTest, MinimizedFrameIsShownThenActivated) {
     Prepare(SWP_MINIMIZE | SWP_HIDE);
     ASSERT_EQ(WinSwitchToProgram(hsw), 0u);
     EXPECT_TRUE(ExpectSequence(log,
-                               {{WM_SHOW, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, target},
+                               {{WM_SIZE, kMp2 | kWindow, nullptr, MPFROM2SHORT(300, 200), target},
+                                {WM_SHOW, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, target},
                                 {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(FALSE), nullptr, other},
                                 {WM_SETFOCUS, kWindow | kOptional, nullptr, nullptr, other},
                                 {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, target},
                                 {WM_SETFOCUS, kWindow | kOptional, nullptr, nullptr, target}},
-                               "WinSwitchToProgram of a minimized, hidden frame"));
+                               "WinSwitchToProgram of a minimized, hidden frame: restored to its size"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Children on the composed screen: a parent that clips its children never paints over them, and a child that
 // is moved or shown is painted at its new place, whether or not the parent clips it.
 #include "SimScreenTest.h"
+#include "SurfacePixels.h"
 
 namespace simtest {
 namespace {
@@ -10,6 +11,15 @@ constexpr LONG kButtonColors[] = {0x0000FF, 0x00FF00, 0x00FFFF, 0xFF00FF, 0xFFFF
 constexpr int kButtons = 6;
 constexpr LONG kSlotWidth = 30, kButtonWidth = 20, kButtonHeight = 20;
 constexpr POINTL kStrip{100, 100};
+
+// The colour at (x, y) of the screen composed now (in memory, so that tests running side by side do not
+// share a picture file).
+LONG ScreenPixel(LONG x, LONG y) {
+    cairo_surface_t* screen = platform::sim::ComposeScreen();
+    const LONG rgb = testsupport::SurfacePixel(screen, x, y);
+    cairo_surface_destroy(screen);
+    return rgb;
+}
 
 // A strip (the parent) with a row of buttons, one per slot, in the manner of the bar.
 class ChildClipping : public SimScreenTest, public ::testing::WithParamInterface<ULONG> {
@@ -24,8 +34,8 @@ class ChildClipping : public SimScreenTest, public ::testing::WithParamInterface
     }
     static LONG SlotX(int slot) { return 10 + slot * kSlotWidth; }
     // The screen colour in the middle of a slot.
-    LONG SlotPixel(int slot) const {
-        return Pixel(kStrip.x + SlotX(slot) + kButtonWidth / 2, kStrip.y + 10 + kButtonHeight / 2);
+    static LONG SlotPixel(int slot) {
+        return ScreenPixel(kStrip.x + SlotX(slot) + kButtonWidth / 2, kStrip.y + 10 + kButtonHeight / 2);
     }
 
     HWND strip = NULLHANDLE;
@@ -42,7 +52,6 @@ TEST_P(ChildClipping, ScrollingTheButtonsWithOneMultiplePositionLeavesEveryVisib
     }
     ASSERT_TRUE(WinSetMultWindowPos(hab, swp, kButtons));
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    ASSERT_TRUE(CaptureScreen());
     for (int slot = 0; slot < kButtons; ++slot) {
         const LONG expected = slot + 2 < kButtons ? kButtonColors[slot + 2] : kParentColor;
         EXPECT_EQ(SlotPixel(slot), expected) << "slot " << slot;
@@ -53,7 +62,6 @@ TEST_P(ChildClipping, AChildMovedIntoAHiddenSiblingsSlotShowsItsOwnColour) {
     WinShowWindow(buttons[0], FALSE);
     WinSetWindowPos(buttons[3], NULLHANDLE, SlotX(0), 10, 0, 0, SWP_MOVE);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    ASSERT_TRUE(CaptureScreen());
     EXPECT_EQ(SlotPixel(0), kButtonColors[3]);
     EXPECT_EQ(SlotPixel(3), kParentColor);
 }
@@ -67,9 +75,8 @@ TEST_F(SimScreenTest, AParentThatClipsItsChildrenNeverPaintsOverThem) {
     ASSERT_TRUE(platform::sim::RunUntilIdle());
     WinInvalidateRect(parent, nullptr, FALSE);
     ASSERT_TRUE(platform::sim::RunUntilIdle());
-    ASSERT_TRUE(CaptureScreen());
-    EXPECT_EQ(Pixel(160, 160), kButtonColors[0]) << "the child keeps its image";
-    EXPECT_EQ(Pixel(140, 140), kParentColor);
+    EXPECT_EQ(ScreenPixel(160, 160), kButtonColors[0]) << "the child keeps its image";
+    EXPECT_EQ(ScreenPixel(140, 140), kParentColor);
 }
 
 }  // namespace

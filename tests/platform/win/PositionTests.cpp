@@ -134,7 +134,7 @@ TEST_F(PositionTest, ActivationAndFocusMessages) {
                         {WM_ACTIVATE, kMp1 | kWindow, MPFROMSHORT(TRUE), nullptr, other},
                         {WM_SETFOCUS, kMp1 | kMp2 | kWindow, MPFROMHWND(w), MPFROMSHORT(TRUE), child}},
                        "SWP_SHOW | SWP_ACTIVATE of w, then focus to another window's child"));
-    EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), w) << "activation brought w to the top";
+    EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), other) << "each activation raises: w, then other";
 }
 
 TEST_F(PositionTest, VisibilityNeedsTheAncestorsAndWindowFromPointFindsShownWindows) {
@@ -189,6 +189,75 @@ TEST_F(PositionTest, DisabledUpdatesHideWithoutShowMessage) {
     ASSERT_TRUE(WinEnableWindow(w, FALSE));
     EXPECT_FALSE(WinIsWindowEnabled(w));
     EXPECT_TRUE(ExpectSequence(log, {{WM_ENABLE, kMp1, MPFROMSHORT(FALSE)}}, "disable"));
+}
+
+// Three visible frames, created bottom to top: low, mid, high; high is active.
+class ActivationTest : public WinTest {
+  protected:
+    static constexpr char kFrameClass[] = "RecorderFrame";
+    void SetUp() override {
+        WinTest::SetUp();
+        CLASSINFO info{};
+        ASSERT_TRUE(WinQueryClassInfo(hab, kRecorderClass, &info));
+        ASSERT_TRUE(WinRegisterClass(hab, kFrameClass, info.pfnWindowProc, CS_FRAME, info.cbWindowData));
+        for (HWND* frame : {&low, &mid, &high}) {
+            *frame = WinCreateWindow(HWND_DESKTOP, kFrameClass, "", WS_VISIBLE, 100, 100, 200, 100,
+                                     NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+        }
+        ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, high));
+        log.Ignore({WM_PAINT, WM_SETFOCUS});
+        log.Take();
+    }
+    HWND TopOfZOrder() { return WinQueryWindow(HWND_DESKTOP, QW_TOP); }
+    HWND low = NULLHANDLE, mid = NULLHANDLE, high = NULLHANDLE;
+};
+
+TEST_F(ActivationTest, HidingOrDestroyingTheActiveFrameHandsActivationToTheNextVisibleOne) {
+    WinShowWindow(high, FALSE);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), mid);
+    EXPECT_TRUE(ExpectSequence(log,
+                               {{WM_SHOW, kWindow | kMp1, MPFROMSHORT(FALSE), nullptr, high},
+                                {WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(FALSE), nullptr, high},
+                                {WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(TRUE), nullptr, mid}},
+                               "hide of the active frame"));
+    WinDestroyWindow(mid);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), low);
+    EXPECT_TRUE(ExpectSequence(log,
+                               {{WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(FALSE), nullptr, mid},
+                                {WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(TRUE), nullptr, low},
+                                {WM_DESTROY, kWindow, nullptr, nullptr, mid}},
+                               "destroy of the active frame"));
+    WinDestroyWindow(low);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), NULLHANDLE) << "only the hidden frame is left";
+}
+
+TEST_F(ActivationTest, ActivationRaises) {
+    ASSERT_TRUE(WinSetActiveWindow(HWND_DESKTOP, low));
+    EXPECT_EQ(TopOfZOrder(), low);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), low);
+}
+
+TEST_F(ActivationTest, MinimizedFrameLeavesHitTestingAndActivationAndRestoresItsRectangle) {
+    POINTL inside{150, 150};
+    WinSetWindowPos(high, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+    SWP swp;
+    WinQueryWindowPos(high, &swp);
+    EXPECT_EQ(swp.cx, WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXICON));
+    EXPECT_EQ(swp.cy, WinQuerySysValue(HWND_DESKTOP, SV_CYMINMAXICON));
+    EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &inside, FALSE), mid);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), mid);
+    EXPECT_TRUE(ExpectSequence(log,
+                               {{WM_SIZE, kWindow | kMp2, nullptr, MPFROM2SHORT(48, 48), high},
+                                {WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(FALSE), nullptr, high},
+                                {WM_ACTIVATE, kWindow | kMp1, MPFROMSHORT(TRUE), nullptr, mid}},
+                               "minimize of the active frame"));
+    WinSetWindowPos(high, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE | SWP_ZORDER);
+    WinQueryWindowPos(high, &swp);
+    EXPECT_EQ(swp.fl & SWP_MINIMIZE, 0u);
+    EXPECT_EQ(swp.x, 100);
+    EXPECT_EQ(swp.cx, 200);
+    EXPECT_EQ(swp.cy, 100);
+    EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &inside, FALSE), high);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// What the platform's other services learn from the control program about its threads. Not part of the
+// system's API: the window manager uses it to destroy the windows of a thread that ends and to undo the
+// bookkeeping of the window procedures that a resume to a saved point skips.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::dos {
+
+class ThreadObserver {
+  public:
+    // On a thread started by DosCreateThread that ends (returning, DosExit or DosKillThread), before its
+    // waiters see the end. The thread can no longer be killed while this runs.
+    virtual void ThreadEnding() = 0;
+    // On a thread registering an exception handler: how deep the observer's own bookkeeping is now.
+    virtual std::uintptr_t Mark() = 0;
+    // On a thread about to resume at the point saved with a handler registered at `mark`: undo what lies
+    // deeper, in the frames the resume abandons.
+    virtual void ResumingTo(std::uintptr_t mark) = 0;
+
+  protected:
+    ~ThreadObserver() = default;
+};
+
+// One observer for the process (set once, when the window manager's library loads).
+void SetThreadObserver(ThreadObserver* observer);
+
+}  // namespace platform::dos
