@@ -16,7 +16,7 @@ void BM_FlyoversCreateAndDelete(benchmark::State& state) {
     TextSettingsLoad();
     std::vector<std::string> titles;
     for (int i = 0; i < state.range(0); ++i)
-        titles.push_back("Program " + std::to_string(i) + " - document.txt");
+        titles.push_back(std::string("Program ").append(std::to_string(i)).append(" - document.txt"));
     std::vector<FlyoverWindow*> flyovers(titles.size());
     for (auto _ : state) {
         for (size_t i = 0; i < titles.size(); ++i)
