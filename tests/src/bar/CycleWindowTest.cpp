@@ -30,6 +30,10 @@ constexpr ULONG kReverse = 1;
 constexpr int kBlank = -1;
 constexpr char kResourceModule[] = "dravlenresourcemodule";
 
+std::string TaskTitle(ULONG i) {
+    return std::string("Task ").append(std::to_string(i));
+}
+
 class CycleWindowTest : public BarTest {
   protected:
     void SetUp() override {
@@ -67,7 +71,7 @@ class CycleWindowTest : public BarTest {
     }
     // `count` programs; task i (in Z-order) is tasks[i], titled "Task i".
     void AddTasks(ULONG count) {
-        for (ULONG i = count; i-- > 0;) tasks.insert(tasks.begin(), AddTask("Task " + std::to_string(i)));
+        for (ULONG i = count; i-- > 0;) tasks.insert(tasks.begin(), AddTask(TaskTitle(i)));
     }
     // A window that is no task (it has no switch entry) takes the activation.
     void ActivateOutsider() {
@@ -168,7 +172,7 @@ TEST_F(CycleWindowTest, SlotTablesWrapAroundAndLeaveSlotsBlankForSmallCounts) {
         for (ULONG press : c.presses) Step(press);
         EXPECT_TRUE(cycle->IsActive());
         EXPECT_EQ(cycle->Current(), c.selected);
-        EXPECT_EQ(Title(), "Task " + std::to_string(c.selected));
+        EXPECT_EQ(Title(), TaskTitle(c.selected));
         EXPECT_EQ(Slots(), c.slots);
         End();
         for (HWND hwnd : tasks) WinDestroyWindow(hwnd);

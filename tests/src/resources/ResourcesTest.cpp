@@ -81,7 +81,7 @@ void ExpectMenu(HWND hwndMenu, const std::vector<MenuItem>& expected) {
     ASSERT_EQ(count, static_cast<LONG>(expected.size()));
     for (LONG position = 0; position < count; ++position) {
         const MenuItem& item = expected[size_t(position)];
-        SCOPED_TRACE("position " + std::to_string(position) + " " + item.text);
+        SCOPED_TRACE(std::string("position ").append(std::to_string(position)).append(" ").append(item.text));
         const ULONG id =
             SHORT1FROMMR(WinSendMsg(hwndMenu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(position), nullptr));
         EXPECT_EQ(id, item.id);
