@@ -193,7 +193,7 @@ TEST_F(TaskActionsTest, IndexPastTheCountIsRefusedAsAVanishedTask) {
         EXPECT_FALSE(list->MinimizeTask(i));
         list->CloseTask(i);
         platform::sim::RunUntilIdle();
-        EXPECT_TRUE(TakeSysCommands().empty());
+        EXPECT_TRUE(ExpectSequence(log, {}, "CloseTask past the count"));
     }
     EXPECT_EQ(Style(frame) & (WS_VISIBLE | WS_MINIMIZED), WS_VISIBLE) << "the real task is left alone";
 }
