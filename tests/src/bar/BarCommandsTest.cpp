@@ -102,9 +102,9 @@ TEST_F(BarCommands, CloseAllClosesEveryTask) {
     AddPrograms(3);
     MakeBar();
     PostToBar(BM_SHOW_HIDE, 1);
-    taskstest::TakeSysCommands();
+    TakeSysCommands();
     PostToBar(WM_COMMAND, IDM_CLOSE_ALL, CMDSRC_MENU);
-    std::vector<taskstest::SysCommand> closed = taskstest::TakeSysCommands();
+    std::vector<SysCommand> closed = TakeSysCommands();
     EXPECT_EQ(closed.size(), 3u);
     for (const auto& c : closed) EXPECT_EQ(c.mp1, SC_CLOSE);
 }

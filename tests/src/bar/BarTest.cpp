@@ -144,6 +144,17 @@ void BarTest::Record(HWND hwnd) {
     recordedProcs[hwnd] = WinSubclassWindow(hwnd, RecordingProc);
 }
 
+std::vector<SysCommand> BarTest::TakeSysCommands() {
+    std::vector<SysCommand> commands;
+    for (const testsupport::LoggedMessage& m : log.Take()) {
+        if (m.msg == WM_SYSCOMMAND)
+            commands.push_back({m.hwnd, LONGFROMMP(m.mp1), LONGFROMMP(m.mp2)});
+        else
+            log.Add(m.hwnd, m.msg, m.mp1, m.mp2, m.origin);
+    }
+    return commands;
+}
+
 std::vector<testsupport::LoggedMessage> BarTest::TakeLog() {
     std::vector<testsupport::LoggedMessage> taken = log.Take();
     std::erase_if(taken, [](const testsupport::LoggedMessage& m) {

@@ -16,6 +16,13 @@
 
 namespace bartest {
 
+struct SysCommand {
+    HWND hwnd;
+    ULONG mp1;
+    ULONG mp2;
+    bool operator==(const SysCommand&) const = default;
+};
+
 class BarTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -42,6 +49,9 @@ class BarTest : public ::testing::Test {
     void Record(HWND hwnd);
     // The messages of interest (WM_USER and above, menus, commands and closes) logged since the last call.
     std::vector<testsupport::LoggedMessage> TakeLog();
+    // The WM_SYSCOMMAND messages the task frames received since the last call, as (frame, mp1, mp2); the
+    // other logged messages stay for TakeLog.
+    std::vector<SysCommand> TakeSysCommands();
 
     HAB hab = NULLHANDLE;
     HMQ hmq = NULLHANDLE;

@@ -251,11 +251,11 @@ TEST_F(TaskButtonTest, ChordClosesOnlyWhenBothButtonsAreReleasedInside) {
     ShowBar();
     for (const ChordCase& c : cases) {
         SCOPED_TRACE(c.what);
-        taskstest::TakeSysCommands();
+        TakeSysCommands();
         Chord(c.button2Inside, c.button1Inside);
-        std::vector<taskstest::SysCommand> expected;
+        std::vector<SysCommand> expected;
         if (c.closes) expected.push_back({Frame(0), SC_CLOSE, kMenuSource});
-        EXPECT_EQ(taskstest::TakeSysCommands(), expected);
+        EXPECT_EQ(TakeSysCommands(), expected);
         EXPECT_FALSE(Hilited(0));
         EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
         EXPECT_TRUE(ExpectSequence(BarLog(), {}, "no click, no menu: the queued mouse messages are dropped"));
@@ -361,11 +361,11 @@ TEST_F(TaskButtonTest, MenuCommands) {
 TEST_F(TaskButtonTest, CloseFromTheMenuClosesTheTask) {
     AddPrograms(2);
     ShowBar();
-    taskstest::TakeSysCommands();
+    TakeSysCommands();
     WinSendMsg(Button(1), WM_COMMAND, MPFROMLONG(IDM_CLOSE), MPFROMLONG(kMenuSource));
     Settle();
-    const std::vector<taskstest::SysCommand> expected = {{Frame(1), SC_CLOSE, kMenuSource}};
-    EXPECT_EQ(taskstest::TakeSysCommands(), expected);
+    const std::vector<SysCommand> expected = {{Frame(1), SC_CLOSE, kMenuSource}};
+    EXPECT_EQ(TakeSysCommands(), expected);
     EXPECT_TRUE(ExpectSequence(BarLog(), {}, "nothing for the bar"));
 }
 
@@ -410,7 +410,7 @@ TEST_F(TaskButtonTest, AButtonWhoseTaskHasGone) {
         Settle();
         ASSERT_NE(Button(0), NULLHANDLE);
         log.Clear();
-        taskstest::TakeSysCommands();
+        TakeSysCommands();
         const ULONG alarms = Alarms();
         MoveTo(Centre(0));
         switch (c.action) {
@@ -433,7 +433,7 @@ TEST_F(TaskButtonTest, AButtonWhoseTaskHasGone) {
                 break;
         }
         EXPECT_EQ(Alarms(), alarms + c.alarms);
-        EXPECT_TRUE(taskstest::TakeSysCommands().empty());
+        EXPECT_TRUE(TakeSysCommands().empty());
         EXPECT_TRUE(ExpectSequence(BarLog(), c.barGets, c.what));
         EXPECT_TRUE(bar->IsShown());
         ClearPrograms();
