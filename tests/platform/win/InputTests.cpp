@@ -180,9 +180,9 @@ TEST_F(InputTest, DisabledWindowsAndWindowsOutsideASystemModalOneGetNoMouseInput
             EXPECT_EQ(sim::AlarmCount(WA_WARNING), beeps + 1) << c.what;
         } else {
             EXPECT_TRUE(ExpectSequence(received,
-                                       {{WM_MOUSEMOVE, kWindow, nullptr, nullptr, c.receiver},
-                                        {WM_BUTTON1DOWN, kWindow, nullptr, nullptr, c.receiver},
-                                        {WM_BUTTON1UP, kWindow, nullptr, nullptr, c.receiver}},
+                                       {{WM_MOUSEMOVE, kPosted | kWindow, nullptr, nullptr, c.receiver},
+                                        {WM_BUTTON1DOWN, kPosted | kWindow, nullptr, nullptr, c.receiver},
+                                        {WM_BUTTON1UP, kPosted | kWindow, nullptr, nullptr, c.receiver}},
                                        c.what));
             EXPECT_EQ(sim::AlarmCount(WA_WARNING), beeps) << c.what;
         }
@@ -201,13 +201,14 @@ TEST_F(InputTest, PointerMovesAreCoalescedPerWindowAndButtonsKeepTheirPlace) {
     sim::Click(1);
     sim::MovePointer(121, 122);
     sim::MovePointer(122, 123);
-    EXPECT_TRUE(ExpectSequence(Run(),
-                               {{WM_MOUSEMOVE, kWindow | kMp1, MPFROM2SHORT(20, 21), nullptr, back},
-                                {WM_MOUSEMOVE, kWindow, nullptr, nullptr, child},
-                                {WM_BUTTON1DOWN, kMp1, MPFROM2SHORT(20, 21)},
-                                {WM_BUTTON1UP},
-                                {WM_MOUSEMOVE, kWindow | kMp1, MPFROM2SHORT(22, 23), nullptr, back}},
-                               "a flood of moves, a click, two moves"));
+    EXPECT_TRUE(
+        ExpectSequence(Run(),
+                       {{WM_MOUSEMOVE, kPosted | kWindow | kMp1, MPFROM2SHORT(20, 21), nullptr, back},
+                        {WM_MOUSEMOVE, kPosted | kWindow, nullptr, nullptr, child},
+                        {WM_BUTTON1DOWN, kPosted | kMp1, MPFROM2SHORT(20, 21)},
+                        {WM_BUTTON1UP, kPosted},
+                        {WM_MOUSEMOVE, kPosted | kWindow | kMp1, MPFROM2SHORT(22, 23), nullptr, back}},
+                       "a flood of moves, a click, two moves"));
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ TEST_F(BarCommands, ShutdownAndHelpGoToTheAgent) {
     PostToBar(BM_SHOW_HIDE, 1);
     PostToBar(WM_COMMAND, IDM_HELP, CMDSRC_MENU);
     PostToBar(WM_COMMAND, IDM_SHUTDOWN, CMDSRC_MENU);
-    EXPECT_TRUE(ExpectSequence(TakeLog(),
-                               {{BM_HELP, kMp1 | kMp2 | kWindow, MPFROMLONG(IDH_DRAVLEN), nullptr, hwndAgent},
-                                {WM_CLOSE, kWindow, nullptr, nullptr, hwndAgent}},
-                               "help, then shutdown"));
+    EXPECT_TRUE(ExpectSequence(
+        TakeLog(),
+        {{BM_HELP, kPosted | kMp1 | kMp2 | kWindow, MPFROMLONG(IDH_DRAVLEN), nullptr, hwndAgent},
+         {WM_CLOSE, kPosted | kWindow, nullptr, nullptr, hwndAgent}},
+        "help and shutdown are posted to the agent"));
 }
 
 TEST_F(BarCommands, AShutdownThatCannotBePostedIsReported) {
