@@ -139,8 +139,9 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
     {
         std::lock_guard lock(wm.lock);
         Window* parent = wm.Resolve(hwndParent);
-        if (parent == nullptr || (hwndOwner != NULLHANDLE && wm.Resolve(hwndOwner) == nullptr))
-            return NULLHANDLE;
+        Window* owner = hwndOwner != NULLHANDLE ? wm.Resolve(hwndOwner) : nullptr;
+        if (parent == nullptr || (hwndOwner != NULLHANDLE && owner == nullptr)) return NULLHANDLE;
+        if (owner != nullptr) owner->hasOwned = true;
         const auto cls = wm.classes.find(pszClass);
         if (cls == wm.classes.end()) return Fail<HWND>(PMERR_INVALID_CLASS, NULLHANDLE);
         auto created = std::make_unique<Window>();

@@ -56,6 +56,9 @@ bool LookUpPresParam(const WindowManager& wm, const Window* w, ULONG id1, ULONG 
 
 std::vector<HWND> WindowsInheriting(const WindowManager& wm, const Window* source, ULONG id) {
     std::vector<HWND> out;
+    // Only a window whose parent or owner chain passes through the source can inherit from it: a source
+    // without children that never owned a window (a flyover, a button) has no inheritors to look for.
+    if (source->children.empty() && !source->hasOwned) return out;
     CollectInheriting(wm, wm.desktop, source, id, out);
     CollectInheriting(wm, wm.object, source, id, out);
     return out;

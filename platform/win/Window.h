@@ -33,6 +33,7 @@ struct Window {
 
     Window* parent = nullptr;
     HWND owner = NULLHANDLE;
+    bool hasOwned = false;          // some window has been given it as owner (never cleared)
     std::vector<Window*> children;  // topmost first
 
     LONG x = 0, y = 0, cx = 0, cy = 0;

@@ -56,7 +56,9 @@ BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
     std::lock_guard lock(wm.lock);
     Window* w = wm.Resolve(hwnd);
     if (w == nullptr || w->thread == nullptr) return w ? Fail<BOOL>(PMERR_INVALID_HWND, FALSE) : FALSE;
-    if (hwndNewOwner != NULLHANDLE && wm.Resolve(hwndNewOwner) == nullptr) return FALSE;
+    Window* owner = hwndNewOwner != NULLHANDLE ? wm.Resolve(hwndNewOwner) : nullptr;
+    if (hwndNewOwner != NULLHANDLE && owner == nullptr) return FALSE;
+    if (owner != nullptr) owner->hasOwned = true;
     w->owner = hwndNewOwner;
     return TRUE;
 }
