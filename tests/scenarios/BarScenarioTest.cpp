@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr ULONG kPrograms = 4;
+constexpr int kIdleRounds = 50;
 const char* const kTitles[kPrograms] = {"Editor - notes.txt", "Command window", "Mail", "Calculator"};
 constexpr char kClientClass[] = "ScenarioClient";
 
@@ -45,8 +47,10 @@ class BarThread {
     BarThread(HMODULE hmodResources, HWND hwndAgent) : thread_([=, this] { Run(hmodResources, hwndAgent); }) {
         bar_ = ready_.get_future().get();
     }
+    // The test's thread keeps answering what the bar thread sends to its frames until the bar thread ends.
     ~BarThread() {
         WinPostMsg(bar_->Window(), WM_QUIT, nullptr, nullptr);
+        while (!ended_) platform::sim::RunUntilIdle();
         thread_.join();
     }
     BarWindow& Bar() const { return *bar_; }
@@ -62,9 +66,11 @@ class BarThread {
         delete bar;
         WinDestroyMsgQueue(hmq);
         WinTerminate(hab);
+        ended_ = true;
     }
 
     std::promise<BarWindow*> ready_;
+    std::atomic<bool> ended_{false};
     BarWindow* bar_ = nullptr;
     std::thread thread_;
 };
@@ -105,9 +111,22 @@ class BarScenario : public ::testing::Test {
         platform::sim::UseVirtualClock(false);
     }
 
-    void MoveTo(LONG x, LONG y) {
+    // Lets every queue run until `settled` holds. An idle check can come while one thread has just handed
+    // work to another, so it is repeated, a bounded number of times.
+    template <typename Condition>
+    static bool Settle(Condition settled) {
+        for (int round = 0; round < kIdleRounds; ++round) {
+            if (platform::sim::RunUntilIdle() && settled()) return true;
+        }
+        return false;
+    }
+    template <typename Condition>
+    static bool MoveTo(LONG x, LONG y, Condition settled) {
         platform::sim::MovePointer(x, y);
-        ASSERT_TRUE(platform::sim::RunUntilIdle());
+        return Settle(settled);
+    }
+    static bool MoveTo(LONG x, LONG y) {
+        return MoveTo(x, y, [] { return true; });
     }
 
     static bool IsTop(HWND hwnd) { return WinQueryWindow(HWND_DESKTOP, QW_TOP) == hwnd; }
@@ -126,12 +145,12 @@ TEST_F(BarScenario, EdgeButtonClickAndAway) {
     const BarWindow& bar = thread.Bar();
     const HWND hwndBar = bar.Window();
     const HWND indicator = bar.Indicator()->Window();
-    MoveTo(300, 400);
+    ASSERT_TRUE(MoveTo(300, 400));
     EXPECT_FALSE(WinIsWindowVisible(hwndBar));
     EXPECT_TRUE(WinIsWindowVisible(indicator));
 
-    MoveTo(300, 0);
-    ASSERT_TRUE(WinIsWindowVisible(hwndBar)) << "the pointer at the bottom edge shows the bar";
+    ASSERT_TRUE(MoveTo(300, 0, [&] { return WinIsWindowVisible(hwndBar); }))
+        << "the pointer at the bottom edge shows the bar";
     EXPECT_TRUE(IsTop(hwndBar));
     EXPECT_FALSE(WinIsWindowVisible(indicator));
     HWND buttons[kPrograms]{};
@@ -143,22 +162,22 @@ TEST_F(BarScenario, EdgeButtonClickAndAway) {
 
     SWP button{};
     WinQueryWindowPos(buttons[1], &button);
-    MoveTo(button.x + button.cx / 2, button.cy / 2);
     const HWND flyover = WinWindowFromID(HWND_DESKTOP, 1 | kFlyoverIdBit);
-    ASSERT_TRUE(WinIsWindowVisible(flyover)) << "the button's flyover";
+    ASSERT_TRUE(MoveTo(button.x + button.cx / 2, button.cy / 2, [&] { return WinIsWindowVisible(flyover); }))
+        << "the button's flyover";
     EXPECT_TRUE(IsTop(flyover));
     EXPECT_TRUE(platform::sim::WriteScreenPng(DRAVLEN_SCENARIO_OUTPUT "/bar-shown.png"));
 
     const HWND task = bar.Tasks()->Entry(1).hwnd;
     EXPECT_NE(WinQueryActiveWindow(HWND_DESKTOP), task);
     platform::sim::Click(1);
-    ASSERT_TRUE(platform::sim::RunUntilIdle());
-    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), task) << "the click switched to the program";
+    EXPECT_TRUE(Settle([&] { return WinQueryActiveWindow(HWND_DESKTOP) == task; }))
+        << "the click switched to the program";
     EXPECT_TRUE(WinIsWindowVisible(hwndBar));
     EXPECT_EQ(WinQueryWindow(flyover, QW_NEXT), hwndBar) << "the bar stays on top, its flyover above it";
 
-    MoveTo(300, 400);
-    EXPECT_FALSE(WinIsWindowVisible(hwndBar)) << "away from the bar it hides";
+    EXPECT_TRUE(MoveTo(300, 400, [&] { return !WinIsWindowVisible(hwndBar); }))
+        << "away from the bar it hides";
     for (HWND hwnd : buttons) EXPECT_FALSE(WinIsWindow(hab, hwnd));
     EXPECT_FALSE(WinIsWindow(hab, flyover));
     EXPECT_TRUE(WinIsWindowVisible(indicator));
