@@ -17,6 +17,7 @@ using testsupport::Expected;
 using testsupport::ExpectSequence;
 using testsupport::kMp1;
 using testsupport::kMp2;
+using testsupport::kPosted;
 using testsupport::kWindow;
 
 struct MenuCase {
