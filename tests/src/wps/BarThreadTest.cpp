@@ -1,10 +1,14 @@
 // The bar thread's life: a clean stop through WM_CLOSE, the failures it survives with one report each, a
 // report that arrives while the agent already waits, and a thread that never ends.
+#include <atomic>
+#include <functional>
 #include <thread>
 
 #include "DravlenFixture.h"
 #include "foundation/FailureReports.h"
 #include "platform/clock.h"
+#include "platform/dos_errors.h"
+#include "platform/dos_thread.h"
 #include "platform/sim.h"
 #include "wps/ProcessWords.h"
 
@@ -97,11 +101,23 @@ TEST_F(BarThreadTest, AReportArrivingWhileTheAgentWaitsIsShownOnce) {
     EXPECT_FALSE(IsShownOpen());
 }
 
-// The agent's wait and the hung bar's wait both run on the virtual clock; once both are waiting the
-// clock moves past the agent's 10000 ms.
-void AdvancePastTheWaitOnceBothWait() {
-    while (platform::Clock::WaitsInProgress() < 2) std::this_thread::yield();
-    platform::sim::AdvanceClock(10000);
+// The agent's wait and the hung bar's wait both run on the virtual clock, beside other threads' waits for
+// messages; while at least two wait, the clock moves on by the agent's 10000 ms until the close returned.
+void AdvancePastTheWaitUntil(const std::atomic<bool>& closed) {
+    while (!closed) {
+        if (platform::Clock::WaitsInProgress() >= 2) platform::sim::AdvanceClock(10000);
+        std::this_thread::yield();
+    }
+}
+
+// A killed thread ends at its next wait and cleans up after itself; the test answers what it sends meanwhile.
+bool KilledThreadEnds(TID tid) {
+    for (int round = 0; round < 1000; ++round) {
+        TID waited = tid;
+        if (DosWaitThread(&waited, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED) return true;
+        platform::sim::RunUntilIdle();
+    }
+    return false;
 }
 
 TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
@@ -109,10 +125,13 @@ TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
     const HWND frame = OpenAndWaitForBar();
     ASSERT_NE(frame, NULLHANDLE);
     PostFault(StandInFault::Hang);
-    std::thread clock(AdvancePastTheWaitOnceBothWait);
+    std::atomic<bool> closed{false};
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed));
     WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
+    closed = true;
     clock.join();
     platform::sim::UseVirtualClock(false);
+    EXPECT_TRUE(KilledThreadEnds(StandInBars().thread)) << "the killed bar thread ends at its wait";
 
     EXPECT_FALSE(WinIsWindow(hab, frame));
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{

@@ -78,6 +78,7 @@ class StandInBar : public WindowObject {
         RegisterClass(kStandInClass, 0, 0);
         CreateWindow(HWND_DESKTOP, kStandInClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0);
         StandInBars().window = hwnd;
+        StandInBars().thread = DosQueryThreadId();
         StandInBars().lastBuilt = this;
         ++StandInBars().built;
         Post(WM_STANDIN_LOOP, nullptr, nullptr);

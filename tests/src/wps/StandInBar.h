@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "foundation/WindowObject.h"
+#include "platform/dos_thread.h"
 #include "platform/win_messages.h"
 
 // Sent or posted to the stand-in bar: mp1 is the StandInFault.
@@ -25,6 +26,7 @@ struct StandInBarCounters {
     std::atomic<int> built{0};
     std::atomic<int> deleted{0};
     std::atomic<HWND> window{0};
+    std::atomic<TID> thread{0};              // the bar thread that built the last one
     std::atomic<bool> inMessageLoop{false};  // set by the first message the bar window handles
     // What a failure leaves behind on purpose (a killed bar is never deleted, a damaged block never freed):
     // kept here, so that it is still reachable and not taken for a leak.
