@@ -108,13 +108,7 @@ HSWITCH BarTest::AddProgram(const char* title) {
     shape.text = title;
     const HWND hwnd = taskstest::CreateFrame(shape);
     windows.push_back(hwnd);
-    SWCNTRL entry{};
-    entry.hwnd = hwnd;
-    entry.uchVisibility = SWL_VISIBLE;
-    entry.fbJump = SWL_JUMPABLE;
-    entry.bProgType = PROG_PM;
-    std::strncpy(entry.szSwtitle, title, sizeof entry.szSwtitle - 1);
-    return WinAddSwitchEntry(&entry);
+    return taskstest::AddSwitchEntry(hwnd, title);
 }
 
 void BarTest::AddPrograms(ULONG count) {

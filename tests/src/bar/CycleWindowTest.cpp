@@ -60,13 +60,7 @@ class CycleWindowTest : public BarTest {
         shape.icon = icons.back();
         const HWND hwnd = taskstest::CreateFrame(shape);
         windows.push_back(hwnd);
-        SWCNTRL entry{};
-        entry.hwnd = hwnd;
-        entry.uchVisibility = SWL_VISIBLE;
-        entry.fbJump = SWL_JUMPABLE;
-        entry.bProgType = PROG_PM;
-        title.copy(entry.szSwtitle, sizeof entry.szSwtitle - 1);
-        WinAddSwitchEntry(&entry);
+        taskstest::AddSwitchEntry(hwnd, title.c_str());
         return hwnd;
     }
     // `count` programs; task i (in Z-order) is tasks[i], titled "Task i".

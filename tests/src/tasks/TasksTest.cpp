@@ -43,14 +43,7 @@ HWND TasksTest::Frame(const FrameShape& shape) {
 
 HSWITCH TasksTest::AddEntry(HWND hwnd, const char* title, ULONG visibility, ULONG jump, ULONG progType,
                             HPOINTER icon) {
-    SWCNTRL entry{};
-    entry.hwnd = hwnd;
-    entry.hwndIcon = icon;
-    entry.uchVisibility = visibility;
-    entry.fbJump = jump;
-    entry.bProgType = progType;
-    std::strncpy(entry.szSwtitle, title, sizeof entry.szSwtitle - 1);
-    return WinAddSwitchEntry(&entry);
+    return AddSwitchEntry(hwnd, title, visibility, jump, progType, icon);
 }
 
 HSWITCH TasksTest::AddProgram(const char* title, ULONG progType) {

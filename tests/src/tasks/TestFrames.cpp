@@ -1,6 +1,7 @@
 #include "TestFrames.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -82,6 +83,18 @@ HWND CreateFrame(const FrameShape& shape) {
         CreateControl(frame, shape.clientClass, FID_CLIENT, shape);
     }
     return frame;
+}
+
+HSWITCH AddSwitchEntry(HWND hwnd, const char* title, ULONG visibility, ULONG jump, ULONG progType,
+                       HPOINTER icon) {
+    SWCNTRL entry{};
+    entry.hwnd = hwnd;
+    entry.hwndIcon = icon;
+    entry.uchVisibility = visibility;
+    entry.fbJump = jump;
+    entry.bProgType = progType;
+    std::strncpy(entry.szSwtitle, title, sizeof entry.szSwtitle - 1);
+    return WinAddSwitchEntry(&entry);
 }
 
 void ForgetFrames() {

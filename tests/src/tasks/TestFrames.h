@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/shl.h"
 #include "platform/win.h"
 #include "platform/win_menus.h"
 #include "tasks/TaskIcon.h"
@@ -31,6 +32,9 @@ void RegisterTestFrameClasses(HAB hab);
 // A top-level window, placed on top of the others. Frames log the WM_SYSCOMMAND messages they receive to
 // the recorder's log (testsupport::RecorderLog).
 HWND CreateFrame(const FrameShape& shape);
+// Adds a switch entry for the window with the given title and flags.
+HSWITCH AddSwitchEntry(HWND hwnd, const char* title, ULONG visibility = SWL_VISIBLE,
+                       ULONG jump = SWL_JUMPABLE, ULONG progType = PROG_PM, HPOINTER icon = NULLHANDLE);
 // Forgets every frame's shape (the windows are destroyed by the caller).
 void ForgetFrames();
 
