@@ -1,13 +1,15 @@
-// Pieces that DRAVLEN's dialog templates share: the id of controls no code looks up, the dialog font, and a
+// Pieces that several dialog templates share: the id of controls no code looks up, the dialog font, and a
 // text control. Included by the templates only.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/gpi.h"
 #include "platform/resources.h"
 #include "platform/win.h"
 #include "platform/win_controls.h"
+#include "platform/win_presparams.h"
 
 namespace dravlenresources {
 
