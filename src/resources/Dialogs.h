@@ -10,11 +10,8 @@
 namespace dravlenresources {
 
 inline constexpr DIALOGRESOURCE kDialogs[] = {
-    {IDD_CYCLE, kCycleDialog},
-    {IDD_IGNORE_PAGE, kIgnorePageDialog},
-    {IDD_TEXT_PAGE, kTextPageDialog},
-    {IDD_COLOR, kColorDialog},
-    {IDD_INDICATOR_PAGE, kIndicatorPageDialog},
+    {IDD_CYCLE, kCycleDialog}, {IDD_IGNORE_PAGE, kIgnorePageDialog},       {IDD_TEXT_PAGE, kTextPageDialog},
+    {IDD_COLOR, kColorDialog}, {IDD_INDICATOR_PAGE, kIndicatorPageDialog},
 };
 
 }  // namespace dravlenresources

@@ -9,7 +9,8 @@
 namespace dravlenresources {
 
 // Two rows of eight colours.
-inline constexpr VSCDATA kIndicatorColorGrid = {.cbSize = sizeof(VSCDATA), .usRowCount = 2, .usColumnCount = 8};
+inline constexpr VSCDATA kIndicatorColorGrid = {
+    .cbSize = sizeof(VSCDATA), .usRowCount = 2, .usColumnCount = 8};
 
 inline constexpr DLGITEMTEMPLATE kIndicatorPageControls[] = {
     kPageGroupBox,
@@ -44,6 +45,7 @@ inline constexpr DLGITEMTEMPLATE kIndicatorPageControls[] = {
     kPageHelp,
 };
 
-inline constexpr DLGITEMTEMPLATE kIndicatorPageDialog = PageDialog(IDD_INDICATOR_PAGE, kIndicatorPageControls);
+inline constexpr DLGITEMTEMPLATE kIndicatorPageDialog =
+    PageDialog(IDD_INDICATOR_PAGE, kIndicatorPageControls);
 
 }  // namespace dravlenresources

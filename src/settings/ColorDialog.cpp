@@ -61,7 +61,8 @@ void MarkRedScale(HWND hwndRed, LONG armHeight) {
         WinSendMsg(hwndRed, SLM_SETSCALETEXT, MPFROMSHORT(USHORT(i * kScaleStep)),
                    MPFROMP(const_cast<char*>(kScaleTexts[i])));
     }
-    WinSendMsg(hwndRed, SLM_SETSCALETEXT, MPFROMSHORT(USHORT(kLastIncrement)), MPFROMP(const_cast<char*>("255")));
+    WinSendMsg(hwndRed, SLM_SETSCALETEXT, MPFROMSHORT(USHORT(kLastIncrement)),
+               MPFROMP(const_cast<char*>("255")));
 }
 
 MRESULT OnInitDlg(HWND hwnd, ColorRequest* request) {
@@ -78,7 +79,7 @@ MRESULT OnInitDlg(HWND hwnd, ColorRequest* request) {
                    MPFROMSHORT(request->*p.part));
     }
     WinSetWindowText(hwnd, request->idAttribute == PP_FOREGROUNDCOLOR ? "Text color selection"
-                                                                        : "Background color selection");
+                                                                      : "Background color selection");
     return MRFROMLONG(FALSE);
 }
 
@@ -87,9 +88,8 @@ void OnArmMoved(HWND hwnd, ULONG idSlider) {
     const ColorPart* p = PartOf(idSlider);
     ColorRequest* request = RequestOf(hwnd);
     if (p == nullptr || request == nullptr) return;
-    const MRESULT position =
-        WinSendMsg(WinWindowFromID(hwnd, idSlider), SLM_QUERYSLIDERINFO,
-                   MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE), nullptr);
+    const MRESULT position = WinSendMsg(WinWindowFromID(hwnd, idSlider), SLM_QUERYSLIDERINFO,
+                                        MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_INCREMENTVALUE), nullptr);
     request->*p->part = SHORT1FROMMR(position);
     LONG rgb = Rgb(*request);
     WinSetPresParam(request->hwndSample, request->idAttribute, sizeof rgb, &rgb);
@@ -112,7 +112,8 @@ MRESULT OnDrawItem(MPARAM mp1, MPARAM mp2) {
 
 void Cancel(HWND hwnd) {
     if (ColorRequest* request = RequestOf(hwnd)) {
-        WinSetPresParam(request->hwndSample, request->idAttribute, sizeof request->clrSaved, &request->clrSaved);
+        WinSetPresParam(request->hwndSample, request->idAttribute, sizeof request->clrSaved,
+                        &request->clrSaved);
     }
     WinDismissDlg(hwnd, 0);
 }

@@ -9,7 +9,7 @@
 struct ColorRequest {
     USHORT cb;
     HWND hwndSample;
-    LONG clrSaved;     // the sample's colour before the dialog, 0x00RRGGBB
+    LONG clrSaved;      // the sample's colour before the dialog, 0x00RRGGBB
     ULONG idAttribute;  // PP_FOREGROUNDCOLOR or PP_BACKGROUNDCOLOR
     USHORT red;
     USHORT green;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gpi_colors.h"
 #include "platform/win_presparams.h"
 
 namespace {
@@ -52,7 +53,8 @@ USHORT FontStyleBits(PCSZ font) {
 }
 
 bool QueryOwnFontString(HWND hwnd, char (&buffer)[kFontStringSize]) {
-    const ULONG got = WinQueryPresParam(hwnd, PP_FONTNAMESIZE, 0, nullptr, kFontStringSize, buffer, QPF_NOINHERIT);
+    const ULONG got =
+        WinQueryPresParam(hwnd, PP_FONTNAMESIZE, 0, nullptr, kFontStringSize, buffer, QPF_NOINHERIT);
     if (got > 0 && std::memchr(buffer, '\0', got) != nullptr) return true;
     buffer[0] = '\0';
     return false;
