@@ -1,6 +1,7 @@
 #include "PageTest.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "RecordingWindow.h"
 #include "platform/win_controls.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr ULONG kSettingsId = 300;
 constexpr ULONG kDriverId = 2;
 constexpr ULONG kDriveStep = WM_USER + 50;
+constexpr int kDriverTries = 100;
 
 }  // namespace
 
@@ -43,10 +45,19 @@ void PageTest::ApplyPage(NotebookPage& page) {
     WinSendMsg(page.Window(), WM_APPLY_PAGE, nullptr, nullptr);
 }
 
-void PageTest::DuringModalLoop(std::function<void()> step) {
-    testsupport::SetHandler(hwndDriver, [step](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+// The driver looks for the dialog each time its message comes, and posts itself again until the dialog
+// shows (a bounded number of times, so a dialog that never opens fails the test instead of hanging it).
+void PageTest::DuringDialog(ULONG idDialog, std::function<void(HWND)> step) {
+    auto triesLeft = std::make_shared<int>(kDriverTries);
+    testsupport::SetHandler(hwndDriver, [=](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (msg != kDriveStep) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-        step();
+        if (const HWND dialog = TopLevelWithId(idDialog)) {
+            step(dialog);
+        } else if (--*triesLeft > 0) {
+            WinPostMsg(hwnd, kDriveStep, nullptr, nullptr);
+        } else {
+            ADD_FAILURE() << "dialog " << idDialog << " never showed";
+        }
         return MRESULT(nullptr);
     });
     WinPostMsg(hwndDriver, kDriveStep, nullptr, nullptr);

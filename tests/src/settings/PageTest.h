@@ -10,6 +10,7 @@
 
 #include "BarTest.h"
 #include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
 #include "settings/NotebookPage.h"
 
 namespace pagestest {
@@ -29,8 +30,9 @@ class PageTest : public bartest::BarTest {
     // What the settings dialog sends a page on Ok.
     void ApplyPage(NotebookPage& page);
 
-    // Runs `step` inside the next modal loop the test thread enters, then lets the loop go on.
-    void DuringModalLoop(std::function<void()> step);
+    // Runs `step` once the dialog with id `idDialog` shows, from inside its modal loop; the test then starts
+    // the dialog as the user would.
+    void DuringDialog(ULONG idDialog, std::function<void(HWND)> step);
     // The visible top-level window with dialog id `id`, or none.
     static HWND TopLevelWithId(ULONG id);
 
