@@ -64,8 +64,9 @@ void FillFontDialog(FONTDLG& dialog, PCSZ font, HPS hpsScreen, const FONTMETRICS
     dialog = FONTDLG{};
     dialog.cbSize = sizeof(FONTDLG);
     dialog.hpsScreen = hpsScreen;
-    std::memset(family, 0, kFamilyBufferSize);
-    std::strncpy(family, metrics.szFamilyname, kFamilyBufferSize - 1);
+    static_assert(kFamilyBufferSize == FACESIZE);
+    std::memcpy(family, metrics.szFamilyname, kFamilyBufferSize - 1);
+    family[kFamilyBufferSize - 1] = '\0';
     dialog.pszFamilyname = family;
     dialog.usFamilyBufLen = kFamilyBufferSize;
     dialog.fxPointSize = MAKEFIXED(SHORT(FontPointSize(font)), 0);

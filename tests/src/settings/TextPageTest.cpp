@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PageTest.h"
+#include "SurfacePixels.h"
 #include "platform/gpi_fonts.h"
 #include "platform/sim.h"
 #include "platform/sim_fontdlg.h"
@@ -120,6 +121,9 @@ TEST_F(TextPageTest, ApplyStoresExactlyWhatWasDroppedOnTheSample) {
     ASSERT_TRUE(platform::sim::DropColor(page.Sample(), PP_BACKGROUNDCOLOR, 0x202020));
     ASSERT_TRUE(platform::sim::DropFont(page.Sample(), "14.Courier.Bold"));
     Settle();
+    POINTL inside{2, 2};
+    WinMapWindowPoints(page.Sample(), hwndSettings, &inside, 1);
+    EXPECT_EQ(testsupport::WindowPixel(hwndSettings, inside.x, inside.y), 0x202020) << "the sample repainted";
     EXPECT_EQ(textSettings.clrText, 0x112233) << "nothing changes before Apply";
 
     ApplyPage(page);
