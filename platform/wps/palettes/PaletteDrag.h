@@ -27,11 +27,12 @@ class PaletteDrag {
     // drops the item on the window under the pointer (DropTarget). False when no press was being tracked.
     bool Release(POINTL at, bool ctrl);
 
-    bool Dragging() const { return dragging_; }
+    // Ends the tracking without a drop: the capture goes, the arrow pointer comes back.
+    void End();
 
   private:
+    bool Dragging() const { return dragging_; }
     void StartDragging();
-    void End();
 
     const Palette& palette_;
     HWND window_ = NULLHANDLE;

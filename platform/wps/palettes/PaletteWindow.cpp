@@ -88,6 +88,7 @@ MRESULT PaletteWindow::Handle(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             Close();
             return 0;
         case WM_DESTROY:
+            drag_.End();
             frame_ = NULLHANDLE;
             client_ = NULLHANDLE;
             selection_.reset();
