@@ -207,6 +207,7 @@ TEST_F(PaletteTest, DragCapturesThePointerAndShowsTheItem) {
     ASSERT_NE(dragging, arrow);
     EXPECT_EQ(testsupport::SurfacePixel(platform::QueryPointerImage(dragging, false), kBadgeX, kBadgeY),
               kBlue);
+    EXPECT_TRUE(platform::sim::WriteScreenPng(testsupport::PicturePath("palette-drag.png").c_str(), true));
     EXPECT_TRUE(ExpectSequence(log, {}, "the drag passes over the window before the release"));
 
     platform::sim::ReleaseButton(1);
