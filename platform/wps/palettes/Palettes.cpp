@@ -1,6 +1,5 @@
 #include "wps/palettes/Palettes.h"
 
-#include <array>
 #include <memory>
 
 #include "platform/win.h"
@@ -31,7 +30,7 @@ POINTL TopRight(PaletteKind kind) {
 
 HWND OpenPalette(PaletteKind kind) {
     if (const HWND desktop = ObjectDesktopWindow())
-        return HWNDFROMMP(MPARAM(WinSendMsg(desktop, WM_OPENPALETTE, MPFROMLONG(ULONG(kind)), MPVOID)));
+        return HWND(LONGFROMMR(WinSendMsg(desktop, WM_OPENPALETTE, MPFROMLONG(ULONG(kind)), MPVOID)));
     return OpenPaletteHere(kind);
 }
 
