@@ -57,6 +57,4 @@ inline constexpr DLGITEMTEMPLATE kCycleDialog = {
     .children = kCycleControls,
 };
 
-inline constexpr DIALOGRESOURCE kDialogs[] = {{IDD_CYCLE, kCycleDialog}};
-
 }  // namespace dravlenresources

@@ -1,0 +1,221 @@
+// The notebook as a whole: the pages' buttons act on it, Ok and closing apply every page in order, Cancel
+// applies nothing, a second open beeps, help shows the page on top, and the bar lays itself out afterwards.
+#include <cstring>
+
+#include "NotebookTest.h"
+#include "SequenceCheck.h"
+#include "bar/BarMessages.h"
+#include "platform/gpi.h"
+#include "platform/gpi_fonts.h"
+#include "platform/sim.h"
+#include "platform/win_controls.h"
+#include "platform/win_frame.h"
+#include "platform/win_notebook.h"
+#include "platform/win_spinbutton.h"
+#include "platform/win_system.h"
+
+namespace settingstest {
+namespace {
+
+using testsupport::ExpectSequence;
+using testsupport::kMp1;
+using testsupport::kMp2;
+using testsupport::kPosted;
+using testsupport::kWindow;
+
+class SettingsNotebook : public NotebookTest {
+  protected:
+    // The edits every apply test makes: the left edge, a delay of 200, Ctrl alone, no read-message windows.
+    void Edit(HWND dialog) {
+        Click(dialog, IDD_LOCATION_PAGE, IDC_LOCATION_LEFT);
+        WinSendMsg(WinWindowFromID(Page(dialog, IDD_LOCATION_PAGE), IDC_DELAY), SPBM_SETCURRENTVALUE,
+                   MPFROMLONG(200), nullptr);
+        Click(dialog, IDD_KEYS_PAGE, IDC_HOTKEYS_ALT);
+        Click(dialog, IDD_GCP_PAGE, IDC_GCP_MESSAGES);
+    }
+};
+
+// What has reached the bar and DRAVHOOK after each page applied, in the order of application: each page's
+// changes land with its own turn and none before. The location starts at the bottom edge (2), hot keys at
+// Ctrl+Alt (0x30).
+const std::vector<AppliedState> kAppliedInOrder = {
+    {IDD_LOCATION_PAGE, 3, 3, 200, 0x30, 1},
+    {IDD_KEYS_PAGE, 3, 3, 200, 0x10, 1},
+    {IDD_GCP_PAGE, 3, 3, 200, 0x10, 0},
+};
+
+struct EndCase {
+    const char* name;
+    ULONG page;  // whose Ok is pressed; 0: the dialog is closed from its title bar
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConfirmNotebook : public SettingsNotebook, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ConfirmNotebook, AppliesEveryPageInOrderAndLaysTheBarOut) {
+    const ULONG hookLocationBefore = hook.location;
+    ASSERT_EQ(hookLocationBefore, 2u);
+    WithNotebook([&](HWND dialog) {
+        EXPECT_TRUE(bar->fNotebookOpen);
+        RecordApplies(dialog);
+        Edit(dialog);
+        EXPECT_EQ(hook.location, hookLocationBefore) << "nothing is applied before Ok";
+        if (GetParam().page != 0) {
+            TurnTo(dialog, GetParam().page);
+            Click(dialog, GetParam().page, DID_OK);
+        } else {
+            WinPostMsg(dialog, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+            Settle();
+        }
+    });
+    EXPECT_EQ(applied, kAppliedInOrder);
+    EXPECT_FALSE(bar->fNotebookOpen);
+    // Laid out again for the left edge: the strip stands upright now, and the buttons were made anew.
+    EXPECT_GT(bar->Strip().cyBar, bar->Strip().cxBar);
+    EXPECT_EQ(bar->FlyoverIndex(), kNoFlyover);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ConfirmNotebook,
+                         ::testing::Values(EndCase{"Ok on the Location page", IDD_LOCATION_PAGE},
+                                           EndCase{"Ok on the Keys page", IDD_KEYS_PAGE},
+                                           EndCase{"Ok on the GCP page", IDD_GCP_PAGE},
+                                           EndCase{"Ok on the About page", IDD_ABOUT_PAGE},
+                                           EndCase{"closed from the title bar", 0}));
+
+TEST_F(SettingsNotebook, CancelOnAnyPageAppliesNothing) {
+    for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE}) {
+        SCOPED_TRACE(page);
+        const BarSettings before = bar->settings;
+        const LONG cxBefore = bar->Strip().cxBar;
+        WithNotebook([&](HWND dialog) {
+            RecordApplies(dialog);
+            Edit(dialog);
+            Click(dialog, page, DID_CANCEL);
+        });
+        EXPECT_TRUE(applied.empty());
+        EXPECT_EQ(std::memcmp(&bar->settings, &before, sizeof before), 0);
+        EXPECT_EQ(hook.location, 2u);
+        EXPECT_EQ(hook.delay, 0u);
+        EXPECT_EQ(hook.hotKeyFlags, 0x30u);
+        EXPECT_EQ(bar->Strip().cxBar, cxBefore);
+        EXPECT_FALSE(bar->fNotebookOpen);
+    }
+}
+
+TEST_F(SettingsNotebook, ASecondOpenBeepsAndOpensNothing) {
+    WithNotebook([&](HWND dialog) {
+        const ULONG alarms = platform::sim::AlarmCount(WA_WARNING);
+        const HWND top = WinQueryWindow(HWND_DESKTOP, QW_TOP);
+        ChooseSettings();
+        Settle();
+        EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), alarms + 1);
+        EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), top) << "no second dialog";
+        Click(dialog, IDD_LOCATION_PAGE, DID_CANCEL);
+    });
+}
+
+TEST_F(SettingsNotebook, HelpShowsThePanelOfThePageOnTop) {
+    for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE}) {
+        SCOPED_TRACE(page);
+        log.Clear();
+        WithNotebook([&](HWND dialog) {
+            TurnTo(dialog, page);
+            Click(dialog, page, IDC_PAGE_HELP);
+            std::vector<testsupport::LoggedMessage> agentGot = TakeLog();
+            std::erase_if(agentGot, [&](const testsupport::LoggedMessage& m) { return m.hwnd != hwndAgent; });
+            EXPECT_TRUE(ExpectSequence(
+                agentGot, {{BM_HELP, kPosted | kMp1 | kMp2 | kWindow, MPFROMLONG(page), nullptr, hwndAgent}},
+                "the agent shows the page's panel"));
+            EXPECT_TRUE(WinIsWindowVisible(dialog)) << "help leaves the notebook open";
+            Click(dialog, page, DID_CANCEL);
+        });
+    }
+}
+
+TEST_F(SettingsNotebook, TabsInOrderWithoutStatusTextOnACentredDialog) {
+    WithNotebook([&](HWND dialog) {
+        const HWND book = WinWindowFromID(dialog, IDC_NOTEBOOK);
+        std::vector<std::string> tabs;
+        for (ULONG id : PageIds(dialog)) {
+            char text[32] = "";
+            BOOKTEXT query{text, sizeof text};
+            WinSendMsg(book, BKM_QUERYTABTEXT, MPFROMLONG(id), MPFROMP(&query));
+            tabs.emplace_back(text);
+            char status[32] = "x";
+            BOOKTEXT statusQuery{status, sizeof status};
+            WinSendMsg(book, BKM_QUERYSTATUSLINETEXT, MPFROMLONG(id), MPFROMP(&statusQuery));
+            EXPECT_STREQ(status, "");
+        }
+        EXPECT_EQ(tabs, (std::vector<std::string>{"~Location", "~Keys", "~GCP", "~About"}));
+        SWP swp{};
+        WinQueryWindowPos(dialog, &swp);
+        const LONG cxScreen = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+        const LONG cyScreen = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+        EXPECT_EQ(swp.x, (cxScreen - swp.cx) / 2);
+        EXPECT_EQ(swp.y, (cyScreen - swp.cy) / 2);
+        EXPECT_EQ(WinQueryWindow(dialog, QW_OWNER), NULLHANDLE);
+        Click(dialog, IDD_ABOUT_PAGE, DID_CANCEL);
+    });
+}
+
+// Tabs fit "Indicator" with an average character to spare on each side, one and a half lines high; page
+// buttons are one and a half scroll arrows.
+TEST_F(SettingsNotebook, TabsAndPageButtonsAreSizedFromTheFontAndTheSystemValues) {
+    WithNotebook([&](HWND dialog) {
+        const HWND book = WinWindowFromID(dialog, IDC_NOTEBOOK);
+        const HPS hps = WinGetPS(book);
+        FONTMETRICS metrics{};
+        GpiQueryFontMetrics(hps, sizeof metrics, &metrics);
+        POINTL box[TXTBOX_COUNT]{};
+        GpiQueryTextBox(hps, 9, "Indicator", TXTBOX_COUNT, box);
+        WinReleasePS(hps);
+        const ULONG tab =
+            LONGFROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_MAJORTAB)));
+        EXPECT_EQ(LONG(tab & 0xFFFF), 2 * metrics.lAveCharWidth + box[TXTBOX_CONCAT].x);
+        EXPECT_EQ(LONG(tab >> 16), metrics.lMaxBaselineExt * 3 / 2);
+        const ULONG button =
+            LONGFROMMR(WinSendMsg(book, BKM_QUERYDIMENSIONS, nullptr, MPFROMSHORT(BKA_PAGEBUTTON)));
+        const LONG arrow = WinQuerySysValue(HWND_DESKTOP, SV_CXHSCROLLARROW);
+        const LONG scroll = WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
+        EXPECT_EQ(LONG(button & 0xFFFF), arrow + arrow / 2);
+        EXPECT_EQ(LONG(button >> 16), scroll + scroll / 2);
+        Click(dialog, IDD_ABOUT_PAGE, DID_CANCEL);
+    });
+}
+
+TEST_F(SettingsNotebook, OkWhileTheBarIsHiddenLaysItOutButMakesNoButtons) {
+    AddPrograms(2);
+    PostToBar(BM_SHOW_HIDE, 0);
+    PostToBar(BM_SHOW_HIDE, 1);
+    ASSERT_NE(bar->TaskButton(0), NULLHANDLE);
+    WithNotebook([&](HWND dialog) {
+        Click(dialog, IDD_LOCATION_PAGE, IDC_LOCATION_LEFT);
+        PostToBar(BM_SHOW_HIDE, 0);
+        EXPECT_FALSE(bar->IsShown()) << "the bar keeps working while the notebook is open";
+        Click(dialog, IDD_LOCATION_PAGE, DID_OK);
+    });
+    EXPECT_GT(bar->Strip().cyBar, bar->Strip().cxBar);
+    EXPECT_EQ(bar->TaskButton(0), NULLHANDLE);
+    PostToBar(BM_SHOW_HIDE, 1);
+    EXPECT_NE(bar->TaskButton(0), NULLHANDLE);
+}
+
+TEST_F(SettingsNotebook, TheDialogAndItsPagesAreGoneAfterwards) {
+    HWND pages[4]{};
+    HWND dialogSeen = NULLHANDLE;
+    WithNotebook([&](HWND dialog) {
+        dialogSeen = dialog;
+        ULONG i = 0;
+        for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE})
+            pages[i++] = Page(dialog, page);
+        Click(dialog, IDD_GCP_PAGE, DID_OK);
+    });
+    EXPECT_FALSE(WinIsWindow(hab, dialogSeen));
+    for (HWND page : pages) EXPECT_FALSE(WinIsWindow(hab, page));
+}
+
+}  // namespace
+}  // namespace settingstest
