@@ -1,7 +1,7 @@
 // The bar's hot paths with 20, 100 and 500 programs: the pointer at the bottom edge until the bar is shown
 // with its buttons and flyovers (through DRAVHOOK's input hook, and the bar's own show request alone), a
-// rebuild of the buttons, and one scroll step. And the settings notebook opened with all its pages until it
-// has painted.
+// rebuild of the buttons, one scroll step, the hot-key cycle's first press and further steps, and the
+// settings notebook opened with all its pages until it has painted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 
 #include "bar/BarMessages.h"
 #include "bar/BarWindow.h"
+#include "bar/CycleWindow.h"
 #include "platform/dos_module.h"
 #include "platform/prf.h"
 #include "platform/shl.h"
@@ -145,6 +146,38 @@ void BM_ScrollStep(benchmark::State& state) {
     if (desktop.Bar().TaskCount() <= desktop.Bar().Strip().cSlots) state.SkipWithError("nothing to scroll");
 }
 BENCHMARK(BM_ScrollStep)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The first press of a hot-key cycle: the snapshot of the tasks in Z-order, the start found, the cycle
+// window filled, shown on top and painted.
+void BM_CycleFirstPress(benchmark::State& state) {
+    Desktop desktop(static_cast<int>(state.range(0)));
+    const HWND hwndBar = desktop.Bar().Window();
+    const HWND cycle = desktop.Bar().Cycle()->Window();
+    for (auto _ : state) {
+        WinSendMsg(hwndBar, BM_HOTKEY_STEP, MPFROMLONG(0), nullptr);
+        WinUpdateWindow(cycle);
+        state.PauseTiming();
+        WinSendMsg(hwndBar, BM_HOTKEY_END, nullptr, nullptr);
+        platform::sim::RunUntilIdle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CycleFirstPress)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A further press of the same cycle: the selection moves and the five slots and the title are repainted.
+void BM_CycleStep(benchmark::State& state) {
+    Desktop desktop(static_cast<int>(state.range(0)));
+    const HWND hwndBar = desktop.Bar().Window();
+    const HWND cycle = desktop.Bar().Cycle()->Window();
+    WinSendMsg(hwndBar, BM_HOTKEY_STEP, MPFROMLONG(0), nullptr);
+    for (auto _ : state) {
+        WinSendMsg(hwndBar, BM_HOTKEY_STEP, MPFROMLONG(0), nullptr);
+        WinUpdateWindow(cycle);
+    }
+    WinSendMsg(hwndBar, BM_HOTKEY_END, nullptr, nullptr);
+    platform::sim::RunUntilIdle();
+}
+BENCHMARK(BM_CycleStep)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // From "~Dravlen settings" chosen on the shown bar until the notebook has painted itself, its top page
 // included. A window of the benchmark, dispatched by the notebook's modal loop once the dialog is built,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dos/ThreadRecord.h"
+#include "platform/dos_observers.h"
 
 namespace platform::dos {
 
@@ -15,8 +16,5 @@ void SetCurrentThread(std::shared_ptr<ThreadRecord> record);
 
 // True on a thread started by DosCreateThread, which DosKillThread can end.
 bool IsKillable();
-
-// Unwinds the calling thread to its start (ThreadEnd) when DosKillThread has asked it to end.
-void EndThreadIfKilled();
 
 }  // namespace platform::dos

@@ -4,6 +4,7 @@
 // then WM_PAINT for a window with an update rectangle, then WM_TIMER for a due timer. HK_INPUT hooks see each
 // posted or input message as it is handed out.
 #include "platform/clock.h"
+#include "platform/dos_observers.h"
 #include "win/Delivery.h"
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
@@ -148,6 +149,7 @@ BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG ms
     if (pqmsg == nullptr) return Fail<BOOL>(PMERR_INVALID_PARAMETERS, FALSE);
     ThreadState* self = ThreadWithQueue();
     if (self == nullptr) return FALSE;
+    platform::dos::EndThreadIfKilled();
     Retrieve(*self, pqmsg, MessageFilter{hwndFilter, msgFilterFirst, msgFilterLast}, PM_REMOVE, true);
     return pqmsg->msg == WM_QUIT ? FALSE : TRUE;
 }
@@ -157,6 +159,7 @@ BOOL WinPeekMsg(HAB, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG m
     if (fl != PM_REMOVE && fl != PM_NOREMOVE) return Fail<BOOL>(PMERR_INVALID_FLAG, FALSE);
     ThreadState* self = ThreadWithQueue();
     if (self == nullptr) return FALSE;
+    platform::dos::EndThreadIfKilled();
     return Retrieve(*self, pqmsg, MessageFilter{hwndFilter, msgFilterFirst, msgFilterLast}, fl, false)
                ? TRUE
                : FALSE;

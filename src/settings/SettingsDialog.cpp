@@ -9,9 +9,12 @@
 #include "platform/win_system.h"
 #include "settings/AboutPage.h"
 #include "settings/GcpPage.h"
+#include "settings/IgnorePage.h"
+#include "settings/IndicatorPage.h"
 #include "settings/KeysPage.h"
 #include "settings/LocationPage.h"
 #include "settings/SettingsNotebook.h"
+#include "settings/TextPage.h"
 
 namespace {
 
@@ -38,7 +41,10 @@ void CreatePages(HWND hwnd, SettingsNotebook& record) {
     BarWindow* bar = record.bar;
     const HWND book = record.hwndNotebook;
     record.pLocation = new LocationPage(bar, hwnd, book);
+    record.pText = new TextPage(bar, hwnd, book);
+    record.pIndicator = new IndicatorPage(bar, hwnd, book);
     record.pKeys = new KeysPage(bar, hwnd, book);
+    record.pIgnore = new IgnorePage(bar, hwnd, book);
     record.pGcp = new GcpPage(bar, hwnd, book);
     record.pAbout = new AboutPage(bar, hwnd, book);
 }

@@ -4,19 +4,23 @@
 #include "foundation/FailureReports.h"
 #include "platform/dos_thread.h"
 #include "platform/win.h"
+#include "wps/KilledBarThread.h"
 #include "wps/ProcessWords.h"
 #include "wps/ReportBarThreadFailure.h"
 
 namespace {
 
 // A bar thread that does not end in time is killed, unless it posted the semaphore meanwhile. Its bar is
-// then not deleted: the hooks stay and the settings of this run are not written.
+// then not deleted: the hooks stay and the settings of this run are not written. The killed thread is
+// remembered until it has ended, so that no second bar opens beside it.
 void WaitForBarThread(const AgentViewData& data) {
     if (WinWaitEventSem(data.hevBarEnded, kBarThreadEndTimeout) == 0) return;
     ErrorBox("Timeout error while waiting for dravlen thread to terminate.");
     ULONG postCount = 0;
     DosQueryEventSem(data.hevBarEnded, &postCount);
-    if (postCount == 0) DosKillThread(data.tidBar);
+    if (postCount != 0) return;
+    DosKillThread(data.tidBar);
+    RememberKilledBarThread(data.tidBar);
 }
 
 // A report the bar thread posted while the agent was already closing.

@@ -4,6 +4,7 @@
 
 #include "wps/DravlenClass.h"
 #include "wps/DravlenConstants.h"
+#include "wps/KilledBarThread.h"
 #include "wps/OpenBarView.h"
 #include "wps/ParentMethod.h"
 #include "wps/ProcessWords.h"
@@ -17,7 +18,8 @@ SOMClass* Class() {
 }  // namespace
 
 HWND Dravlen_wpOpen(WPObject* somSelf, HWND hwndCnr, ULONG ulView, ULONG param) {
-    if (ulView == OPEN_DRAVLEN) return fBarRunning ? NULLHANDLE : OpenBarView(somSelf);
+    if (ulView == OPEN_DRAVLEN)
+        return fBarRunning || KilledBarThreadLives() ? NULLHANDLE : OpenBarView(somSelf);
     return ParentMethod<PFN_wpOpen>(Class(), "wpOpen")(somSelf, hwndCnr, ulView, param);
 }
 

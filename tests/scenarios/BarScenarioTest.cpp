@@ -1,8 +1,9 @@
-// The bar as a person meets it: a bar thread with a real BarWindow and DRAVHOOK's hooks, four programs with
-// standard frames, and the pointer moved and clicked by injected input. At the bottom edge the bar comes up
-// on top with one button per program and the indicator goes; on a button its flyover shows; a click
-// switches to that program and the bar stays on top; away from the bar everything goes and the indicator is
-// back. The composed screen of the shown bar is written to the build folder's scenario-output.
+// The bar as a person meets it: a bar thread with a real BarWindow and DRAVHOOK's hooks, the Window List,
+// five programs with standard frames, and the pointer and keys driven by injected input. At the bottom edge
+// the bar comes up on top with one button per program and the indicator goes; on a button its flyover
+// shows; a click switches to that program and the bar stays on top; away from the bar everything goes and
+// the indicator is back. The hot keys cycle through the programs; a chord on a button closes its program;
+// button 2 opens its window menu. The composed screens are written to the build folder's scenario-output.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,23 +14,39 @@
 
 #include "RecordingWindow.h"
 #include "bar/BarWindow.h"
+#include "bar/CycleWindow.h"
+#include "hook/HookShared.h"
 #include "platform/dos_module.h"
 #include "platform/gpi.h"
 #include "platform/gpi_colors.h"
 #include "platform/prf.h"
+#include "platform/shell_host.h"
 #include "platform/sim.h"
+#include "platform/win_controls.h"
 #include "platform/win_frame.h"
+#include "platform/win_menus.h"
+#include "resources/dialog.h"
 #include "tasks/IndicatorWindow.h"
 #include "tasks/TaskList.h"
 
 namespace {
 
-constexpr ULONG kPrograms = 4;
+constexpr ULONG kPrograms = 5;
 constexpr int kIdleRounds = 50;
-const char* const kTitles[kPrograms] = {"Editor - notes.txt", "Command window", "Mail", "Calculator"};
+const char* const kTitles[kPrograms] = {"Editor - notes.txt", "Command window", "Mail", "Calculator",
+                                        "Clock"};
+// The default hot keys: Ctrl+Alt with "." forward and "," back.
+constexpr UCHAR kScanCtrl = 0x1D;
+constexpr UCHAR kScanAlt = 0x38;
+constexpr UCHAR kScanEsc = 0x01;
 constexpr char kClientClass[] = "ScenarioClient";
 
+// A program closes by destroying its frame when asked to.
 MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CLOSE) {
+        WinDestroyWindow(WinQueryWindow(hwnd, QW_PARENT));
+        return nullptr;
+    }
     if (msg == WM_PAINT) {
         RECTL rcl{};
         const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rcl);
@@ -84,6 +101,7 @@ class BarScenario : public ::testing::Test {
         PrfSetUserProfilePath(profilePath.c_str());
         hab = WinInitialize(0);
         hmq = WinCreateMsgQueue(hab, 0);
+        ASSERT_TRUE(platform::shell::StartWindowList());
         char failName[260] = "";
         ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources),
                   NO_ERROR);
@@ -103,6 +121,7 @@ class BarScenario : public ::testing::Test {
     void TearDown() override {
         for (HWND frame : frames) WinDestroyWindow(frame);
         WinDestroyWindow(hwndAgent);
+        platform::shell::StopWindowList();
         DosFreeModule(hmodResources);
         WinDestroyMsgQueue(hmq);
         WinTerminate(hab);
@@ -130,6 +149,40 @@ class BarScenario : public ::testing::Test {
     }
 
     static bool IsTop(HWND hwnd) { return WinQueryWindow(HWND_DESKTOP, QW_TOP) == hwnd; }
+
+    // Shows the bar from the bottom edge and rests the pointer on button i.
+    static bool ShowBarAndRestOn(const BarWindow& bar, ULONG i) {
+        if (!MoveTo(300, 0, [&] { return bar.IsShown() && WinIsWindowVisible(bar.Window()); })) return false;
+        SWP button{};
+        WinQueryWindowPos(WinWindowFromID(bar.Window(), i), &button);
+        return MoveTo(button.x + button.cx / 2, button.cy / 2);
+    }
+    static void PressHotKey(UCHAR scan) {
+        platform::sim::PressKey(scan);
+        platform::sim::ReleaseKey(scan);
+    }
+    static std::string CycleTitle(const BarWindow& bar) {
+        char text[256] = "";
+        WinQueryWindowText(WinWindowFromID(bar.Cycle()->Window(), IDC_CYCLE_TITLE), sizeof text, text);
+        return text;
+    }
+    static HPOINTER SlotIcon(const BarWindow& bar, ULONG slot) {
+        const HWND hwndSlot = WinWindowFromID(bar.Cycle()->Window(), IDC_CYCLE_SLOT1 + slot);
+        return HPOINTER(LONGFROMMR(WinSendMsg(hwndSlot, SM_QUERYHANDLE, nullptr, nullptr)));
+    }
+    // The slots showing something other than `blank`, what a cycle window not yet used shows in each.
+    static ULONG CycleIconsShown(const BarWindow& bar, HPOINTER blank) {
+        ULONG shown = 0;
+        for (ULONG slot = 0; slot < kCycleSlots; ++slot) shown += SlotIcon(bar, slot) != blank;
+        return shown;
+    }
+    // The program whose frame has this title, or null.
+    HWND ProgramTitled(const std::string& title) const {
+        for (ULONG i = 0; i < kPrograms; ++i) {
+            if (title == kTitles[i]) return frames[i];
+        }
+        return NULLHANDLE;
+    }
 
     std::string profilePath;
     HAB hab = NULLHANDLE;
@@ -181,6 +234,80 @@ TEST_F(BarScenario, EdgeButtonClickAndAway) {
     for (HWND hwnd : buttons) EXPECT_FALSE(WinIsWindow(hab, hwnd));
     EXPECT_FALSE(WinIsWindow(hab, flyover));
     EXPECT_TRUE(WinIsWindowVisible(indicator));
+}
+
+// The forward hot key with the shift keys held: the cycle window comes up with five icons and the selected
+// program's title, each further press moves on, and releasing the shift keys switches to the selection.
+TEST_F(BarScenario, HotKeysCycleAndTheReleaseSwitches) {
+    BarThread thread(hmodResources, hwndAgent);
+    const BarWindow& bar = thread.Bar();
+    const HWND cycle = bar.Cycle()->Window();
+    ASSERT_TRUE(MoveTo(300, 400));
+    const HPOINTER blank = SlotIcon(bar, 0);
+    platform::sim::PressKey(kScanCtrl, VK_CTRL);
+    platform::sim::PressKey(kScanAlt, VK_ALT);
+    PressHotKey(kDefaultHotKeys.scanForward);
+    ASSERT_TRUE(Settle([&] { return WinIsWindowVisible(cycle); }))
+        << "the first press shows the cycle window";
+    EXPECT_TRUE(IsTop(cycle));
+    EXPECT_EQ(CycleIconsShown(bar, blank), kCycleSlots);
+    const ULONG first = bar.Cycle()->Current();
+    EXPECT_NE(ProgramTitled(CycleTitle(bar)), NULLHANDLE) << CycleTitle(bar);
+
+    PressHotKey(kDefaultHotKeys.scanForward);
+    ASSERT_TRUE(Settle([&] { return bar.Cycle()->Current() != first; })) << "a further press moves";
+    const HWND chosenFrame = ProgramTitled(CycleTitle(bar));
+    ASSERT_NE(chosenFrame, NULLHANDLE) << CycleTitle(bar);
+    EXPECT_NE(chosenFrame, WinQueryActiveWindow(HWND_DESKTOP))
+        << "the selection moved off the active program";
+    EXPECT_TRUE(platform::sim::WriteScreenPng(DRAVLEN_SCENARIO_OUTPUT "/cycle-window.png"));
+
+    platform::sim::ReleaseKey(kScanAlt, VK_ALT);
+    platform::sim::ReleaseKey(kScanCtrl, VK_CTRL);
+    EXPECT_TRUE(Settle([&] { return WinQueryActiveWindow(HWND_DESKTOP) == chosenFrame; }))
+        << "releasing the shift keys switched to the selection";
+    EXPECT_FALSE(WinIsWindowVisible(cycle));
+}
+
+// Both mouse buttons pressed together on a button and released on it close that button's program.
+TEST_F(BarScenario, ChordOnAButtonClosesItsProgram) {
+    BarThread thread(hmodResources, hwndAgent);
+    const BarWindow& bar = thread.Bar();
+    ASSERT_TRUE(ShowBarAndRestOn(bar, 2));
+    const HWND program = bar.Tasks()->Entry(2).hwnd;
+    platform::sim::PressButton(1);
+    platform::sim::PressButton(2);
+    platform::sim::ReleaseButton(2);
+    platform::sim::ReleaseButton(1);
+    EXPECT_TRUE(Settle([&] { return !WinIsWindow(hab, program); })) << "the program closed";
+    EXPECT_TRUE(Settle([&] { return bar.TaskCount() == kPrograms - 1; })) << "its button went with it";
+    EXPECT_EQ(WinWindowFromID(bar.Window(), kPrograms - 1), NULLHANDLE);
+}
+
+// Button 2 on a button opens its window menu; while the menu is up DRAVHOOK does not hide the bar, and it
+// does again once the menu has ended.
+TEST_F(BarScenario, Button2OpensTheWindowMenuAndTheHookWaitsForIt) {
+    BarThread thread(hmodResources, hwndAgent);
+    const BarWindow& bar = thread.Bar();
+    ASSERT_TRUE(ShowBarAndRestOn(bar, 1));
+    platform::sim::Click(2);
+    ASSERT_TRUE(Settle([&] { return bar.IsMenuOpen(); })) << "the menu is up";
+    const HWND menu = WinQueryWindow(HWND_DESKTOP, QW_TOP);
+    char className[8] = "";
+    WinQueryClassName(menu, sizeof className, className);
+    EXPECT_STREQ(className, WC_MENU);
+    EXPECT_EQ(WinQueryWindow(menu, QW_OWNER), WinWindowFromID(bar.Window(), 1));
+    EXPECT_FALSE(SharedHookState().fInputHook) << "DRAVHOOK paused";
+    EXPECT_TRUE(platform::sim::WriteScreenPng(DRAVLEN_SCENARIO_OUTPUT "/task-menu.png"));
+
+    ASSERT_TRUE(MoveTo(300, 400));
+    EXPECT_TRUE(WinIsWindowVisible(bar.Window())) << "the paused hook leaves the bar up under the menu";
+    platform::sim::PressKey(kScanEsc, VK_ESC);
+    platform::sim::ReleaseKey(kScanEsc, VK_ESC);
+    ASSERT_TRUE(Settle([&] { return !bar.IsMenuOpen(); })) << "Esc ended the menu";
+    EXPECT_TRUE(SharedHookState().fInputHook) << "DRAVHOOK resumed";
+    EXPECT_TRUE(MoveTo(320, 420, [&] { return !WinIsWindowVisible(bar.Window()); }))
+        << "away from the bar it hides again";
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ class ThreadObserver {
     ~ThreadObserver() = default;
 };
 
+// Unwinds the calling thread to its start when DosKillThread has asked it to end. Besides the waits, the
+// window manager calls it where a thread retrieves messages, so that a thread busy outside the platform when
+// it was killed ends there, with its messages undispatched.
+void EndThreadIfKilled();
+
 // One observer for the process (set once, when the window manager's library loads).
 void SetThreadObserver(ThreadObserver* observer);
 

@@ -98,6 +98,9 @@ constexpr DIALOGRESOURCE kDialogs[] = {
       .children = kControls}},
     {301, {.pszClass = "#1", .pszText = "Damaged", .id = 301, .cx = 40, .cy = 40, .children = kNoClass}},
     {302, {.pszClass = "#1", .pszText = "Unknown", .id = 302, .cx = 40, .cy = 40, .children = kUnknownClass}},
+    // The same position, counted from the pointer and from the parent's origin.
+    {303, {.pszClass = "#1", .flStyle = FS_MOUSEALIGN, .id = 303, .x = -20, .y = 10, .cx = 40, .cy = 40}},
+    {304, {.pszClass = "#1", .id = 304, .x = -20, .y = 10, .cx = 40, .cy = 40}},
 };
 
 constexpr MENURESOURCE kMenus[] = {{100, kMenuItems}};

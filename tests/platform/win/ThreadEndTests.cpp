@@ -135,6 +135,29 @@ TEST_F(ThreadEndTest, KillEndsAThreadWaitingInTheWindowManager) {
     DosCloseEventSem(never);
 }
 
+// A thread killed while it is busy outside the platform ends at its next retrieval of messages, even with
+// messages waiting: it dispatches none of them.
+TEST_F(ThreadEndTest, KillEndsABusyThreadAtItsNextRetrievalOfMessages) {
+    std::atomic<bool> busy{true};
+    std::promise<void> running;
+    PlatformThread victim([&] {
+        running.set_value();
+        while (busy) {
+        }
+        QMSG qmsg;
+        while (WinGetMsg(0, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(0, &qmsg);
+    });
+    running.get_future().wait();
+    log.Take();
+    hookSeen.Take();
+    WinPostMsg(victim.Window(), WM_USER, nullptr, nullptr);
+    WinPostMsg(victim.Window(), WM_QUIT, nullptr, nullptr);
+    ASSERT_EQ(DosKillThread(victim.Tid()), NO_ERROR);
+    busy = false;
+    ASSERT_TRUE(victim.Ended());
+    ExpectDestroyedWithNotifications(victim.Window(), "killed while busy, messages waiting");
+}
+
 TEST_F(ThreadEndTest, KilledSendersReplyIsDroppedWhileTheReceiverStillWorksOnIt) {
     WindowThread receiver;
     BlockingWmUser blocking(receiver.Window());

@@ -8,6 +8,9 @@
 #include "platform/win_dialogs.h"
 #include "platform/win_notebook.h"
 #include "settings/NotebookPage.h"
+#include "tasks/IgnoreList.h"
+#include "tasks/IndicatorWindow.h"
+#include "tasks/TextSettings.h"
 
 namespace settingstest {
 
@@ -128,7 +131,8 @@ void NotebookTest::RecordApplies(HWND dialog) {
 
 void NotebookTest::NoteApplied(ULONG page) {
     applied.push_back({page, bar->settings.taskListLocation, hook.location, hook.delay, hook.hotKeyFlags,
-                       bar->settings.fGCPMsg});
+                       bar->Indicator()->Width(), bar->Ignored()->IgnoresInvisible(), bar->settings.fGCPMsg,
+                       textSettings.clrText});
 }
 
 }  // namespace settingstest

@@ -19,9 +19,17 @@ struct AppliedState {
     ULONG hookLocation;
     ULONG hookDelay;
     ULONG hookShift;
+    LONG indicatorWidth;
+    BOOL ignoresInvisible;
     ULONG gcpMessages;
+    LONG textColor;
     bool operator==(const AppliedState&) const = default;
 };
+
+// The seven pages in tab order.
+inline constexpr ULONG kPagesInTabOrder[] = {IDD_LOCATION_PAGE, IDD_TEXT_PAGE,   IDD_INDICATOR_PAGE,
+                                             IDD_KEYS_PAGE,     IDD_IGNORE_PAGE, IDD_GCP_PAGE,
+                                             IDD_ABOUT_PAGE};
 
 class NotebookTest : public bartest::BarTest {
   protected:

@@ -11,8 +11,13 @@
 #include "platform/win_controls.h"
 #include "platform/win_frame.h"
 #include "platform/win_notebook.h"
+#include "platform/win_presparams.h"
 #include "platform/win_spinbutton.h"
 #include "platform/win_system.h"
+#include "settings/NotebookPage.h"
+#include "tasks/IgnoreList.h"
+#include "tasks/IndicatorWindow.h"
+#include "tasks/TextSettings.h"
 
 namespace settingstest {
 namespace {
@@ -25,24 +30,42 @@ using testsupport::kWindow;
 
 class SettingsNotebook : public NotebookTest {
   protected:
-    // The edits every apply test makes: the left edge, a delay of 200, Ctrl alone, no read-message windows.
+    // The edits every apply test makes, one on each page but About: the left edge and a delay of 200, a
+    // text colour, an indicator 4 pixels wide, Ctrl alone, invisible programs no longer ignored, no
+    // read-message windows.
     void Edit(HWND dialog) {
         Click(dialog, IDD_LOCATION_PAGE, IDC_LOCATION_LEFT);
         WinSendMsg(WinWindowFromID(Page(dialog, IDD_LOCATION_PAGE), IDC_DELAY), SPBM_SETCURRENTVALUE,
                    MPFROMLONG(200), nullptr);
+        platform::sim::DropColor(WinWindowFromID(Page(dialog, IDD_TEXT_PAGE), IDC_SAMPLE), PP_FOREGROUNDCOLOR,
+                                 kDroppedColor);
+        WinSendMsg(WinWindowFromID(Page(dialog, IDD_INDICATOR_PAGE), IDC_INDICATOR_WIDTH),
+                   SPBM_SETCURRENTVALUE, MPFROMLONG(4), nullptr);
         Click(dialog, IDD_KEYS_PAGE, IDC_HOTKEYS_ALT);
+        Click(dialog, IDD_IGNORE_PAGE, IDC_IGNORE_INVISIBLE);
         Click(dialog, IDD_GCP_PAGE, IDC_GCP_MESSAGES);
+        Settle();
     }
+
+  public:
+    static constexpr LONG kDroppedColor = 0x123456;
 };
 
-// What has reached the bar and DRAVHOOK after each page applied, in the order of application: each page's
-// changes land with its own turn and none before. The location starts at the bottom edge (2), hot keys at
-// Ctrl+Alt (0x30).
-const std::vector<AppliedState> kAppliedInOrder = {
-    {IDD_LOCATION_PAGE, 3, 3, 200, 0x30, 1},
-    {IDD_KEYS_PAGE, 3, 3, 200, 0x10, 1},
-    {IDD_GCP_PAGE, 3, 3, 200, 0x10, 0},
-};
+// What has reached the bar, its helpers and DRAVHOOK after each page applied, in the order of application:
+// each page's changes land with its own turn and none before. Before: the bottom edge (2), no delay,
+// Ctrl+Alt (0x30), an indicator 1 pixel wide, invisible programs ignored, read-message windows shown, and
+// the text colour `textBefore`.
+std::vector<AppliedState> AppliedInOrder(LONG textBefore) {
+    const LONG dropped = SettingsNotebook::kDroppedColor;
+    return {
+        {IDD_LOCATION_PAGE, 3, 3, 200, 0x30, 1, TRUE, 1, textBefore},
+        {IDD_INDICATOR_PAGE, 3, 3, 200, 0x30, 4, TRUE, 1, textBefore},
+        {IDD_KEYS_PAGE, 3, 3, 200, 0x10, 4, TRUE, 1, textBefore},
+        {IDD_IGNORE_PAGE, 3, 3, 200, 0x10, 4, FALSE, 1, textBefore},
+        {IDD_GCP_PAGE, 3, 3, 200, 0x10, 4, FALSE, 0, textBefore},
+        {IDD_TEXT_PAGE, 3, 3, 200, 0x10, 4, FALSE, 0, dropped},
+    };
+}
 
 struct EndCase {
     const char* name;
@@ -57,6 +80,8 @@ class ConfirmNotebook : public SettingsNotebook, public ::testing::WithParamInte
 
 TEST_P(ConfirmNotebook, AppliesEveryPageInOrderAndLaysTheBarOut) {
     const ULONG hookLocationBefore = hook.location;
+    const LONG textBefore = textSettings.clrText;
+    ASSERT_NE(textBefore, kDroppedColor);
     ASSERT_EQ(hookLocationBefore, 2u);
     WithNotebook([&](HWND dialog) {
         EXPECT_TRUE(bar->fNotebookOpen);
@@ -71,7 +96,7 @@ TEST_P(ConfirmNotebook, AppliesEveryPageInOrderAndLaysTheBarOut) {
             Settle();
         }
     });
-    EXPECT_EQ(applied, kAppliedInOrder);
+    EXPECT_EQ(applied, AppliedInOrder(textBefore));
     EXPECT_FALSE(bar->fNotebookOpen);
     // Laid out again for the left edge: the strip stands upright now, and the buttons were made anew.
     EXPECT_GT(bar->Strip().cyBar, bar->Strip().cxBar);
@@ -80,15 +105,19 @@ TEST_P(ConfirmNotebook, AppliesEveryPageInOrderAndLaysTheBarOut) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, ConfirmNotebook,
                          ::testing::Values(EndCase{"Ok on the Location page", IDD_LOCATION_PAGE},
+                                           EndCase{"Ok on the Text page", IDD_TEXT_PAGE},
+                                           EndCase{"Ok on the Indicator page", IDD_INDICATOR_PAGE},
                                            EndCase{"Ok on the Keys page", IDD_KEYS_PAGE},
+                                           EndCase{"Ok on the Ignore page", IDD_IGNORE_PAGE},
                                            EndCase{"Ok on the GCP page", IDD_GCP_PAGE},
                                            EndCase{"Ok on the About page", IDD_ABOUT_PAGE},
                                            EndCase{"closed from the title bar", 0}));
 
 TEST_F(SettingsNotebook, CancelOnAnyPageAppliesNothing) {
-    for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE}) {
+    for (ULONG page : kPagesInTabOrder) {
         SCOPED_TRACE(page);
         const BarSettings before = bar->settings;
+        const LONG textBefore = textSettings.clrText;
         const LONG cxBefore = bar->Strip().cxBar;
         WithNotebook([&](HWND dialog) {
             RecordApplies(dialog);
@@ -101,6 +130,9 @@ TEST_F(SettingsNotebook, CancelOnAnyPageAppliesNothing) {
         EXPECT_EQ(hook.delay, 0u);
         EXPECT_EQ(hook.hotKeyFlags, 0x30u);
         EXPECT_EQ(bar->Strip().cxBar, cxBefore);
+        EXPECT_EQ(bar->Indicator()->Width(), 1);
+        EXPECT_TRUE(bar->Ignored()->IgnoresInvisible());
+        EXPECT_EQ(textSettings.clrText, textBefore);
         EXPECT_FALSE(bar->fNotebookOpen);
     }
 }
@@ -118,7 +150,7 @@ TEST_F(SettingsNotebook, ASecondOpenBeepsAndOpensNothing) {
 }
 
 TEST_F(SettingsNotebook, HelpShowsThePanelOfThePageOnTop) {
-    for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE}) {
+    for (ULONG page : kPagesInTabOrder) {
         SCOPED_TRACE(page);
         log.Clear();
         WithNotebook([&](HWND dialog) {
@@ -149,7 +181,8 @@ TEST_F(SettingsNotebook, TabsInOrderWithoutStatusTextOnACentredDialog) {
             WinSendMsg(book, BKM_QUERYSTATUSLINETEXT, MPFROMLONG(id), MPFROMP(&statusQuery));
             EXPECT_STREQ(status, "");
         }
-        EXPECT_EQ(tabs, (std::vector<std::string>{"~Location", "~Keys", "~GCP", "~About"}));
+        EXPECT_EQ(tabs, (std::vector<std::string>{"~Location", "~Text", "~Indicator", "~Keys", "I~gnore",
+                                                  "~GCP", "~About"}));
         SWP swp{};
         WinQueryWindowPos(dialog, &swp);
         const LONG cxScreen = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
@@ -204,17 +237,18 @@ TEST_F(SettingsNotebook, OkWhileTheBarIsHiddenLaysItOutButMakesNoButtons) {
 }
 
 TEST_F(SettingsNotebook, TheDialogAndItsPagesAreGoneAfterwards) {
-    HWND pages[4]{};
+    std::vector<HWND> pages;
     HWND dialogSeen = NULLHANDLE;
     WithNotebook([&](HWND dialog) {
         dialogSeen = dialog;
-        ULONG i = 0;
-        for (ULONG page : {IDD_LOCATION_PAGE, IDD_KEYS_PAGE, IDD_GCP_PAGE, IDD_ABOUT_PAGE})
-            pages[i++] = Page(dialog, page);
+        for (ULONG page : kPagesInTabOrder) pages.push_back(Page(dialog, page));
+        EXPECT_EQ(bar->pIgnorePage, &PageObject<NotebookPage>(dialog, IDD_IGNORE_PAGE));
         Click(dialog, IDD_GCP_PAGE, DID_OK);
     });
     EXPECT_FALSE(WinIsWindow(hab, dialogSeen));
+    EXPECT_EQ(pages.size(), 7u);
     for (HWND page : pages) EXPECT_FALSE(WinIsWindow(hab, page));
+    EXPECT_EQ(bar->pIgnorePage, nullptr);
 }
 
 }  // namespace

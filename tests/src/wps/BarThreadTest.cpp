@@ -10,6 +10,7 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_thread.h"
 #include "platform/sim.h"
+#include "wps/DravlenConstants.h"
 #include "wps/ProcessWords.h"
 
 namespace {
@@ -101,11 +102,11 @@ TEST_F(BarThreadTest, AReportArrivingWhileTheAgentWaitsIsShownOnce) {
     EXPECT_FALSE(IsShownOpen());
 }
 
-// The agent's wait and the hung bar's wait both run on the virtual clock, beside other threads' waits for
-// messages; while at least two wait, the clock moves on by the agent's 10000 ms until the close returned.
-void AdvancePastTheWaitUntil(const std::atomic<bool>& closed) {
+// The agent's wait (and a hung bar's wait) run on the virtual clock, beside other threads' waits for
+// messages; while at least `waits` wait, the clock moves on by the agent's 10000 ms until the close returned.
+void AdvancePastTheWaitUntil(const std::atomic<bool>& closed, std::size_t waits) {
     while (!closed) {
-        if (platform::Clock::WaitsInProgress() >= 2) platform::sim::AdvanceClock(10000);
+        if (platform::Clock::WaitsInProgress() >= waits) platform::sim::AdvanceClock(10000);
         std::this_thread::yield();
     }
 }
@@ -126,7 +127,7 @@ TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
     ASSERT_NE(frame, NULLHANDLE);
     PostFault(StandInFault::Hang);
     std::atomic<bool> closed{false};
-    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed));
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), 2);
     WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
     closed = true;
     clock.join();
@@ -142,6 +143,38 @@ TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
     // The killed thread's bar is never deleted; it stays reachable here for the rest of the run.
     static WindowObject* const abandoned = StandInBars().lastBuilt.load();
     EXPECT_NE(abandoned, nullptr);
+}
+
+// A thread busy outside the platform outlives its kill until it calls the platform again; meanwhile the
+// object refuses a second bar and offers no shutdown, and once the thread has ended it opens again.
+TEST_F(BarThreadTest, NoSecondBarOpensWhileAKilledBarThreadLives) {
+    platform::sim::UseVirtualClock(true);
+    const HWND frame = OpenAndWaitForBar();
+    ASSERT_NE(frame, NULLHANDLE);
+    StandInBars().spin = true;
+    PostFault(StandInFault::Spin);
+    StandInBars().spinning.wait(false);
+    std::atomic<bool> closed{false};
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), 1);
+    WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
+    closed = true;
+    clock.join();
+    platform::sim::UseVirtualClock(false);
+    ASSERT_FALSE(WinIsWindow(hab, frame));
+    static WindowObject* const abandoned = StandInBars().lastBuilt.load();
+    EXPECT_NE(abandoned, nullptr);
+
+    EXPECT_EQ(wpOpen(object, NULLHANDLE, OPEN_DRAVLEN, 0), NULLHANDLE);
+    EXPECT_EQ(StandInBars().built.load(), 1);
+    EXPECT_FALSE(fBarRunning);
+
+    StandInBars().spin = false;
+    ASSERT_TRUE(KilledThreadEnds(StandInBars().thread)) << "the killed thread ends at its next platform call";
+    const HWND reopened = OpenAndWaitForBar();
+    ASSERT_NE(reopened, NULLHANDLE);
+    EXPECT_EQ(StandInBars().built.load(), 2);
+    WinSendMsg(reopened, WM_CLOSE, nullptr, nullptr);
+    EXPECT_EQ(StandInBars().deleted.load(), 1);
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ void Hang() {
     DosWaitEventSem(never, SEM_INDEFINITE_WAIT);
 }
 
+// Calls nothing of the platform, so that a kill cannot end the thread until the spin is over.
+void Spin() {
+    StandInBars().spinning = true;
+    StandInBars().spinning.notify_all();
+    while (StandInBars().spin) {
+    }
+}
+
 // The quit that the agent posts when it closes the view: the failure comes while the agent waits.
 void OutOfMemoryAtQuit() {
     QMSG qmsg;
@@ -68,6 +76,9 @@ void Fail(StandInFault fault) {
             break;
         case StandInFault::OutOfMemoryAtQuit:
             OutOfMemoryAtQuit();
+            break;
+        case StandInFault::Spin:
+            Spin();
             break;
     }
 }
@@ -107,6 +118,8 @@ void ResetStandInBars() {
     StandInBars().deleted = 0;
     StandInBars().window = NULLHANDLE;
     StandInBars().inMessageLoop = false;
+    StandInBars().spin = false;
+    StandInBars().spinning = false;
 }
 
 WindowObject* NewBarWindow(HMODULE, HWND) {

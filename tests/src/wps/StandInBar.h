@@ -20,6 +20,7 @@ enum class StandInFault : ULONG {
     BlockDamaged,
     Hang,               // waits on a semaphore that is never posted
     OutOfMemoryAtQuit,  // waits for WM_QUIT, then runs out of memory
+    Spin,               // busy outside the platform while StandInBarCounters::spin is set
 };
 
 struct StandInBarCounters {
@@ -28,6 +29,8 @@ struct StandInBarCounters {
     std::atomic<HWND> window{0};
     std::atomic<TID> thread{0};              // the bar thread that built the last one
     std::atomic<bool> inMessageLoop{false};  // set by the first message the bar window handles
+    std::atomic<bool> spin{false};           // StandInFault::Spin lasts while this is set
+    std::atomic<bool> spinning{false};       // set when StandInFault::Spin has begun
     // What a failure leaves behind on purpose (a killed bar is never deleted, a damaged block never freed):
     // kept here, so that it is still reachable and not taken for a leak.
     std::atomic<WindowObject*> lastBuilt{nullptr};
