@@ -251,5 +251,28 @@ TEST_F(SettingsNotebook, TheDialogAndItsPagesAreGoneAfterwards) {
     EXPECT_EQ(bar->pIgnorePage, nullptr);
 }
 
+// A picture of the notebook with each page on top, for the documentation.
+TEST_F(SettingsNotebook, PicturesOfEveryPage) {
+    struct Picture {
+        ULONG page;
+        const char* name;
+    };
+    const Picture pictures[] = {{IDD_LOCATION_PAGE, "location"},   {IDD_TEXT_PAGE, "text"},
+                                {IDD_INDICATOR_PAGE, "indicator"}, {IDD_KEYS_PAGE, "keys"},
+                                {IDD_IGNORE_PAGE, "ignore"},       {IDD_GCP_PAGE, "gcp"},
+                                {IDD_ABOUT_PAGE, "about"}};
+    AddPrograms(3);
+    WithNotebook([&](HWND dialog) {
+        for (const Picture& p : pictures) {
+            TurnTo(dialog, p.page);
+            Settle();
+            EXPECT_TRUE(WinIsWindowVisible(Page(dialog, p.page)));
+            const std::string path = std::string(DRAVLEN_SETTINGS_PICTURES "-") + p.name + ".png";
+            EXPECT_TRUE(platform::sim::WriteWindowPng(dialog, path.c_str())) << path;
+        }
+        Click(dialog, IDD_ABOUT_PAGE, DID_CANCEL);
+    });
+}
+
 }  // namespace
 }  // namespace settingstest
