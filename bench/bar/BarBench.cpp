@@ -184,10 +184,14 @@ BENCHMARK(BM_CycleStep)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicroseco
 // paints it at once, takes the time and cancels the notebook.
 constexpr ULONG kPaintAndCancel = WM_USER + 100;
 std::chrono::steady_clock::time_point paintedAt;
+bool notebookSeen = false;
 
 MRESULT NotebookDriverProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != kPaintAndCancel) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const HWND dialog = WinQueryActiveWindow(HWND_DESKTOP);
+    char title[32] = "";
+    WinQueryWindowText(dialog, sizeof title, title);
+    notebookSeen = std::string_view(title) == "Dravlen - Settings";
     WinUpdateWindow(dialog);
     paintedAt = std::chrono::steady_clock::now();
     WinDismissDlg(dialog, 0);
@@ -207,6 +211,7 @@ void BM_OpenSettingsUntilPainted(benchmark::State& state) {
         WinPostMsg(driver, kPaintAndCancel, nullptr, nullptr);
         platform::sim::RunUntilIdle();
         state.SetIterationTime(std::chrono::duration<double>(paintedAt - start).count());
+        if (!notebookSeen) state.SkipWithError("the notebook did not open");
     }
     WinDestroyWindow(driver);
 }
