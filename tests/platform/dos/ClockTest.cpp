@@ -133,23 +133,24 @@ TEST(DosWaitObservation, TellsWhetherAThreadIsBlockedInAWait) {
     DosCloseEventSem(hev);
 }
 
-TEST(DosWaitObservation, AVirtualStepIsNotSeenUntilTheWaiterLooksAtTheClock) {
+TEST(DosWaitObservation, AWaiterHasNotSeenAStepOfTheVirtualClockUntilItLooksAgain) {
     platform::Clock::UseVirtual(true, 1000);
     std::atomic<bool> awake{false};
     PlatformThread sleeper([&] {
         DosSleep(5000);
         awake = true;
     });
-    AwaitWaiting(sleeper.Id());
-    const std::uint64_t wakeUps = platform::Clock::WakeUps(sleeper.Id());
-    platform::Clock::Advance(10);
-    // Until its next look, the sleeper has not compared the new time with its deadline.
-    const bool waiting = platform::Clock::IsWaiting(sleeper.Id());
-    if (platform::Clock::WakeUps(sleeper.Id()) == wakeUps) {
-        EXPECT_FALSE(waiting);
+    // The sleeper looks at the clock once per slice of real time, so right after a step it has, as a rule,
+    // not looked yet; a query that ignored the clock would answer true every time.
+    int stepsNotYetSeen = 0;
+    for (int step = 0; step < 20; ++step) {
+        AwaitWaiting(sleeper.Id());
+        platform::Clock::Advance(10);
+        if (!platform::Clock::IsWaiting(sleeper.Id())) ++stepsNotYetSeen;
     }
+    EXPECT_GT(stepsNotYetSeen, 0);
     AwaitWaiting(sleeper.Id());
-    EXPECT_GT(platform::Clock::WakeUps(sleeper.Id()), wakeUps);
+    EXPECT_FALSE(awake.load());
     platform::Clock::Advance(5000);
     sleeper.Join();
     EXPECT_TRUE(awake.load());
