@@ -101,11 +101,12 @@ TEST_F(BarThreadTest, AReportArrivingWhileTheAgentWaitsIsShownOnce) {
     EXPECT_FALSE(IsShownOpen());
 }
 
-// The agent's wait and the hung bar's wait both run on the virtual clock, beside other threads' waits for
-// messages; while at least two wait, the clock moves on by the agent's 10000 ms until the close returned.
-void AdvancePastTheWaitUntil(const std::atomic<bool>& closed) {
+// The agent's wait for the hung bar thread runs on the virtual clock, on the thread that closes the view;
+// each time that thread is blocked in a wait, having seen the present time, the clock moves on by the
+// agent's 10000 ms, until the close returned.
+void AdvancePastTheWaitUntil(const std::atomic<bool>& closed, TID agent) {
     while (!closed) {
-        if (platform::Clock::WaitsInProgress() >= 2) platform::sim::AdvanceClock(10000);
+        if (platform::Clock::IsWaiting(agent)) platform::sim::AdvanceClock(10000);
         std::this_thread::yield();
     }
 }
@@ -126,7 +127,7 @@ TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
     ASSERT_NE(frame, NULLHANDLE);
     PostFault(StandInFault::Hang);
     std::atomic<bool> closed{false};
-    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed));
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), DosQueryThreadId());
     WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
     closed = true;
     clock.join();
