@@ -84,6 +84,9 @@ void WaitForever(THREADARG arg) {
     seen->waitReturned = true;
 }
 
+// How often a killable wait on the real clock looks for a kill request.
+constexpr double kKillCheckSliceMs = 50.0;
+
 double CpuMilliseconds(clockid_t cpuClock) {
     timespec now{};
     clock_gettime(cpuClock, &now);
@@ -98,17 +101,18 @@ TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     testsupport::AwaitWaiting(tid);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
 
-    // Waiting to be killable costs no processor time: the thread wakes once per slice of real time to look
-    // for a kill request and is blocked in between, so over two of its wake-ups it uses a small part of the
-    // real time that passes.
+    // Waiting to be killable costs no processor time: the thread wakes only to look for a kill request, once
+    // per slice of real time, and is blocked in between. Over three of its wake-ups two slices pass, of which
+    // it uses a small part.
     ASSERT_TRUE(seen.started.load());
     clockid_t cpuClock;
     ASSERT_EQ(pthread_getcpuclockid(seen.thread, &cpuClock), 0);
     const double cpuBefore = CpuMilliseconds(cpuClock);
     const auto realBefore = std::chrono::steady_clock::now();
-    testsupport::AwaitWakeUps(tid, 2);
+    testsupport::AwaitWakeUps(tid, 3);
     const double busyMs = CpuMilliseconds(cpuClock) - cpuBefore;
     const std::chrono::duration<double, std::milli> realMs = std::chrono::steady_clock::now() - realBefore;
+    EXPECT_GE(realMs.count(), kKillCheckSliceMs) << "the blocked thread wakes more often than once per slice";
     EXPECT_LT(busyMs, realMs.count() / 10) << "the blocked thread spins";
 
     ASSERT_EQ(DosKillThread(tid), NO_ERROR);
