@@ -141,14 +141,17 @@ TEST(DosWaitObservation, AWaiterHasNotSeenAStepOfTheVirtualClockUntilItLooksAgai
         awake = true;
     });
     // The sleeper looks at the clock once per slice of real time, so right after a step it has, as a rule,
-    // not looked yet; a query that ignored the clock would answer true every time.
+    // not looked yet; queries that ignored the clock would answer true every time.
     int stepsNotYetSeen = 0;
+    int stepsNotCaughtUp = 0;
     for (int step = 0; step < 20; ++step) {
         AwaitWaiting(sleeper.Id());
         platform::Clock::Advance(10);
+        if (!platform::Clock::WaitsCaughtUp()) ++stepsNotCaughtUp;
         if (!platform::Clock::IsWaiting(sleeper.Id())) ++stepsNotYetSeen;
     }
     EXPECT_GT(stepsNotYetSeen, 0);
+    EXPECT_GT(stepsNotCaughtUp, 0);
     AwaitWaiting(sleeper.Id());
     EXPECT_FALSE(awake.load());
     platform::Clock::Advance(5000);
