@@ -1,11 +1,14 @@
 // What every page of the settings notebook has in common: the page frame (no frame controls, 184 x 162
 // dialog units), a group box around the page's own controls, and the Ok, Cancel and Help buttons in the
-// bottom row. A page's template lists kPageGroupBox, then its own controls, then the three buttons, and
-// wraps them with PageDialog. Included by the page templates only.
+// bottom row. A page's template lists its own controls, then kPageOk, kPageCancel and kPageHelp, then
+// kPageGroupBox, and wraps them with PageDialog. Template order is z-order, top first: a control that
+// another one overlaps (the group box, a picture frame) comes after it, so that the pointer reaches the
+// control on top. Included by the page templates only.
 #pragma once
 
 #include <span>
 
+#include "platform/gpi.h"
 #include "platform/resources.h"
 #include "platform/win.h"
 #include "platform/win_controls.h"

@@ -115,14 +115,6 @@ TEST_F(BarCommands, AShutdownThatCannotBePostedIsReported) {
     EXPECT_TRUE(bar->IsShown()) << "the bar keeps running";
 }
 
-TEST_F(BarCommands, SettingsOnlySoundTheAlarmForNow) {
-    MakeBar();
-    PostToBar(BM_SHOW_HIDE, 1);
-    const ULONG alarms = platform::sim::AlarmCount(WA_WARNING);
-    PostToBar(WM_COMMAND, IDM_SETTINGS, CMDSRC_MENU);
-    EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), alarms + 1);
-}
-
 TEST_F(BarCommands, CloseAllClosesEveryTask) {
     AddPrograms(3);
     MakeBar();
