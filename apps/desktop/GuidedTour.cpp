@@ -5,8 +5,14 @@
 
 #include "platform/sim.h"
 #include "platform/win.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_input.h"
+#include "platform/win_listbox.h"
+#include "platform/win_notebook.h"
 #include "platform/win_system.h"
+#include "platform/wps.h"
+#include "platform/wps_desktop.h"
+#include "resources/dialog.h"
 
 namespace host {
 namespace {
@@ -26,8 +32,18 @@ constexpr UCHAR kScanEsc = 0x01;
 constexpr UCHAR kScanForward = 0x34;
 constexpr USHORT kForwardCharacter = '.';
 
+constexpr UCHAR kScanEnter = 0x1C;
+
 constexpr ULONG kButton1 = 1;
 constexpr ULONG kButton2 = 2;
+
+constexpr char kSettingsTitle[] = "Dravlen - Settings";
+// What the tour drops on the Text page's sample: a colour of the colour palette, and "12.Courier" of the
+// font palette.
+constexpr ULONG kDroppedColor = 2;
+constexpr ULONG kDroppedFont = 12;
+// How far the pointer moves from a palette item before the drag begins.
+constexpr LONG kDragStart = 10;
 
 bool HasClass(HWND hwnd, const char* className) {
     std::array<char, 64> name{};
@@ -46,6 +62,25 @@ POINTL CentreOf(HWND hwnd) {
 void Tap(UCHAR scanCode, USHORT virtualKey, USHORT character = 0) {
     platform::sim::PressKey(scanCode, virtualKey, character);
     platform::sim::ReleaseKey(scanCode, virtualKey, character);
+}
+
+HWND SettingsDialog() {
+    for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
+        std::array<char, 64> text{};
+        WinQueryWindowText(w, static_cast<LONG>(text.size()), text.data());
+        if (std::strcmp(text.data(), kSettingsTitle) == 0) return w;
+    }
+    return NULLHANDLE;
+}
+
+// Turns the notebook to the page of dialog `idDlg` (its page data) and gives the page's window.
+HWND TurnTo(HWND dialog, ULONG idDlg) {
+    const HWND book = WinWindowFromID(dialog, IDC_NOTEBOOK);
+    ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, nullptr, MPFROM2SHORT(BKA_FIRST, 0)));
+    while (id != 0 && LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEDATA, MPFROMLONG(id), nullptr)) != idDlg)
+        id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
+    WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), nullptr);
+    return HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), nullptr));
 }
 
 }  // namespace
@@ -72,6 +107,7 @@ void GuidedTour::Run() {
     CycleWithHotKeys();
     ShowBar();
     LeaveBar();
+    ChangeSettings();
 }
 
 void GuidedTour::Settle(ULONG ms) {
@@ -131,6 +167,58 @@ void GuidedTour::CycleWithHotKeys() {
     platform::sim::ReleaseKey(kScanCtrl, VK_CTRL);
     Settle(kShortPauseMs);
     recorder_.Frame("Releasing Ctrl and Alt switches to the selected program");
+}
+
+void GuidedTour::ChangeSettings() {
+    ShowBar();
+    MoveTo(POINTL{cx_ * 3 / 4, 10});
+    platform::sim::Click(kButton2);
+    Settle(kShortPauseMs);
+    recorder_.Frame("Mouse button 2 on the bar itself opens the bar's menu, \"Dravlen settings\" selected");
+    Tap(kScanEnter, VK_NEWLINE, '\r');
+    Settle(kShortPauseMs);
+    const HWND dialog = SettingsDialog();
+    if (dialog == NULLHANDLE) {
+        recorder_.Note("The settings notebook did not open.");
+        return;
+    }
+    recorder_.Frame("Enter opens the settings notebook at its Location page");
+    ClickOn(WinWindowFromID(TurnTo(dialog, IDD_LOCATION_PAGE), IDC_LOCATION_LEFT));
+    recorder_.Frame("A click on the left edge of the screen picture: the bar is to come from there");
+    const HWND sample = WinWindowFromID(TurnTo(dialog, IDD_TEXT_PAGE), IDC_SAMPLE);
+    DragOnto(platform::wps::OpenColorPalette(), kDroppedColor, sample);
+    DragOnto(platform::wps::OpenFontPalette(), kDroppedFont, sample);
+    recorder_.Frame("A colour and a font dragged from the system palettes onto the flyover's sample");
+    platform::wps::ClosePalettes();
+    const HWND ignorePage = TurnTo(dialog, IDD_IGNORE_PAGE);
+    WinSendMsg(WinWindowFromID(ignorePage, IDC_WINDOW_LIST), LM_SELECTITEM, MPFROMLONG(0), MPFROMLONG(TRUE));
+    Settle(kShortPauseMs);
+    ClickOn(WinWindowFromID(ignorePage, IDC_TO_IGNORE_LIST));
+    recorder_.Frame("The Ignore page: the first program of the Window List moved to the ignore list");
+    ClickOn(WinWindowFromID(ignorePage, DID_OK));
+    MoveTo(POINTL{cx_ / 2, cy_ / 2});
+    MoveTo(POINTL{0, cy_ / 2});
+    recorder_.Frame("After Ok the bar comes from the left edge, without the ignored program");
+    if (HWND button = TaskButton(0)) RestOnButton(button);
+    LeaveBar();
+}
+
+void GuidedTour::ClickOn(HWND control) {
+    MoveTo(CentreOf(control));
+    platform::sim::Click(kButton1);
+    Settle(kPastDoubleClickMs);
+}
+
+void GuidedTour::DragOnto(HWND palette, ULONG item, HWND target) {
+    POINTL from{};
+    if (!platform::wps::PaletteItemCenter(palette, item, &from)) return;
+    MoveTo(from);
+    platform::sim::PressButton(kButton1);
+    Settle(kShortPauseMs);
+    MoveTo(POINTL{from.x + kDragStart, from.y + kDragStart});
+    MoveTo(CentreOf(target));
+    platform::sim::ReleaseButton(kButton1);
+    Settle(kShortPauseMs);
 }
 
 void GuidedTour::LeaveBar() {

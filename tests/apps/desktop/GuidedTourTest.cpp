@@ -99,3 +99,22 @@ TEST_F(TourFixture, TheBarShowsAtTheBottomEdge) {
     cairo_surface_destroy(atEdge);
     cairo_surface_destroy(before);
 }
+
+// The last part of the tour changes the settings in the notebook; after Ok the bar comes from the left edge.
+TEST_F(TourFixture, AfterTheNotebookTheBarShowsAtTheLeftEdge) {
+    if (!std::filesystem::exists(std::filesystem::path(MODULE_FOLDER) / "libdravlen.so"))
+        GTEST_SKIP() << "the bar's module is not built";
+    std::string picture;
+    for (const std::string& line : TranscriptLines()) {
+        if (line.find("After Ok the bar comes from the left edge") != std::string::npos)
+            picture = line.substr(0, 7);
+    }
+    ASSERT_FALSE(picture.empty()) << "the tour reached the settings notebook's Ok";
+    cairo_surface_t* before = Picture("001.png");
+    cairo_surface_t* atLeft = Picture(picture.c_str());
+    const LONG middle = cairo_image_surface_get_height(before) / 2;
+    EXPECT_NE(SurfacePixel(atLeft, 10, middle), SurfacePixel(before, 10, middle))
+        << "nothing appeared at the middle of the left edge";
+    cairo_surface_destroy(atLeft);
+    cairo_surface_destroy(before);
+}
