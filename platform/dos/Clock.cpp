@@ -1,13 +1,15 @@
 // The platform clock. Real time counts from the first use of the clock; the virtual clock only moves when
 // Advance is called. Waits in virtual mode re-check the virtual time in short real slices, so an Advance
 // wakes them within a slice without the clock having to know who is waiting (no lock of the clock is ever
-// taken while a waiter's lock is held, and the other way round).
+// taken while a waiter's lock is held, and the other way round). Each wait is listed in the WaitRegistry,
+// whose lock is taken last and holds no other.
 #include "platform/clock.h"
 
 #include <algorithm>
 #include <atomic>
 
 #include "dos/CurrentThread.h"
+#include "dos/WaitRegistry.h"
 
 namespace platform {
 namespace {
@@ -21,15 +23,6 @@ const Steady::time_point& RealStart() {
 
 std::atomic<bool> virtualOn{false};
 std::atomic<Clock::Millis> virtualNow{0};
-std::atomic<std::size_t> waitsInProgress{0};
-
-// Counts a wait for as long as it lasts, however it ends.
-struct CountedWait {
-    CountedWait() { ++waitsInProgress; }
-    ~CountedWait() { --waitsInProgress; }
-    CountedWait(const CountedWait&) = delete;
-    CountedWait& operator=(const CountedWait&) = delete;
-};
 
 // How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
 // to virtual time or, on a thread started by DosCreateThread, a request to end (DosKillThread).
@@ -66,34 +59,56 @@ void Clock::Advance(Millis ms) {
 
 bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                       const std::function<bool()>& ready) {
-    const CountedWait counted;
+    dos::WaitRegistry::Scope wait;
     const bool killable = dos::IsKillable();
     if (deadline == kForever && !killable) {
-        cv.wait(lock, ready);
+        while (!ready()) {
+            wait.Blocking(kForever);
+            cv.wait(lock);
+            wait.Woken();
+        }
         return true;
     }
     while (!ready()) {
         dos::EndThreadIfKilled();
         const Millis now = Now();
         if (now >= deadline) return false;
+        wait.Blocking(deadline == kForever ? kForever : now);
         if (IsVirtual()) {
             cv.wait_for(lock, kVirtualSlice);
         } else {
             cv.wait_for(lock, std::chrono::milliseconds(std::min(deadline - now, kRealSlice)));
         }
+        wait.Woken();
     }
     return true;
 }
 
 bool Clock::WaitSlice(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                       const std::function<bool()>& ready) {
-    const CountedWait counted;
+    dos::WaitRegistry::Scope wait;
     dos::EndThreadIfKilled();
-    return cv.wait_for(lock, kVirtualSlice, ready);
+    if (ready()) return true;
+    wait.Blocking(Now());
+    const bool readyNow = cv.wait_for(lock, kVirtualSlice, ready);
+    wait.Woken();
+    return readyNow;
 }
 
 std::size_t Clock::WaitsInProgress() {
-    return waitsInProgress.load();
+    return dos::WaitRegistry::Instance().Count();
+}
+
+bool Clock::IsWaiting(TID tid) {
+    return dos::WaitRegistry::Instance().IsBlocked(tid);
+}
+
+std::uint64_t Clock::WakeUps(TID tid) {
+    return dos::WaitRegistry::Instance().WakeUps(tid);
+}
+
+bool Clock::WaitsCaughtUp() {
+    return dos::WaitRegistry::Instance().AllBlocked();
 }
 
 Clock::Millis Clock::DeadlineAfter(Millis ms) {

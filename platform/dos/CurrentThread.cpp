@@ -23,6 +23,10 @@ ThreadRecord& CurrentThread() {
     return *currentSlot.record;
 }
 
+TID KnownThreadId() {
+    return currentSlot.record ? currentSlot.record->tid : 0;
+}
+
 void SetCurrentThread(std::shared_ptr<ThreadRecord> record) {
     currentSlot.record = std::move(record);
 }

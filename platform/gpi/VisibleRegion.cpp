@@ -43,9 +43,22 @@ RECTL RectIn(HWND other, HWND hwnd) {
     return RECTL{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
+// A child draws into its top-level window's surface, so a child that is hidden, or lies in a hidden window
+// below the top level, must draw nothing there: its pixels would stand on the screen where the window is
+// not. A hidden top-level window still draws into its own surface, which shows once it is shown.
+bool InHiddenChild(HWND hwnd) {
+    for (HWND parent; (parent = WinQueryWindow(hwnd, QW_PARENT)) != NULLHANDLE && parent != HWND_DESKTOP &&
+                      parent != HWND_OBJECT;
+         hwnd = parent) {
+        if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & WS_VISIBLE)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<RECTL> VisibleRects(HWND hwnd, const RECTL& area) {
+    if (InHiddenChild(hwnd)) return {};
     RECTL whole{};
     WinQueryWindowRect(hwnd, &whole);
     const RECTL start{std::max(area.xLeft, whole.xLeft), std::max(area.yBottom, whole.yBottom),

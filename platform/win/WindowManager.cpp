@@ -1,9 +1,26 @@
 #include "win/WindowManager.h"
 
+#include "platform/win_controls.h"
 #include "win/ThreadState.h"
+#include "win/WindowClass.h"
 
 namespace platform::win {
 namespace {
+
+// A group box or a frame is only an outline around other controls, so it is transparent to hit-testing: the
+// pointer goes through it to whatever lies beneath. A group box listed before the controls it surrounds
+// (above them in Z-order, as dialog templates have it) thus never takes their clicks or drops.
+bool IsHollowStatic(const Window& w) {
+    if (w.windowClass == nullptr || w.windowClass->name != WC_STATIC) return false;
+    switch (w.style.load(std::memory_order_relaxed) & SS_KINDMASK) {
+        case SS_GROUPBOX:
+        case SS_FGNDFRAME:
+        case SS_BKGNDFRAME:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::unique_ptr<Window> MakeRoot(LONG cx, LONG cy, ULONG style) {
     auto w = std::make_unique<Window>();
@@ -62,6 +79,7 @@ Window* WindowManager::TopLevelOf(Window* w) const {
 Window* WindowManager::HitTest(Window* w, POINTL pt, bool children) const {
     for (Window* child : w->children) {
         if (!child->IsVisibleFlag() || (child->style.load() & WS_MINIMIZED) || !Contains(child, pt)) continue;
+        if (IsHollowStatic(*child)) continue;
         if (!children) return child;
         return HitTest(child, POINTL{pt.x - child->x, pt.y - child->y}, true);
     }

@@ -42,13 +42,14 @@ constexpr DLGITEMTEMPLATE IgnorePageCheckBox(std::string_view text, ULONG id, SH
 }
 
 inline constexpr DLGITEMTEMPLATE kIgnorePageControls[] = {
-    kPageGroupBox,
     Text("~Ignore list", DT_MNEMONIC | WS_GROUP, 12, 144, 64, 8),
     IgnorePageList(IDC_IGNORE_LIST, 12),
     Text("~Window list", DT_MNEMONIC, 108, 144, 64, 8),
     IgnorePageList(IDC_WINDOW_LIST, 108),
     IgnorePageArrow(IDC_TO_WINDOW_LIST, 108),
     IgnorePageArrow(IDC_TO_IGNORE_LIST, 86),
+    IgnorePageCheckBox("Ignored items in~visible", IDC_IGNORE_INVISIBLE, 42),
+    IgnorePageCheckBox("Ignored items not ~jumpable", IDC_IGNORE_NOT_JUMPABLE, 32),
     {.pszClass = WC_STATIC,
      .pszText = "System window list",
      .flStyle = WS_VISIBLE | WS_GROUP | SS_GROUPBOX,
@@ -57,11 +58,10 @@ inline constexpr DLGITEMTEMPLATE kIgnorePageControls[] = {
      .y = 30,
      .cx = 164,
      .cy = 30},
-    IgnorePageCheckBox("Ignored items in~visible", IDC_IGNORE_INVISIBLE, 42),
-    IgnorePageCheckBox("Ignored items not ~jumpable", IDC_IGNORE_NOT_JUMPABLE, 32),
     kPageOk,
     kPageCancel,
     kPageHelp,
+    kPageGroupBox,
 };
 
 inline constexpr DLGITEMTEMPLATE kIgnorePageDialog = PageDialog(IDD_IGNORE_PAGE, kIgnorePageControls);

@@ -13,7 +13,6 @@ inline constexpr VSCDATA kIndicatorColorGrid = {
     .cbSize = sizeof(VSCDATA), .usRowCount = 2, .usColumnCount = 8};
 
 inline constexpr DLGITEMTEMPLATE kIndicatorPageControls[] = {
-    kPageGroupBox,
     {.pszClass = WC_BUTTON,
      .pszText = "~Show dravlen location",
      .flStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
@@ -43,6 +42,7 @@ inline constexpr DLGITEMTEMPLATE kIndicatorPageControls[] = {
     kPageOk,
     kPageCancel,
     kPageHelp,
+    kPageGroupBox,
 };
 
 inline constexpr DLGITEMTEMPLATE kIndicatorPageDialog =

@@ -5,151 +5,23 @@
 // the indicator is back. The hot keys cycle through the programs; a chord on a button closes its program;
 // button 2 opens its window menu. The composed screens are written to the build folder's scenario-output.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <future>
 #include <string>
-#include <thread>
 
-#include "RecordingWindow.h"
-#include "bar/BarWindow.h"
+#include "ScenarioDesktop.h"
 #include "bar/CycleWindow.h"
 #include "hook/HookShared.h"
-#include "platform/dos_module.h"
-#include "platform/gpi.h"
-#include "platform/gpi_colors.h"
-#include "platform/prf.h"
-#include "platform/shell_host.h"
-#include "platform/sim.h"
 #include "platform/win_controls.h"
-#include "platform/win_frame.h"
 #include "platform/win_menus.h"
 #include "resources/dialog.h"
 #include "tasks/IndicatorWindow.h"
 #include "tasks/TaskList.h"
 
+namespace scenario {
 namespace {
 
-constexpr ULONG kPrograms = 5;
-constexpr int kIdleRounds = 50;
-const char* const kTitles[kPrograms] = {"Editor - notes.txt", "Command window", "Mail", "Calculator",
-                                        "Clock"};
-// The default hot keys: Ctrl+Alt with "." forward and "," back.
-constexpr UCHAR kScanCtrl = 0x1D;
-constexpr UCHAR kScanAlt = 0x38;
-constexpr UCHAR kScanEsc = 0x01;
-constexpr char kClientClass[] = "ScenarioClient";
-
-// A program closes by destroying its frame when asked to.
-MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CLOSE) {
-        WinDestroyWindow(WinQueryWindow(hwnd, QW_PARENT));
-        return nullptr;
-    }
-    if (msg == WM_PAINT) {
-        RECTL rcl{};
-        const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rcl);
-        WinFillRect(hps, &rcl, CLR_WHITE);
-        WinEndPaint(hps);
-        return nullptr;
-    }
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-// The bar thread as the desktop object runs it: a queue of 100 messages, the BarWindow, its message loop
-// until WM_QUIT, and the BarWindow deleted afterwards.
-class BarThread {
-  public:
-    BarThread(HMODULE hmodResources, HWND hwndAgent) : thread_([=, this] { Run(hmodResources, hwndAgent); }) {
-        bar_ = ready_.get_future().get();
-    }
-    // The test's thread keeps answering what the bar thread sends to its frames until the bar thread ends.
-    ~BarThread() {
-        WinPostMsg(bar_->Window(), WM_QUIT, nullptr, nullptr);
-        while (!ended_) platform::sim::RunUntilIdle();
-        thread_.join();
-    }
-    BarWindow& Bar() const { return *bar_; }
-
-  private:
-    void Run(HMODULE hmodResources, HWND hwndAgent) {
-        const HAB hab = WinInitialize(0);
-        const HMQ hmq = WinCreateMsgQueue(hab, 100);
-        BarWindow* bar = new BarWindow(hmodResources, hwndAgent);
-        ready_.set_value(bar);
-        QMSG qmsg{};
-        while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
-        delete bar;
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        ended_ = true;
-    }
-
-    std::promise<BarWindow*> ready_;
-    std::atomic<bool> ended_{false};
-    BarWindow* bar_ = nullptr;
-    std::thread thread_;
-};
-
-class BarScenario : public ::testing::Test {
+class BarScenario : public ScenarioDesktop {
   protected:
-    void SetUp() override {
-        platform::sim::UseVirtualClock(true, 1000);
-        profilePath = ::testing::TempDir() + "scenario_profile_" + std::to_string(::getpid()) + ".db";
-        std::remove(profilePath.c_str());
-        PrfSetUserProfilePath(profilePath.c_str());
-        hab = WinInitialize(0);
-        hmq = WinCreateMsgQueue(hab, 0);
-        ASSERT_TRUE(platform::shell::StartWindowList());
-        char failName[260] = "";
-        ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources),
-                  NO_ERROR);
-        WinRegisterClass(hab, kClientClass, ClientProc, 0, 0);
-        testsupport::RegisterRecorder(hab, log);
-        hwndAgent = testsupport::CreateRecorder(HWND_OBJECT, 1, 0, 0, 0, 0, 0);
-        for (ULONG i = 0; i < kPrograms; ++i) {
-            ULONG flags = FCF_STANDARD;
-            HWND client = NULLHANDLE;
-            frames[i] = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClientClass, kTitles[i], 0, NULLHANDLE,
-                                           0, &client);
-            WinSetWindowPos(frames[i], HWND_TOP, 80 + 120 * LONG(i), 140 + 60 * LONG(i), 420, 300,
-                            SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
-        }
-    }
-
-    void TearDown() override {
-        for (HWND frame : frames) WinDestroyWindow(frame);
-        WinDestroyWindow(hwndAgent);
-        platform::shell::StopWindowList();
-        DosFreeModule(hmodResources);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        PrfSetUserProfilePath(nullptr);
-        std::remove(profilePath.c_str());
-        platform::sim::UseVirtualClock(false);
-    }
-
-    // Lets every queue run until `settled` holds. An idle check can come while one thread has just handed
-    // work to another, so it is repeated, a bounded number of times.
-    template <typename Condition>
-    static bool Settle(Condition settled) {
-        for (int round = 0; round < kIdleRounds; ++round) {
-            if (platform::sim::RunUntilIdle() && settled()) return true;
-        }
-        return false;
-    }
-    template <typename Condition>
-    static bool MoveTo(LONG x, LONG y, Condition settled) {
-        platform::sim::MovePointer(x, y);
-        return Settle(settled);
-    }
-    static bool MoveTo(LONG x, LONG y) {
-        return MoveTo(x, y, [] { return true; });
-    }
-
-    static bool IsTop(HWND hwnd) { return WinQueryWindow(HWND_DESKTOP, QW_TOP) == hwnd; }
-
     // Shows the bar from the bottom edge and rests the pointer on button i.
     static bool ShowBarAndRestOn(const BarWindow& bar, ULONG i) {
         if (!MoveTo(300, 0, [&] { return bar.IsShown() && WinIsWindowVisible(bar.Window()); })) return false;
@@ -183,14 +55,6 @@ class BarScenario : public ::testing::Test {
         }
         return NULLHANDLE;
     }
-
-    std::string profilePath;
-    HAB hab = NULLHANDLE;
-    HMQ hmq = NULLHANDLE;
-    HMODULE hmodResources = NULLHANDLE;
-    HWND hwndAgent = NULLHANDLE;
-    HWND frames[kPrograms]{};
-    testsupport::MessageLog log;
 };
 
 TEST_F(BarScenario, EdgeButtonClickAndAway) {
@@ -311,3 +175,4 @@ TEST_F(BarScenario, Button2OpensTheWindowMenuAndTheHookWaitsForIt) {
 }
 
 }  // namespace
+}  // namespace scenario

@@ -11,6 +11,8 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/types.h"
+
 namespace platform {
 
 class Clock {
@@ -43,6 +45,17 @@ class Clock {
     // How many waits are inside WaitUntil now: a test that sees its waiter counted knows that the waiter
     // has taken its deadline, and can advance the virtual clock past it.
     static std::size_t WaitsInProgress();
+
+    // What tests ask instead of pausing for another thread. A thread is "waiting" when it is blocked in one
+    // of these waits, having found its condition false and, on the virtual clock, its deadline still ahead
+    // at the clock's present time (after an Advance, not until it has looked at the new time). Threads are
+    // named by the id DosCreateThread or DosQueryThreadId gave them.
+    static bool IsWaiting(TID tid);
+    // How often the thread's present wait has woken to look again (0 when it is not in a wait).
+    static std::uint64_t WakeUps(TID tid);
+    // Whether every wait in progress is waiting as above: after an Advance, true once each waiter has seen
+    // the new time (a wait that fell due has ended, and its thread is counted again when it next waits).
+    static bool WaitsCaughtUp();
 
     // Deadline `ms` from now, saturating; kForever stays kForever.
     static Millis DeadlineAfter(Millis ms);

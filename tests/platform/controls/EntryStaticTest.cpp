@@ -123,6 +123,29 @@ TEST_F(EntryStaticTest, GroupBoxLeavesItsInsideToTheControlsInIt) {
     EXPECT_EQ(OwnerPixel(70, 60), WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWFRAME, 0) & 0xFFFFFF);
 }
 
+// A group box or frame above the controls it surrounds lets the pointer through to them; a text static
+// does not.
+TEST_F(EntryStaticTest, GroupBoxesAndFramesLetThePointerThroughToWhatTheySurround) {
+    const HWND button = WinCreateWindow(owner, WC_BUTTON, "Press", BS_PUSHBUTTON | WS_VISIBLE, 40, 40, 80, 30,
+                                        owner, HWND_TOP, 4, nullptr, nullptr);
+    const HWND frame = WinCreateWindow(owner, WC_STATIC, "", SS_FGNDFRAME | WS_VISIBLE, 30, 30, 100, 50,
+                                       owner, HWND_TOP, 2, nullptr, nullptr);
+    WinCreateWindow(owner, WC_STATIC, "Group", SS_GROUPBOX | WS_VISIBLE, 10, 10, 200, 150, owner, HWND_TOP, 3,
+                    nullptr, nullptr);
+    POINTL inside{160, 150};
+    EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &inside, TRUE), button);
+    Run();
+    log.Ignore({WM_CONTROLPOINTER, WM_ACTIVATE, WM_SETFOCUS, WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1UP});
+    ClickAt(160, 150);
+    EXPECT_TRUE(ExpectSequence(Of(Run(), owner), {{WM_COMMAND, kMp1 | kPosted, MPFROMSHORT(4)}},
+                               "the click went through the group box and the frame"));
+
+    WinDestroyWindow(frame);
+    const HWND text = WinCreateWindow(owner, WC_STATIC, "Over", SS_TEXT | WS_VISIBLE, 30, 30, 100, 50, owner,
+                                      HWND_TOP, 5, nullptr, nullptr);
+    EXPECT_EQ(WinWindowFromPoint(HWND_DESKTOP, &inside, TRUE), text);
+}
+
 // The Text page's sample is a static text whose colours are presentation parameters; changing one repaints
 // it.
 TEST_F(EntryStaticTest, TextStaticPaintsInItsColourParameters) {

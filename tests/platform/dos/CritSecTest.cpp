@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/dos.h"
 
 namespace {
 
 struct Ending {
     HEV hev = NULLHANDLE;
+    TID waiter = 0;
     bool leaveSection = false;
     std::atomic<bool> lastStepDone{false};
     std::atomic<ULONG> countSeenInside{99};
@@ -25,7 +26,12 @@ void EndInsideCriticalSection(THREADARG arg) {
     ULONG count = 0;
     DosQueryEventSem(ending->hev, &count);
     ending->countSeenInside = count;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // The last step begins only once the waiter is blocked on the semaphore (or, were the post not held
+    // back, has been given it): a waiter that resumed before the end would see the step undone.
+    while (!platform::Clock::IsWaiting(ending->waiter) && count == 0) {
+        std::this_thread::yield();
+        DosQueryEventSem(ending->hev, &count);
+    }
     ending->lastStepDone = true;
     if (ending->leaveSection) DosExitCritSec();
     DosExit(EXIT_THREAD, 0);
@@ -35,6 +41,7 @@ TEST(DosCritSec, WaiterResumesOnlyAfterThePostingThreadHasEnded) {
     for (bool leaveSection : {false, true}) {
         Ending ending;
         ending.leaveSection = leaveSection;
+        ending.waiter = DosQueryThreadId();
         ASSERT_EQ(DosCreateEventSem(nullptr, &ending.hev, 0, FALSE), NO_ERROR);
         TID tid = 0;
         ASSERT_EQ(DosCreateThread(&tid, EndInsideCriticalSection, reinterpret_cast<THREADARG>(&ending), 0, 0),

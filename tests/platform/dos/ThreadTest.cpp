@@ -5,9 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
-#include <thread>
 
-#include "Eventually.h"
+#include "ClockSignals.h"
 #include "platform/clock.h"
 #include "platform/dos.h"
 
@@ -85,24 +84,36 @@ void WaitForever(THREADARG arg) {
     seen->waitReturned = true;
 }
 
+// How often a killable wait on the real clock looks for a kill request.
+constexpr double kKillCheckSliceMs = 50.0;
+
+double CpuMilliseconds(clockid_t cpuClock) {
+    timespec now{};
+    clock_gettime(cpuClock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     Seen seen;
     ASSERT_EQ(DosCreateEventSem(nullptr, &seen.hev, 0, FALSE), NO_ERROR);
     TID tid = 0;
     ASSERT_EQ(DosCreateThread(&tid, WaitForever, reinterpret_cast<THREADARG>(&seen), 0, 0), NO_ERROR);
-    ASSERT_TRUE(Eventually([] { return platform::Clock::WaitsInProgress() == 1; }));
+    testsupport::AwaitWaiting(tid);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
 
-    // Waiting to be killable costs no processor time.
+    // Waiting to be killable costs no processor time: the thread wakes only to look for a kill request, once
+    // per slice of real time, and is blocked in between. Over three of its wake-ups two slices pass, of which
+    // it uses a small part.
     ASSERT_TRUE(seen.started.load());
     clockid_t cpuClock;
     ASSERT_EQ(pthread_getcpuclockid(seen.thread, &cpuClock), 0);
-    timespec before{}, after{};
-    clock_gettime(cpuClock, &before);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    clock_gettime(cpuClock, &after);
-    const double busyMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
-    EXPECT_LT(busyMs, 20.0) << "the blocked thread spins";
+    const double cpuBefore = CpuMilliseconds(cpuClock);
+    const auto realBefore = std::chrono::steady_clock::now();
+    testsupport::AwaitWakeUps(tid, 3);
+    const double busyMs = CpuMilliseconds(cpuClock) - cpuBefore;
+    const std::chrono::duration<double, std::milli> realMs = std::chrono::steady_clock::now() - realBefore;
+    EXPECT_GE(realMs.count(), kKillCheckSliceMs) << "the blocked thread wakes more often than once per slice";
+    EXPECT_LT(busyMs, realMs.count() / 10) << "the blocked thread spins";
 
     ASSERT_EQ(DosKillThread(tid), NO_ERROR);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);

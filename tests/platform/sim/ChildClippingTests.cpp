@@ -79,5 +79,24 @@ TEST_F(SimScreenTest, AParentThatClipsItsChildrenNeverPaintsOverThem) {
     EXPECT_EQ(ScreenPixel(140, 140), kParentColor);
 }
 
+// A window hidden inside a shown one (a notebook page turned away) draws nothing on the screen, nor do its
+// children, whatever makes them draw.
+TEST_F(SimScreenTest, ChildrenOfAHiddenWindowDrawNothingOnTheScreen) {
+    const HWND parent = CreateFilled(100, 100, 200, 100, kParentColor);
+    const HWND page = CreateFilled(20, 20, 100, 60, kButtonColors[1], parent);
+    const HWND control = CreateFilled(10, 10, 40, 20, kButtonColors[2], page);
+    ASSERT_TRUE(platform::sim::RunUntilIdle());
+    WinShowWindow(page, FALSE);
+    ASSERT_TRUE(platform::sim::RunUntilIdle());
+    for (HWND hidden : {page, control}) {
+        const HPS hps = WinGetPS(hidden);
+        RECTL all{0, 0, 100, 100};
+        WinFillRect(hps, &all, CLR_BLACK);
+        WinReleasePS(hps);
+    }
+    EXPECT_EQ(ScreenPixel(135, 135), kParentColor) << "where the control was";
+    EXPECT_EQ(ScreenPixel(170, 170), kParentColor) << "where the page was";
+}
+
 }  // namespace
 }  // namespace simtest

@@ -104,8 +104,8 @@ TEST_F(CrossThreadTest, WaitEventSemAnswersMessagesSentMeanwhile) {
 TEST_F(CrossThreadTest, WaitEventSemTimesOutOnThePlatformClock) {
     HEV hev = NULLHANDLE;
     ASSERT_EQ(DosCreateEventSem(nullptr, &hev, 0, FALSE), NO_ERROR);
-    std::thread advancer([before = platform::Clock::WaitsInProgress()] {
-        AwaitClockWaits(before);
+    std::thread advancer([waiter = DosQueryThreadId()] {
+        testsupport::AwaitWaiting(waiter);
         platform::sim::AdvanceClock(10000);
     });
     const ULONG start = platform::sim::Now();

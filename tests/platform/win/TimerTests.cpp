@@ -1,5 +1,6 @@
 // Timers on the virtual clock.
 #include "WinTest.h"
+#include "platform/dos.h"
 
 namespace wintest {
 namespace {
@@ -48,8 +49,8 @@ TEST_F(TimerTest, RestartingAnIdReplacesIt) {
 
 TEST_F(TimerTest, WaitingGetMsgWakesForATimer) {
     WinStartTimer(hab, w, 2, 10000);
-    std::thread advancer([before = platform::Clock::WaitsInProgress()] {
-        AwaitClockWaits(before);
+    std::thread advancer([waiter = DosQueryThreadId()] {
+        testsupport::AwaitWaiting(waiter);
         platform::sim::AdvanceClock(10000);
     });
     QMSG q;

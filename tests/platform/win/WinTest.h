@@ -8,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "ClockSignals.h"
 #include "PlatformSignals.h"
 #include "QueueTest.h"
 #include "platform/clock.h"

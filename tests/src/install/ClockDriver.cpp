@@ -1,18 +1,30 @@
 #include "ClockDriver.h"
 
-#include <chrono>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/sim.h"
 
-ULONG DriveClockUntil(const std::atomic<bool>& done, ULONG stepMs, int realTimeoutMs) {
-    using Steady = std::chrono::steady_clock;
-    const auto deadline = Steady::now() + std::chrono::milliseconds(realTimeoutMs);
-    const ULONG start = platform::sim::Now();
-    while (!done && Steady::now() < deadline) {
-        platform::sim::AdvanceClock(stepMs);
-        // Room for the waiting thread to see each step before the next one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+namespace {
+
+// Waits until `waiter` is blocked having seen the present time, with every other waiter caught up too, then
+// moves the clock on; does nothing once `done`.
+void Step(ULONG stepMs, const std::atomic<bool>& done, const std::atomic<TID>& waiter) {
+    while (!done && !(platform::Clock::IsWaiting(waiter) && platform::Clock::WaitsCaughtUp())) {
+        std::this_thread::yield();
     }
+    if (!done) platform::sim::AdvanceClock(stepMs);
+}
+
+}  // namespace
+
+ULONG DriveClockUntil(const std::atomic<bool>& done, ULONG stepMs, const std::atomic<TID>& waiter) {
+    const ULONG start = platform::sim::Now();
+    while (!done) Step(stepMs, done, waiter);
     return platform::sim::Now() - start;
+}
+
+void DriveClockSteps(int steps, ULONG stepMs, const std::atomic<TID>& waiter) {
+    const std::atomic<bool> never = false;
+    for (int i = 0; i < steps; ++i) Step(stepMs, never, waiter);
 }

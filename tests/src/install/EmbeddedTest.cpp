@@ -12,6 +12,7 @@
 #include "EmbeddedRexx.h"
 #include "PrivateRuntimeFolder.h"
 #include "StandInThread.h"
+#include "platform/clock.h"
 #include "platform/dos.h"
 #include "platform/sim.h"
 #include "platform/win.h"
@@ -38,13 +39,28 @@ class DravinstEmbedded : public ::testing::Test {
 
     void Start(const std::string& script) {
         rexx_ = std::thread([this, script] {
+            rexxTid_ = DosQueryThreadId();
             answer_ = RunRexxInProcess(script, DRAVINST_MODULE);
             done_ = true;
         });
     }
 
+    // Returns once the stand-in has ended or the script has returned, whichever comes first; the clock
+    // stands still meanwhile, so only WM_QUIT can end the stand-in.
+    void AwaitStandInEndOrReturn(const StandInThread& standIn) const {
+        while (!standIn.Ended() && !done_) std::this_thread::yield();
+    }
+
+    // Returns once the script has returned or its thread is blocked in a platform wait, which would never
+    // end while the clock stands still. True when it returned.
+    bool ReturnedWithoutWaiting() const {
+        while (!done_ && !platform::Clock::IsWaiting(rexxTid_)) std::this_thread::yield();
+        return done_;
+    }
+
     PrivateRuntimeFolder runtime_;
     std::thread rexx_;
+    std::atomic<TID> rexxTid_ = 0;
     std::atomic<bool> done_ = false;
     std::string answer_;
 };
@@ -89,9 +105,9 @@ TEST_F(DravinstEmbedded, Close20TellsTheRunningReleaseToQuitAndReturnsAfterAFewT
     ASSERT_NE(others.Create("Dravlen_KVWX"), NULLHANDLE);
 
     StartClose20();
-    // The clock stands still until the stand-in has gone: only WM_QUIT can have ended it.
-    const bool standInEnded = standIn.WaitForEnd(10000);
-    const ULONG waited = DriveClockUntil(done_, kTimerPeriod);
+    AwaitStandInEndOrReturn(standIn);
+    const bool standInEnded = standIn.Ended();
+    const ULONG waited = DriveClockUntil(done_, kTimerPeriod, rexxTid_);
     rexx_.join();
 
     EXPECT_TRUE(standInEnded) << "the stand-in's window got no WM_QUIT";
@@ -110,9 +126,8 @@ TEST_F(DravinstEmbedded, Close20WithoutTheSemaphoreReturnsZeroAtOnceAndLeavesThe
 
     // The clock stands still: any wait would never end.
     StartClose20();
-    for (int i = 0; i < 10000 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool returned = done_;
-    if (!returned) DriveClockUntil(done_, kTimerPeriod);
+    const bool returned = ReturnedWithoutWaiting();
+    if (!returned) DriveClockUntil(done_, kTimerPeriod, rexxTid_);
     rexx_.join();
 
     EXPECT_TRUE(returned) << "dravlenClose20 waited";
@@ -130,8 +145,9 @@ TEST_F(DravinstEmbedded, InstallationScriptClosesTheRunningRelease) {
     ASSERT_NE(standIn.Window(), NULLHANDLE);
 
     Start(INSTALL_SCRIPT);
-    const bool standInEnded = standIn.WaitForEnd(10000);
-    DriveClockUntil(done_, kTimerPeriod);
+    AwaitStandInEndOrReturn(standIn);
+    const bool standInEnded = standIn.Ended();
+    DriveClockUntil(done_, kTimerPeriod, rexxTid_);
     rexx_.join();
     dlclose(module);
 

@@ -20,8 +20,8 @@ namespace {
 using dravinst::Release20Wait;
 
 constexpr ULONG kTwentyOnePeriods = 21 * Release20Wait::kTimerPeriod;
-// How far the clock may run on before the timer starts and while the waiting thread notices each step (the
-// machine may be busy): well short of another 5 seconds.
+// How far the clock may run on before the timer starts and while the waiting thread notices the last step:
+// well short of another 5 seconds.
 constexpr ULONG kSlack = 10 * Release20Wait::kTimerPeriod;
 
 class DravinstRelease20Wait : public ::testing::Test {
@@ -50,11 +50,13 @@ class DravinstRelease20Wait : public ::testing::Test {
     // virtual milliseconds it took.
     static ULONG TimeOf(const std::function<void()>& call) {
         std::atomic<bool> done = false;
+        std::atomic<TID> callerTid = 0;
         std::thread caller([&] {
+            callerTid = DosQueryThreadId();
             call();
             done = true;
         });
-        const ULONG elapsed = DriveClockUntil(done, Release20Wait::kTimerPeriod);
+        const ULONG elapsed = DriveClockUntil(done, Release20Wait::kTimerPeriod, callerTid);
         caller.join();
         return elapsed;
     }
@@ -84,16 +86,17 @@ TEST_F(DravinstRelease20Wait, EndsWithinATimerPeriodOnceTheSemaphoreIsGivenUp) {
     Release20Wait wait;
     ASSERT_TRUE(wait.StartTimer());
     std::atomic<bool> done = false;
+    std::atomic<TID> waiterTid = 0;
     std::thread waiter([&] {
+        waiterTid = DosQueryThreadId();
         wait.UntilCreated(semaphore);
         done = true;
     });
-    std::atomic<bool> never = false;
-    DriveClockUntil(never, Release20Wait::kTimerPeriod, 50);  // release 2.0 lingers a little
+    DriveClockSteps(4, Release20Wait::kTimerPeriod, waiterTid);  // release 2.0 lingers a little
     const ULONG givenUpAt = platform::sim::Now();
     DosCloseEventSem(heldByRelease20_);
     heldByRelease20_ = NULLHANDLE;
-    const ULONG afterwards = DriveClockUntil(done, Release20Wait::kTimerPeriod);
+    const ULONG afterwards = DriveClockUntil(done, Release20Wait::kTimerPeriod, waiterTid);
     waiter.join();
 
     EXPECT_LT(givenUpAt, kTwentyOnePeriods) << "the wait should not have reached its limit yet";

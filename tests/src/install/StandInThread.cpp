@@ -15,14 +15,14 @@ StandInThread::StandInThread() : end_(ended_.get_future()) {
         if (!announced) running_.set_value(NULLHANDLE);
         ended_.set_value();
     });
-    if (running.wait_for(std::chrono::seconds(10)) == std::future_status::ready) hwnd_ = running.get();
+    hwnd_ = running.get();
 }
 
 StandInThread::~StandInThread() {
-    if (!WaitForEnd(0)) WinPostMsg(hwnd_, WM_QUIT, MPVOID, MPVOID);
+    if (!Ended()) WinPostMsg(hwnd_, WM_QUIT, MPVOID, MPVOID);
     thread_.join();
 }
 
-bool StandInThread::WaitForEnd(int realTimeoutMs) {
-    return end_.wait_for(std::chrono::milliseconds(realTimeoutMs)) == std::future_status::ready;
+bool StandInThread::Ended() const {
+    return end_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

@@ -8,15 +8,15 @@
 
 class StandInThread {
   public:
-    StandInThread();   // starts the stand-in and waits (real time) until its window exists
+    StandInThread();   // starts the stand-in and waits until its window exists (or it failed to start)
     ~StandInThread();  // tells it to quit if it still runs, and joins it
     StandInThread(const StandInThread&) = delete;
     StandInThread& operator=(const StandInThread&) = delete;
 
     HWND Window() const { return hwnd_; }
-    // Waits (real time) for the stand-in to end; false when it still runs after `realTimeoutMs`.
-    bool WaitForEnd(int realTimeoutMs);
-    // How the stand-in ended; only after WaitForEnd answered true.
+    // Whether the stand-in has ended.
+    bool Ended() const;
+    // How the stand-in ended; only once Ended answered true.
     release20::StandInResult Result() const { return result_; }
 
   private:

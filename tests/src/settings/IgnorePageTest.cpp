@@ -6,6 +6,7 @@
 
 #include "PageTest.h"
 #include "bar/BarMessages.h"
+#include "platform/sim.h"
 #include "platform/win_controls.h"
 #include "platform/win_listbox.h"
 #include "settings/IgnorePage.h"
@@ -48,6 +49,18 @@ class IgnorePageTest : public PageTest {
 
     void Press(HWND button) {
         Send(button, BM_CLICK, MPFROMLONG(TRUE));
+        Settle();
+    }
+
+    // A click of button 1 at (x, y) of the window; a negative y counts down from its top.
+    void ClickAt(HWND hwnd, LONG x, LONG y) {
+        RECTL rc{};
+        WinQueryWindowRect(hwnd, &rc);
+        POINTL pt{x, y < 0 ? rc.yTop + y : y};
+        WinMapWindowPoints(hwnd, HWND_DESKTOP, &pt, 1);
+        platform::sim::AdvanceClock(1000);
+        platform::sim::MovePointer(pt.x, pt.y);
+        platform::sim::Click(1);
         Settle();
     }
 
@@ -101,6 +114,17 @@ TEST_F(IgnorePageTest, EachArrowIsEnabledExactlyWhileItsListHasASelection) {
         Select(*c.list, c.item, false);
         EXPECT_FALSE(WinIsWindowEnabled(*c.arrow));
     }
+}
+
+// The pointer reaches the lists and the arrows through the group boxes around them.
+TEST_F(IgnorePageTest, ClicksSelectAnItemAndPressTheArrow) {
+    const HSWITCH alpha = AddProgram("Alpha");
+    MakeBar();
+    OpenPage();
+    ClickAt(windowList, 6, -6);
+    EXPECT_TRUE(WinIsWindowEnabled(toIgnoreList));
+    ClickAt(toIgnoreList, 4, 4);
+    EXPECT_EQ(ItemsOf(ignoreList), (Items{{"Alpha", alpha}}));
 }
 
 TEST_F(IgnorePageTest, MovingThreeProgramsLeftKeepsTheirHandlesAndApplyIgnoresThem) {

@@ -102,11 +102,12 @@ TEST_F(BarThreadTest, AReportArrivingWhileTheAgentWaitsIsShownOnce) {
     EXPECT_FALSE(IsShownOpen());
 }
 
-// The agent's wait (and a hung bar's wait) run on the virtual clock, beside other threads' waits for
-// messages; while at least `waits` wait, the clock moves on by the agent's 10000 ms until the close returned.
-void AdvancePastTheWaitUntil(const std::atomic<bool>& closed, std::size_t waits) {
+// The agent's wait for a hung bar thread runs on the virtual clock, on the thread that closes the view;
+// each time that thread is blocked in a wait, having seen the present time, the clock moves on by the
+// agent's 10000 ms, until the close returned.
+void AdvancePastTheWaitUntil(const std::atomic<bool>& closed, TID agent) {
     while (!closed) {
-        if (platform::Clock::WaitsInProgress() >= waits) platform::sim::AdvanceClock(10000);
+        if (platform::Clock::IsWaiting(agent)) platform::sim::AdvanceClock(10000);
         std::this_thread::yield();
     }
 }
@@ -127,7 +128,7 @@ TEST_F(BarThreadTest, ABarThreadThatNeverEndsIsKilledAfterTheWait) {
     ASSERT_NE(frame, NULLHANDLE);
     PostFault(StandInFault::Hang);
     std::atomic<bool> closed{false};
-    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), 2);
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), DosQueryThreadId());
     WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
     closed = true;
     clock.join();
@@ -155,7 +156,7 @@ TEST_F(BarThreadTest, NoSecondBarOpensWhileAKilledBarThreadLives) {
     PostFault(StandInFault::Spin);
     StandInBars().spinning.wait(false);
     std::atomic<bool> closed{false};
-    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), 1);
+    std::thread clock(AdvancePastTheWaitUntil, std::cref(closed), DosQueryThreadId());
     WinSendMsg(frame, WM_CLOSE, nullptr, nullptr);
     closed = true;
     clock.join();

@@ -1,0 +1,62 @@
+// Every wait now inside the platform clock, and where each stands: blocked or awake, which clock time it
+// last compared with its deadline, how often it has woken. Tests read it to know that another thread has
+// reached its wait, or has seen a step of the virtual clock, instead of pausing and hoping.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <mutex>
+
+#include "platform/clock.h"
+#include "platform/types.h"
+
+namespace platform::dos {
+
+class WaitRegistry {
+  public:
+    struct Entry {
+        explicit Entry(TID waiter) : tid(waiter) {}
+        const TID tid;  // 0 for a thread the platform has given no id
+        std::atomic<bool> blocked{false};
+        std::atomic<Clock::Millis> clockSeen{0};
+        std::atomic<std::uint64_t> wakeUps{0};
+    };
+
+    // One wait of the calling thread, listed for as long as it lasts.
+    class Scope {
+      public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+        // The waiter found its condition false and its deadline ahead at clock time `clockSeen` (kForever
+        // for a wait without deadline) and is about to block.
+        void Blocking(Clock::Millis clockSeen);
+        // The waiter woke to look again.
+        void Woken();
+
+      private:
+        std::list<Entry>::iterator entry_;
+    };
+
+    static WaitRegistry& Instance();
+
+    std::size_t Count();
+    // Whether the thread's wait is blocked, having compared its deadline with the present clock time.
+    bool IsBlocked(TID tid);
+    // How often the thread's present wait has woken; 0 when it is not waiting.
+    std::uint64_t WakeUps(TID tid);
+    // Whether every wait is blocked, each having compared its deadline with the present clock time.
+    bool AllBlocked();
+
+  private:
+    static bool BlockedAtThePresent(const Entry& entry);
+
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+}  // namespace platform::dos
