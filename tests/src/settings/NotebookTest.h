@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "BarTest.h"
@@ -25,6 +26,13 @@ struct AppliedState {
     LONG textColor;
     bool operator==(const AppliedState&) const = default;
 };
+
+inline void PrintTo(const AppliedState& a, std::ostream* os) {
+    *os << "{page " << a.page << ": location " << a.location << ", hook location " << a.hookLocation
+        << ", hook delay " << a.hookDelay << ", hook shift 0x" << std::hex << a.hookShift << std::dec
+        << ", indicator width " << a.indicatorWidth << ", ignores invisible " << a.ignoresInvisible
+        << ", GCP messages " << a.gcpMessages << ", text colour " << a.textColor << "}";
+}
 
 // The seven pages in tab order.
 inline constexpr ULONG kPagesInTabOrder[] = {IDD_LOCATION_PAGE, IDD_TEXT_PAGE,   IDD_INDICATOR_PAGE,
