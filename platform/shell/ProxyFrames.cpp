@@ -133,7 +133,7 @@ void ProxyFrames::Run() {
         QMSG qmsg;
         while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
         owner_ = NULLHANDLE;
-        DestroyAll();
+        DestroyProxies();
         WinDestroyWindow(owner);
     }
     if (queue_ != NULLHANDLE) WinDestroyMsgQueue(queue_);
@@ -263,7 +263,7 @@ void ProxyFrames::DoActivate(ClientId id) {
     DoRestack(std::vector<ClientId>(stacking_));  // activation raised it above our own windows
 }
 
-void ProxyFrames::DestroyAll() {
+void ProxyFrames::DestroyProxies() {
     std::map<ClientId, Proxy> proxies;
     {
         std::lock_guard lock(mutex_);

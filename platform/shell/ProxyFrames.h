@@ -57,7 +57,7 @@ class ProxyFrames final : public win::ForeignWindow {
     void DoRemove(ClientId id);
     void DoRestack(const std::vector<ClientId>& bottomToTop);
     void DoActivate(ClientId id);
-    void DestroyAll();
+    void DestroyProxies();
     void Mirror(Proxy& proxy, const ClientState& state);
     void Send(ULONG msg, MPARAM mp1) const;
 

@@ -1,0 +1,103 @@
+// The X thread of native mode: one connection for events, read in Run until Stop or the display's loss.
+// A lost display must not end the process (Xlib's default): the I/O error handlers note the loss and
+// return, Run leaves its loop and gives everything back in order.
+#include "platform/native.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "native/ClientWatcher.h"
+#include "native/EwmhRequests.h"
+#include "native/Properties.h"
+#include "shell/ProxyFrames.h"
+
+namespace platform::native {
+namespace {
+
+int NoteIoError(Display*) {
+    return 0;
+}
+
+void NoteDisplayLost(Display*, void* lost) {
+    static_cast<std::atomic<bool>*>(lost)->store(true);
+}
+
+class X11NativeDesktop final : public NativeDesktop {
+  public:
+    X11NativeDesktop(Display* events, Display* requests)
+        : events_(events), requests_(requests), proxies_(requests_), watcher_(events_, proxies_) {
+        wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
+    }
+    ~X11NativeDesktop() override {
+        proxies_.Stop();
+        if (wakeFd_ >= 0) close(wakeFd_);
+        XCloseDisplay(events_);
+    }
+
+    End Run() override {
+        if (!proxies_.Start()) return End::Stopped;
+        watcher_.Start();
+        XFlush(events_);
+        ready_ = true;
+        const End end = Loop();
+        if (end == End::DisplayLost) requests_.Abandon();
+        proxies_.Stop();
+        return end;
+    }
+
+    void Stop() override {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    bool Ready() const override { return ready_.load(); }
+    HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
+
+  private:
+    End Loop() {
+        for (;;) {
+            while (!lost_ && XPending(events_) > 0) {
+                XEvent event;
+                XNextEvent(events_, &event);
+                watcher_.Handle(event);
+            }
+            XFlush(events_);
+            if (lost_) return End::DisplayLost;
+            std::array<pollfd, 2> sources{{{ConnectionNumber(events_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
+            poll(sources.data(), sources.size(), -1);
+            if (sources[1].revents & POLLIN) return End::Stopped;
+            if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
+        }
+    }
+
+    Display* events_;
+    EwmhRequests requests_;
+    shell::ProxyFrames proxies_;
+    ClientWatcher watcher_;
+    int wakeFd_ = -1;
+    std::atomic<bool> lost_{false};
+    std::atomic<bool> ready_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
+    IgnoreXErrors();
+    XSetIOErrorHandler(NoteIoError);
+    Display* events = XOpenDisplay(displayName);
+    if (events == nullptr) return nullptr;
+    Display* requests = XOpenDisplay(displayName);
+    if (requests == nullptr) {
+        XCloseDisplay(events);
+        return nullptr;
+    }
+    return std::make_unique<X11NativeDesktop>(events, requests);
+}
+
+}  // namespace platform::native

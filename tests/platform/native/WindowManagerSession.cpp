@@ -1,0 +1,67 @@
+#include "WindowManagerSession.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+#include <unistd.h>
+
+WindowManagerSession::WindowManagerSession(bool withWindowManager) {
+    if (!xvfb_.Started()) {
+        why_ = "Xvfb could not be started";
+        return;
+    }
+    peer_ = XOpenDisplay(xvfb_.Display().c_str());
+    if (peer_ == nullptr) {
+        why_ = "the Xvfb display cannot be opened";
+        return;
+    }
+    XSelectInput(peer_, DefaultRootWindow(peer_), PropertyChangeMask);
+    if (withWindowManager) {
+        if (std::string(OPENBOX_PROGRAM).empty() || access(OPENBOX_PROGRAM, X_OK) != 0) {
+            why_ = "openbox is not installed";
+            return;
+        }
+        windowManager_ = std::make_unique<ChildProcess>(OPENBOX_PROGRAM, std::vector<std::string>{},
+                                                        std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
+        if (!WaitFor([this] { return RootWindowProperty("_NET_SUPPORTING_WM_CHECK") != 0; })) {
+            why_ = "openbox did not start";
+            return;
+        }
+    }
+    started_ = true;
+}
+
+WindowManagerSession::~WindowManagerSession() {
+    if (peer_ != nullptr && xvfb_.Started()) XCloseDisplay(peer_);
+    windowManager_.reset();
+}
+
+void WindowManagerSession::KillServer() {
+    windowManager_.reset();
+    xvfb_.Kill();
+}
+
+unsigned long WindowManagerSession::RootWindowProperty(const char* name) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(peer_, name, False);
+    unsigned long value = 0;
+    if (XGetWindowProperty(peer_, DefaultRootWindow(peer_), property, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        format == 32 && count == 1) {
+        value = *reinterpret_cast<unsigned long*>(data);
+    }
+    if (data) XFree(data);
+    return value;
+}
+
+void WindowManagerSession::WaitForEvents(int realTimeoutMs) {
+    XFlush(peer_);
+    pollfd connection{ConnectionNumber(peer_), POLLIN, 0};
+    if (XPending(peer_) == 0) poll(&connection, 1, realTimeoutMs);
+    while (XPending(peer_) > 0) {
+        XEvent event;
+        XNextEvent(peer_, &event);
+    }
+}
