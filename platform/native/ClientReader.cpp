@@ -45,8 +45,9 @@ bool ClientReader::Listable(Window window) const {
     if (!XGetWindowAttributes(display_, window, &attributes)) return false;
     if (ReadCardinals(display_, window, atoms_.dravlenOwn, AnyPropertyType, 1)) return false;
     const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
-    for (Atom unlisted : {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,
-                          atoms_.netWmWindowTypeMenu, atoms_.netWmWindowTypeSplash}) {
+    for (Atom unlisted :
+         {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,
+          atoms_.netWmWindowTypeMenu, atoms_.netWmWindowTypeSplash}) {
         if (types && Contains(*types, unlisted)) return false;
     }
     const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems);
@@ -59,7 +60,8 @@ std::optional<shell::ClientState> ClientReader::Read(Window window, bool withIco
     if (!Geometry(window, state.rect)) return std::nullopt;
     state.title = Title(window);
     State(window, state);
-    if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1); pid && !pid->empty())
+    if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1);
+        pid && !pid->empty())
         state.process = static_cast<PID>(pid->front());
     if (withIcon) {
         if (const auto icon = ReadCardinals(display_, window, atoms_.netWmIcon, XA_CARDINAL, kIconItems))
@@ -81,15 +83,16 @@ bool ClientReader::Geometry(Window window, RECTL& rect) const {
     if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth)) return false;
     if (!XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child)) return false;
     const int screenHeight = DisplayHeight(display_, DefaultScreen(display_));
-    rect = RECTL{x, screenHeight - y - static_cast<LONG>(height), x + static_cast<LONG>(width), screenHeight - y};
+    rect = RECTL{x, screenHeight - y - static_cast<LONG>(height), x + static_cast<LONG>(width),
+                 screenHeight - y};
     return true;
 }
 
 void ClientReader::State(Window window, shell::ClientState& state) const {
     if (const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems)) {
         state.minimized = Contains(*states, atoms_.netWmStateHidden);
-        state.maximized =
-            Contains(*states, atoms_.netWmStateMaximizedVert) && Contains(*states, atoms_.netWmStateMaximizedHorz);
+        state.maximized = Contains(*states, atoms_.netWmStateMaximizedVert) &&
+                          Contains(*states, atoms_.netWmStateMaximizedHorz);
     }
     if (const auto wmState = ReadCardinals(display_, window, atoms_.wmState, atoms_.wmState, 1);
         wmState && !wmState->empty() && wmState->front() == kIconicState) {

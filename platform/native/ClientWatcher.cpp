@@ -63,7 +63,8 @@ void ClientWatcher::RefreshClientList() {
 }
 
 void ClientWatcher::RefreshStacking() {
-    const auto stacking = ReadCardinals(display_, root_, atoms_.netClientListStacking, XA_WINDOW, kMostClients);
+    const auto stacking =
+        ReadCardinals(display_, root_, atoms_.netClientListStacking, XA_WINDOW, kMostClients);
     if (!stacking) return;
     std::vector<shell::ClientId> bottomToTop;
     for (const unsigned long window : *stacking)

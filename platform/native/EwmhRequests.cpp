@@ -16,12 +16,18 @@ constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
 constexpr long kSupportedItems = 512;
 
+void MarkAbandoned(Display*, void* abandoned) {
+    static_cast<std::atomic<bool>*>(abandoned)->store(true);
+}
+
 }  // namespace
 
-EwmhRequests::EwmhRequests(Display* display) : display_(display), atoms_(display) {}
+EwmhRequests::EwmhRequests(Display* display) : display_(display), atoms_(display) {
+    XSetIOErrorExitHandler(display_, MarkAbandoned, &abandoned_);
+}
 
 EwmhRequests::~EwmhRequests() {
-    if (display_ && !abandoned_) XCloseDisplay(display_);
+    if (display_) ReleaseDisplay(display_, abandoned_);
 }
 
 void EwmhRequests::Activate(shell::ClientId id) {
@@ -41,8 +47,8 @@ void EwmhRequests::Maximize(shell::ClientId id, bool maximized) {
     std::lock_guard lock(mutex_);
     if (abandoned_) return;
     SendToRoot(id, atoms_.netWmState, maximized ? kStateAdd : kStateRemove,
-               static_cast<long>(atoms_.netWmStateMaximizedVert), static_cast<long>(atoms_.netWmStateMaximizedHorz),
-               kSourcePager);
+               static_cast<long>(atoms_.netWmStateMaximizedVert),
+               static_cast<long>(atoms_.netWmStateMaximizedHorz), kSourcePager);
 }
 
 void EwmhRequests::Close(shell::ClientId id) {
@@ -74,8 +80,8 @@ void EwmhRequests::SendToRoot(Window window, Atom type, long l0, long l1, long l
     event.xclient.data.l[1] = l1;
     event.xclient.data.l[2] = l2;
     event.xclient.data.l[3] = l3;
-    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display_);
 }
 

@@ -1,8 +1,6 @@
 // The X thread of native mode: one connection for events, read in Run until Stop or the display's loss.
 // A lost display must not end the process (Xlib's default): the I/O error handlers note the loss and
 // return, Run leaves its loop and gives everything back in order.
-#include "platform/native.h"
-
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include "native/ClientWatcher.h"
 #include "native/EwmhRequests.h"
 #include "native/Properties.h"
+#include "platform/native.h"
 #include "shell/ProxyFrames.h"
 
 namespace platform::native {
@@ -37,7 +36,7 @@ class X11NativeDesktop final : public NativeDesktop {
     ~X11NativeDesktop() override {
         proxies_.Stop();
         if (wakeFd_ >= 0) close(wakeFd_);
-        XCloseDisplay(events_);
+        ReleaseDisplay(events_, lost_);
     }
 
     End Run() override {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gpi/Pointers.h"
 #include "gpi/PointerImage.h"
+#include "gpi/Pointers.h"
 
 namespace platform::native {
 namespace {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 
 #include <mutex>
+#include <vector>
 
 namespace platform::native {
 namespace {
@@ -23,8 +24,8 @@ int IgnoreError(Display*, XErrorEvent*) {
 
 }  // namespace
 
-std::optional<std::vector<unsigned long>> ReadCardinals(Display* display, Window window, Atom property, Atom type,
-                                                        long maxItems) {
+std::optional<std::vector<unsigned long>> ReadCardinals(Display* display, Window window, Atom property,
+                                                        Atom type, long maxItems) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -39,19 +40,31 @@ std::optional<std::vector<unsigned long>> ReadCardinals(Display* display, Window
     return std::vector<unsigned long>(items, items + count);
 }
 
-std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type, long maxBytes) {
+std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type,
+                                    long maxBytes) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     PropertyData property_;
     const long units = (maxBytes + kBytesPerUnit - 1) / kBytesPerUnit;
-    if (XGetWindowProperty(display, window, property, 0, units, False, type, &actualType, &format, &count, &after,
-                           &property_.data) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, units, False, type, &actualType, &format, &count,
+                           &after, &property_.data) != Success ||
         actualType == None || format != 8) {
         return std::nullopt;
     }
     const auto length = static_cast<std::size_t>(std::min<unsigned long>(count, maxBytes));
     return std::string(reinterpret_cast<const char*>(property_.data), length);
+}
+
+void ReleaseDisplay(Display* display, bool lost) {
+    static std::mutex mutex;
+    static std::vector<Display*> lostDisplays;
+    if (!lost) {
+        XCloseDisplay(display);
+        return;
+    }
+    std::lock_guard lock(mutex);
+    lostDisplays.push_back(display);
 }
 
 void IgnoreXErrors() {

@@ -20,7 +20,8 @@ class NativeDesktop {
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
     virtual ~NativeDesktop() = default;
 
-    // Follows the clients until Stop is called or the display goes away; the proxies are gone when it returns.
+    // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
+    // returns.
     virtual End Run() = 0;
     // Ends Run from any thread.
     virtual void Stop() = 0;

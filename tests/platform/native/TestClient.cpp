@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "WindowManagerSession.h"
+
 namespace {
 
 constexpr unsigned int kSide = 200;
@@ -10,8 +12,10 @@ constexpr long kIconicState = 3;
 
 }  // namespace
 
-TestClient::TestClient(const std::string& display, const char* title) : display_(XOpenDisplay(display.c_str())) {
+TestClient::TestClient(const std::string& display, const char* title)
+    : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) return;
+    SurviveDisplayLoss(display_);
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, kSide, kSide, 0, 0, 0);
     if (title != nullptr) SetTitle(title);
     Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);

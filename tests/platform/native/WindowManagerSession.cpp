@@ -4,6 +4,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace {
+
+void IgnoreDisplayLoss(Display*, void*) {}
+
+}  // namespace
+
+void SurviveDisplayLoss(Display* display) {
+    XSetIOErrorExitHandler(display, IgnoreDisplayLoss, nullptr);
+}
+
 WindowManagerSession::WindowManagerSession(bool withWindowManager) {
     if (!xvfb_.Started()) {
         why_ = "Xvfb could not be started";
@@ -14,15 +24,20 @@ WindowManagerSession::WindowManagerSession(bool withWindowManager) {
         why_ = "the Xvfb display cannot be opened";
         return;
     }
+    SurviveDisplayLoss(peer_);
     XSelectInput(peer_, DefaultRootWindow(peer_), PropertyChangeMask);
     if (withWindowManager) {
         if (std::string(OPENBOX_PROGRAM).empty() || access(OPENBOX_PROGRAM, X_OK) != 0) {
             why_ = "openbox is not installed";
             return;
         }
-        windowManager_ = std::make_unique<ChildProcess>(OPENBOX_PROGRAM, std::vector<std::string>{},
-                                                        std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
-        if (!WaitFor([this] { return RootWindowProperty("_NET_SUPPORTING_WM_CHECK") != 0; })) {
+        windowManager_ =
+            std::make_unique<ChildProcess>(OPENBOX_PROGRAM, std::vector<std::string>{},
+                                           std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
+        // openbox announces itself before it has started: its client list comes last.
+        if (!WaitFor([this] {
+                return RootHasProperty("_NET_SUPPORTING_WM_CHECK") && RootHasProperty("_NET_CLIENT_LIST");
+            })) {
             why_ = "openbox did not start";
             return;
         }
@@ -31,7 +46,7 @@ WindowManagerSession::WindowManagerSession(bool withWindowManager) {
 }
 
 WindowManagerSession::~WindowManagerSession() {
-    if (peer_ != nullptr && xvfb_.Started()) XCloseDisplay(peer_);
+    if (peer_ != nullptr) XCloseDisplay(peer_);
     windowManager_.reset();
 }
 
@@ -54,6 +69,17 @@ unsigned long WindowManagerSession::RootWindowProperty(const char* name) const {
     }
     if (data) XFree(data);
     return value;
+}
+
+bool WindowManagerSession::RootHasProperty(const char* name) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, name, False), 0, 0, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return type != None;
 }
 
 void WindowManagerSession::WaitForEvents(int realTimeoutMs) {

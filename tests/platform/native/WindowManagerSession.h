@@ -11,6 +11,9 @@
 #include "ChildProcess.h"
 #include "XvfbServer.h"
 
+// Lets the connection die with its server without ending the process (Xlib's default).
+void SurviveDisplayLoss(Display* display);
+
 class WindowManagerSession {
   public:
     explicit WindowManagerSession(bool withWindowManager = true);
@@ -38,6 +41,7 @@ class WindowManagerSession {
 
     // The root's window property (a window id), 0 when it has none.
     unsigned long RootWindowProperty(const char* name) const;
+    bool RootHasProperty(const char* name) const;
 
   private:
     static constexpr int kWaitSliceMs = 20;
