@@ -16,7 +16,8 @@ class NativeDesktop {
         Stopped,      // Stop() was called
     };
 
-    // Opens two connections to the display (events; requests); null when it cannot be opened.
+    // Opens two connections to the display (events; requests) and makes the platform's screen the X
+    // screen's size; null when it cannot be opened.
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
     virtual ~NativeDesktop() = default;
 
