@@ -51,6 +51,7 @@ class X11NativeDesktop final : public NativeDesktop {
     ~X11NativeDesktop() override {
         proxies_.Stop();
         if (wakeFd_ >= 0) close(wakeFd_);
+        ownWindows_.Close(lost_);
         ReleaseDisplay(events_, lost_);
     }
 

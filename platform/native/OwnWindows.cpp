@@ -51,9 +51,12 @@ OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
       gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
       screenHeight_(DisplayHeight(display, DefaultScreen(display))) {}
 
-OwnWindows::~OwnWindows() {
-    for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
-    XFreeGC(display_, gc_);
+void OwnWindows::Close(bool lost) {
+    if (!lost) {
+        for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
+        XFreeGC(display_, gc_);
+    }
+    shown_.clear();
 }
 
 // The window system's activity counter grows before the work a message causes is done, and some changes

@@ -20,11 +20,12 @@ namespace platform::native {
 class OwnWindows {
   public:
     OwnWindows(Display* display, const Atoms& atoms);
-    ~OwnWindows();
     OwnWindows(const OwnWindows&) = delete;
     OwnWindows& operator=(const OwnWindows&) = delete;
 
     void Refresh();
+    // Destroys the X windows before the connection closes; a lost connection is left alone.
+    void Close(bool lost);
     // Feeds an input event of one of our X windows to the input stream; false for any other event.
     bool FeedInput(XEvent& event);
     // The platform window an X window shows, 0 for none.
