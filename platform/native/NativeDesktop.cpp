@@ -80,7 +80,7 @@ class X11NativeDesktop final : public NativeDesktop {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
                 XNextEvent(events_, &event);
-                if (!pointer_.Handle(event) && !ownWindows_.FeedInput(event)) watcher_.Handle(event);
+                if (!pointer_.Handle(event) && !ownWindows_.Handle(event)) watcher_.Handle(event);
             }
             if (!lost_) ownWindows_.Refresh();
             XFlush(events_);

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 
@@ -17,7 +18,9 @@
 namespace platform::native {
 namespace {
 
-constexpr char kProxyClass[] = "NativeProxy";
+// Windows that never become X windows: the proxies of the real clients, and the object desktop's window,
+// whose place the real desktop takes.
+constexpr std::array<const char*, 2> kUnshownClasses{"NativeProxy", "WPObjectDesktop"};
 constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
@@ -27,10 +30,11 @@ constexpr std::chrono::milliseconds kSweepInterval{100};
 constexpr long kInputMask =
     PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
 
-bool IsProxy(HWND hwnd) {
+bool IsUnshown(HWND hwnd) {
     char name[32] = {};
     WinQueryClassName(hwnd, sizeof name, name);
-    return std::strcmp(name, kProxyClass) == 0;
+    return std::any_of(kUnshownClasses.begin(), kUnshownClasses.end(),
+                       [&](const char* unshown) { return std::strcmp(name, unshown) == 0; });
 }
 
 // Our top-level windows from the top of the z-order down.
@@ -38,7 +42,7 @@ std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
     const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
     while (const HWND hwnd = WinGetNextWindow(henum))
-        if (!IsProxy(hwnd)) windows.push_back(hwnd);
+        if (!IsUnshown(hwnd)) windows.push_back(hwnd);
     WinEndEnumWindows(henum);
     return windows;
 }
@@ -85,12 +89,12 @@ void OwnWindows::Refresh() {
         const auto it = shown_.find(hwnd);
         if (!shows && it == shown_.end()) continue;
         Shown& shown = shown_[hwnd];
+        if (shows) Place(shown, swp);
+        Show(hwnd, shown, shows);
         if (shows) {
-            Place(shown, swp);
             Draw(hwnd, shown);
             visible.push_back(hwnd);
         }
-        Show(hwnd, shown, shows);
     }
     Restack(visible);
     Forget(windows);
@@ -198,8 +202,16 @@ HWND OwnWindows::WindowOf(Window window) const {
     return NULLHANDLE;
 }
 
-bool OwnWindows::FeedInput(XEvent& event) {
-    if (WindowOf(event.xany.window) == NULLHANDLE) return false;
+bool OwnWindows::Handle(XEvent& event) {
+    const auto it = std::find_if(shown_.begin(), shown_.end(),
+                                 [&](const auto& entry) { return entry.second.window == event.xany.window; });
+    if (it == shown_.end()) return false;
+    if (event.type == Expose) {
+        Shown& shown = it->second;
+        const LONG top = std::min<LONG>(event.xexpose.y, shown.cy);
+        if (!shown.pixels.empty()) PutRows(shown, top, std::min<LONG>(event.xexpose.height, shown.cy - top));
+        return true;
+    }
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     switch (event.type) {

@@ -26,8 +26,9 @@ class OwnWindows {
     void Refresh();
     // Destroys the X windows before the connection closes; a lost connection is left alone.
     void Close(bool lost);
-    // Feeds an input event of one of our X windows to the input stream; false for any other event.
-    bool FeedInput(XEvent& event);
+    // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
+    // event of any other window.
+    bool Handle(XEvent& event);
     // The platform window an X window shows, 0 for none.
     HWND WindowOf(Window window) const;
 
