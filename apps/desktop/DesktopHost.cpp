@@ -137,7 +137,7 @@ int DesktopHost::PresentNative() {
         end = native_->Run();
     }
     Say(end == platform::native::NativeDesktop::End::DisplayLost ? "shutting down: the X display went away"
-                                                                  : "shutting down: asked to stop");
+                                                                 : "shutting down: asked to stop");
     ShutDown();
     native_.reset();
     return kExitSuccess;

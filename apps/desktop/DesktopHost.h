@@ -9,8 +9,8 @@
 #include "HostOptions.h"
 #include "ObjectDesktopThread.h"
 #include "SampleThreads.h"
-#include "platform/native.h"
 #include "ScriptRunner.h"
+#include "platform/native.h"
 
 namespace host {
 
