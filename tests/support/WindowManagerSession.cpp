@@ -41,6 +41,10 @@ WindowManagerSession::WindowManagerSession(bool withWindowManager) {
             why_ = "openbox did not start";
             return;
         }
+        if (!ProbeManaged()) {
+            why_ = "openbox does not manage new windows";
+            return;
+        }
     }
     started_ = true;
 }
@@ -69,6 +73,36 @@ unsigned long WindowManagerSession::RootWindowProperty(const char* name) const {
     }
     if (data) XFree(data);
     return value;
+}
+
+// A window mapped while openbox still starts may be left unmanaged; a probe window mapped (again) until
+// openbox lists it shows that it manages new windows from now on.
+bool WindowManagerSession::ProbeManaged() {
+    const Window probe = XCreateSimpleWindow(peer_, DefaultRootWindow(peer_), 0, 0, 10, 10, 0, 0, 0);
+    bool managed = false;
+    for (int attempt = 0; attempt < kProbeAttempts && !managed; ++attempt) {
+        XUnmapWindow(peer_, probe);
+        XMapWindow(peer_, probe);
+        managed = WaitFor([&] { return ClientListed(probe); }, kProbeWaitMs);
+    }
+    XDestroyWindow(peer_, probe);
+    return managed && WaitFor([&] { return !ClientListed(probe); });
+}
+
+bool WindowManagerSession::ClientListed(Window window) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, "_NET_CLIENT_LIST", False), 0,
+                           4096, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) listed = listed || windows[i] == window;
+    }
+    if (data) XFree(data);
+    return listed;
 }
 
 bool WindowManagerSession::RootHasProperty(const char* name) const {

@@ -45,6 +45,10 @@ class WindowManagerSession {
 
   private:
     static constexpr int kWaitSliceMs = 20;
+    static constexpr int kProbeAttempts = 5;
+    static constexpr int kProbeWaitMs = 1000;
+    bool ProbeManaged();
+    bool ClientListed(Window window) const;
     void WaitForEvents(int realTimeoutMs);
 
     XvfbServer xvfb_;
