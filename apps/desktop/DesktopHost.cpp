@@ -54,6 +54,7 @@ int DesktopHost::Run() {
     if (!StartDesktop()) return kExitCannotStart;
     StartObjectDesktop();
     StartRexxScript();
+    if (native_) return PresentNative();
     return headless_ ? PresentTour() : PresentWindow();
 }
 
@@ -65,6 +66,7 @@ bool DesktopHost::StartDesktop() {
         Say("cannot open the X display; use --headless for the guided tour");
         return false;
     }
+    if (options_.presenter == Presenter::Native) return StartNativeDesktop();
     WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, options_.screenWidth);
     WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, options_.screenHeight);
     // The tour runs on the virtual clock: the same pictures every time, and no waiting for real time.
@@ -74,6 +76,18 @@ bool DesktopHost::StartDesktop() {
     if (!windowListStarted_) Say("the Window List did not start");
     for (const std::string& name : samples_.Start(options_.release20))
         Say("the sample " + name + " did not start");
+    return true;
+}
+
+// The screen is the X screen (NativeDesktop sets its size) and the programs are the real ones.
+bool DesktopHost::StartNativeDesktop() {
+    native_ = platform::native::NativeDesktop::Open();
+    if (!native_) {
+        Say("cannot open the X display for --native (is DISPLAY set?)");
+        return false;
+    }
+    windowListStarted_ = platform::shell::StartWindowList();
+    if (!windowListStarted_) Say("the Window List did not start");
     return true;
 }
 
@@ -112,6 +126,20 @@ int DesktopHost::PresentWindow() {
     }
     Say(std::string("shutting down: ") + EndText(end));
     ShutDown();
+    return kExitSuccess;
+}
+
+int DesktopHost::PresentNative() {
+    Say("the task bar of this X display; press Ctrl+C here to end");
+    platform::native::NativeDesktop::End end{};
+    {
+        StopOnSignals signals([this] { native_->Stop(); });
+        end = native_->Run();
+    }
+    Say(end == platform::native::NativeDesktop::End::DisplayLost ? "shutting down: the X display went away"
+                                                                 : "shutting down: asked to stop");
+    ShutDown();
+    native_.reset();
     return kExitSuccess;
 }
 

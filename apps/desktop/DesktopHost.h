@@ -1,6 +1,7 @@
 // The desktop host: starts the platform (profile, screen, Window List), the sample programs and the Dravlen
 // object, opens the object as a double click would, shows the screen (an X window, or the guided tour
-// without a display) and shuts everything down in order.
+// without a display) and shuts everything down in order. In native mode the X display's real desktop is
+// the screen: no sample programs, the real programs of its window manager instead.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "ObjectDesktopThread.h"
 #include "SampleThreads.h"
 #include "ScriptRunner.h"
+#include "platform/native.h"
 
 namespace host {
 
@@ -30,14 +32,17 @@ class DesktopHost {
 
   private:
     bool StartDesktop();
+    bool StartNativeDesktop();
     void StartObjectDesktop();
     void StartRexxScript();
     int PresentWindow();
+    int PresentNative();
     int PresentTour();
     void ShutDown();
 
     HostOptions options_;
     bool headless_ = false;
+    std::unique_ptr<platform::native::NativeDesktop> native_;
     bool windowListStarted_ = false;
     SampleThreads samples_;
     ScriptRunner scripts_;

@@ -53,7 +53,7 @@ std::string SetScreen(HostOptions& options, std::string_view value) {
 
 std::string SetPresenter(HostOptions& options, Presenter presenter) {
     if (options.presenter != Presenter::Automatic && options.presenter != presenter)
-        return "--window and --headless exclude each other";
+        return "--window, --native and --headless exclude each other";
     options.presenter = presenter;
     return {};
 }
@@ -64,7 +64,7 @@ std::string NonEmpty(std::string_view option, std::string_view value, std::strin
     return {};
 }
 
-const std::array<OptionEntry, 10> kOptions{{
+const std::array<OptionEntry, 11> kOptions{{
     {"help", 'h', false, [](HostOptions& o, std::string_view) { return o.help = true, std::string(); }},
     {"version", 'V', false, [](HostOptions& o, std::string_view) { return o.version = true, std::string(); }},
     {"build", 'b', true, SetBuild},
@@ -73,6 +73,8 @@ const std::array<OptionEntry, 10> kOptions{{
      [](HostOptions& o, std::string_view v) { return NonEmpty("--profile", v, o.profilePath); }},
     {"window", 'w', false,
      [](HostOptions& o, std::string_view) { return SetPresenter(o, Presenter::Window); }},
+    {"native", 'n', false,
+     [](HostOptions& o, std::string_view) { return SetPresenter(o, Presenter::Native); }},
     {"headless", 0, false,
      [](HostOptions& o, std::string_view) { return SetPresenter(o, Presenter::Headless); }},
     {"tour", 't', true,
@@ -142,6 +144,8 @@ std::string UsageText() {
            "  -s, --screen=WxH        the size of the screen (default 1024x768)\n"
            "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
            "  -w, --window            show the screen in an X window (the default when DISPLAY is set)\n"
+           "  -n, --native            be the task bar of the X display's real desktop: one button per real\n"
+           "                          program of its window manager, the bar on the real screen edge\n"
            "      --headless          no window: take the guided tour and write its pictures\n"
            "  -t, --tour=FOLDER       where the guided tour writes its pictures and transcript\n"
            "  -r, --rexx=SCRIPT       run a REXX script inside the desktop once it is up\n"

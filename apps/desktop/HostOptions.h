@@ -8,7 +8,7 @@
 namespace host {
 
 enum class Build { Warp, TwoX };
-enum class Presenter { Automatic, Window, Headless };
+enum class Presenter { Automatic, Window, Headless, Native };
 
 struct HostOptions {
     Build build = Build::Warp;

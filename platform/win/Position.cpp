@@ -3,10 +3,12 @@
 // WinSetWindowPos first lets a frame adjust a move or size (WM_ADJUSTWINDOWPOS), changes the state under the
 // lock, then tells the window what changed, in this order:
 // WM_SIZE, WM_MOVE (classes with CS_MOVENOTIFY), WM_SHOW, then activation (WM_ACTIVATE, WM_SETFOCUS).
+// A window that stands for another system's window hands the call to its ForeignWindow instead.
 #include <algorithm>
 
 #include "win/Delivery.h"
 #include "win/Focus.h"
+#include "win/ForeignWindows.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
 #include "win/ThreadState.h"
@@ -127,6 +129,10 @@ void LetFrameAdjust(WindowManager& wm, HWND hwnd, HWND& behind, LONG& x, LONG& y
 }  // namespace
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
+    if (ForeignWindow* foreign = ForeignWindowToAsk(hwnd)) {
+        return foreign->RequestPosition(hwnd, hwndInsertBehind, fl) ? TRUE
+                                                                    : Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
+    }
     auto& wm = WindowManager::Get();
     LetFrameAdjust(wm, hwnd, hwndInsertBehind, x, y, cx, cy, fl);
     Changes changes;

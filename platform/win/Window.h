@@ -18,6 +18,7 @@
 
 namespace platform::win {
 
+class ForeignWindow;
 class MessageQueue;
 struct ThreadState;
 struct WindowClass;
@@ -41,7 +42,8 @@ struct Window {
         LONG x, y, cx, cy;
     } restore{};  // position before SWP_MINIMIZE / SWP_MAXIMIZE
     std::string text;
-    PresParams presParams;  // the window's own presentation parameters
+    PresParams presParams;             // the window's own presentation parameters
+    ForeignWindow* foreign = nullptr;  // where its position calls go when another system owns it
 
     // Extra window bytes: each 4-byte slot is pointer-wide.
     ULONG cbWords = 0;

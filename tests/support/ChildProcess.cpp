@@ -93,6 +93,10 @@ int ChildProcess::Wait() {
     return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void ChildProcess::Terminate() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
 void ChildProcess::Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);

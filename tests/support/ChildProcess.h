@@ -23,6 +23,8 @@ class ChildProcess {
     // Waits for the process to end: its exit status, or -1 when it did not exit normally.
     int Wait();
     void Kill();
+    // Asks the process to end (SIGTERM), as a user's Ctrl+C or a session's end would.
+    void Terminate();
 
   private:
     pid_t pid_ = 0;

@@ -17,6 +17,14 @@ TEST(HostOptions, NoArgumentsGiveTheDefaults) {
     EXPECT_TRUE(parsed.options->profilePath.empty());
 }
 
+TEST(HostOptions, NativeModeIsAPresenter) {
+    for (const char* option : {"--native", "-n"}) {
+        const auto parsed = ParseHostOptions({option});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->presenter, Presenter::Native) << option;
+    }
+}
+
 TEST(HostOptions, LongShortAndInlineValuesAllWork) {
     const auto parsed = ParseHostOptions({"--build=2x", "-s", "800x600", "--profile", "p.db", "--headless",
                                           "-t", "frames", "--rexx=install.rexx", "--release20"});
@@ -49,6 +57,7 @@ TEST(HostOptions, RefusedCommandLinesSayWhy) {
         {{"--profile="}, "--profile needs a value"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--window", "--headless"}, "exclude each other"},
+        {{"--native", "--window"}, "exclude each other"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.arguments.front());

@@ -1,0 +1,35 @@
+// Native mode: the X server is the desktop. NativeDesktop follows the real window manager's clients and
+// makes each a proxy frame with a switch entry (see platform/README.md), and carries the bar's window
+// actions on them to the window manager. Start the platform and the Window List first.
+#pragma once
+
+#include <memory>
+
+#include "platform/types.h"
+
+namespace platform::native {
+
+class NativeDesktop {
+  public:
+    enum class End {
+        DisplayLost,  // the connection to the X server broke
+        Stopped,      // Stop() was called
+    };
+
+    // Opens two connections to the display (events; requests) and makes the platform's screen the X
+    // screen's size; null when it cannot be opened.
+    static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
+    virtual ~NativeDesktop() = default;
+
+    // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
+    // returns.
+    virtual End Run() = 0;
+    // Ends Run from any thread.
+    virtual void Stop() = 0;
+    // Whether Run has reported the clients that were there when it started.
+    virtual bool Ready() const = 0;
+    // The proxy frame of X window `window`, 0 when it has none (for tests and tools).
+    virtual HWND ProxyOf(unsigned long window) const = 0;
+};
+
+}  // namespace platform::native

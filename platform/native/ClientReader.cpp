@@ -1,0 +1,103 @@
+#include "native/ClientReader.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "native/NetWmIcon.h"
+#include "native/Properties.h"
+#include "platform/shl.h"
+
+namespace platform::native {
+namespace {
+
+// A title is read only as far as a switch entry can show it (and one character's worth beyond, to cut it
+// at a whole character); a 1 MB title costs no more than a short one.
+constexpr std::size_t kTitleBytes = MAXNAMEL + 3;
+constexpr long kTitleReadBytes = kTitleBytes + 4;
+// Enough for 256 x 256, 48 x 48, 32 x 32 and 16 x 16 images and their sizes.
+constexpr long kIconItems = 256 * 256 + 48 * 48 + 32 * 32 + 16 * 16 + 8;
+constexpr long kListItems = 64;
+constexpr unsigned long kIconicState = 3;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool Contains(const std::vector<unsigned long>& items, Atom atom) {
+    return std::find(items.begin(), items.end(), atom) != items.end();
+}
+
+}  // namespace
+
+std::string ClipUtf8(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && IsContinuationByte(text[end])) --end;
+    return text.substr(0, end);
+}
+
+ClientReader::ClientReader(Display* display, const Atoms& atoms) : display_(display), atoms_(atoms) {}
+
+bool ClientReader::Listable(Window window) const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, window, &attributes)) return false;
+    if (ReadCardinals(display_, window, atoms_.dravlenOwn, AnyPropertyType, 1)) return false;
+    const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
+    for (Atom unlisted :
+         {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,
+          atoms_.netWmWindowTypeMenu, atoms_.netWmWindowTypeSplash}) {
+        if (types && Contains(*types, unlisted)) return false;
+    }
+    const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems);
+    return !(states && Contains(*states, atoms_.netWmStateSkipTaskbar));
+}
+
+std::optional<shell::ClientState> ClientReader::Read(Window window, bool withIcon) const {
+    shell::ClientState state;
+    state.id = window;
+    if (!Geometry(window, state.rect)) return std::nullopt;
+    state.title = Title(window);
+    State(window, state);
+    if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1);
+        pid && !pid->empty())
+        state.process = static_cast<PID>(pid->front());
+    if (withIcon) {
+        if (const auto icon = ReadCardinals(display_, window, atoms_.netWmIcon, XA_CARDINAL, kIconItems))
+            state.icon = IconFromNetWmIcon(*icon);
+    }
+    return state;
+}
+
+std::string ClientReader::Title(Window window) const {
+    auto title = ReadText(display_, window, atoms_.netWmName, atoms_.utf8String, kTitleReadBytes);
+    if (!title) title = ReadText(display_, window, atoms_.wmName, AnyPropertyType, kTitleReadBytes);
+    return title ? ClipUtf8(*title, kTitleBytes) : std::string();
+}
+
+bool ClientReader::Geometry(Window window, RECTL& rect) const {
+    Window root = None, child = None;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth)) return false;
+    if (!XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child)) return false;
+    const int screenHeight = DisplayHeight(display_, DefaultScreen(display_));
+    rect = RECTL{x, screenHeight - y - static_cast<LONG>(height), x + static_cast<LONG>(width),
+                 screenHeight - y};
+    return true;
+}
+
+void ClientReader::State(Window window, shell::ClientState& state) const {
+    if (const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems)) {
+        state.minimized = Contains(*states, atoms_.netWmStateHidden);
+        state.maximized = Contains(*states, atoms_.netWmStateMaximizedVert) &&
+                          Contains(*states, atoms_.netWmStateMaximizedHorz);
+    }
+    if (const auto wmState = ReadCardinals(display_, window, atoms_.wmState, atoms_.wmState, 1);
+        wmState && !wmState->empty() && wmState->front() == kIconicState) {
+        state.minimized = true;
+    }
+}
+
+}  // namespace platform::native

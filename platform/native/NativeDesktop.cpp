@@ -1,0 +1,125 @@
+// The X thread of native mode: one connection for events, read in Run until Stop or the display's loss.
+// A lost display must not end the process (Xlib's default): the I/O error handlers note the loss and
+// return, Run leaves its loop and gives everything back in order. The same thread shows our own windows
+// (OwnWindows) and feeds the pointer's moves anywhere on the screen to the input stream (PointerWatch).
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "native/ClientWatcher.h"
+#include "native/EwmhRequests.h"
+#include "native/OwnWindows.h"
+#include "native/PointerWatch.h"
+#include "native/Properties.h"
+#include "platform/native.h"
+#include "platform/win.h"
+#include "platform/win_system.h"
+#include "shell/ProxyFrames.h"
+
+namespace platform::native {
+namespace {
+
+// How often our own windows are brought up to date while the window system is busy: about 60 times a
+// second. An idle window system costs one counter read per interval.
+constexpr int kRefreshIntervalMs = 16;
+
+int NoteIoError(Display*) {
+    return 0;
+}
+
+void NoteDisplayLost(Display*, void* lost) {
+    static_cast<std::atomic<bool>*>(lost)->store(true);
+}
+
+class X11NativeDesktop final : public NativeDesktop {
+  public:
+    X11NativeDesktop(Display* events, Display* requests)
+        : events_(events),
+          atoms_(events),
+          requests_(requests),
+          proxies_(requests_),
+          watcher_(events_, proxies_),
+          ownWindows_(events_, atoms_),
+          pointer_(events_) {
+        wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
+    }
+    ~X11NativeDesktop() override {
+        proxies_.Stop();
+        if (wakeFd_ >= 0) close(wakeFd_);
+        ownWindows_.Close(lost_);
+        ReleaseDisplay(events_, lost_);
+    }
+
+    End Run() override {
+        if (!proxies_.Start()) return End::Stopped;
+        watcher_.Start();
+        XFlush(events_);
+        ready_ = true;
+        const End end = Loop();
+        if (end == End::DisplayLost) requests_.Abandon();
+        proxies_.Stop();
+        return end;
+    }
+
+    void Stop() override {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    bool Ready() const override { return ready_.load(); }
+    HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
+
+  private:
+    End Loop() {
+        for (;;) {
+            while (!lost_ && XPending(events_) > 0) {
+                XEvent event;
+                XNextEvent(events_, &event);
+                if (!pointer_.Handle(event) && !ownWindows_.Handle(event)) watcher_.Handle(event);
+            }
+            if (!lost_) ownWindows_.Refresh();
+            XFlush(events_);
+            if (lost_) return End::DisplayLost;
+            std::array<pollfd, 2> sources{{{ConnectionNumber(events_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
+            poll(sources.data(), sources.size(), kRefreshIntervalMs);
+            if (sources[1].revents & POLLIN) return End::Stopped;
+            if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
+        }
+    }
+
+    Display* events_;
+    Atoms atoms_;
+    EwmhRequests requests_;
+    shell::ProxyFrames proxies_;
+    ClientWatcher watcher_;
+    OwnWindows ownWindows_;
+    PointerWatch pointer_;
+    int wakeFd_ = -1;
+    std::atomic<bool> lost_{false};
+    std::atomic<bool> ready_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
+    IgnoreXErrors();
+    XSetIOErrorHandler(NoteIoError);
+    Display* events = XOpenDisplay(displayName);
+    if (events == nullptr) return nullptr;
+    Display* requests = XOpenDisplay(displayName);
+    if (requests == nullptr) {
+        XCloseDisplay(events);
+        return nullptr;
+    }
+    const int screen = DefaultScreen(events);
+    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, DisplayWidth(events, screen));
+    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, DisplayHeight(events, screen));
+    return std::make_unique<X11NativeDesktop>(events, requests);
+}
+
+}  // namespace platform::native

@@ -1,0 +1,247 @@
+#include "native/OwnWindows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+
+#include "platform/gpi_surface.h"
+#include "platform/win.h"
+#include "platform/win_inputstream.h"
+#include "platform/win_system.h"
+#include "present/X11Input.h"
+#include "win/WindowManager.h"
+
+namespace platform::native {
+namespace {
+
+// Windows that never become X windows: the proxies of the real clients, and the object desktop's window,
+// whose place the real desktop takes.
+constexpr std::array<const char*, 2> kUnshownClasses{"NativeProxy", "WPObjectDesktop"};
+constexpr int kPixelDepth = 24;
+constexpr int kBitsPerPixel = 32;
+// Rows are compared and put in bands of this height.
+constexpr LONG kBandRows = 32;
+constexpr std::chrono::milliseconds kSettleTime{500};
+constexpr std::chrono::milliseconds kSweepInterval{100};
+constexpr long kInputMask =
+    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
+
+bool IsUnshown(HWND hwnd) {
+    char name[32] = {};
+    WinQueryClassName(hwnd, sizeof name, name);
+    return std::any_of(kUnshownClasses.begin(), kUnshownClasses.end(),
+                       [&](const char* unshown) { return std::strcmp(name, unshown) == 0; });
+}
+
+// Our top-level windows from the top of the z-order down.
+std::vector<HWND> OwnTopLevelWindows() {
+    std::vector<HWND> windows;
+    const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
+    while (const HWND hwnd = WinGetNextWindow(henum))
+        if (!IsUnshown(hwnd)) windows.push_back(hwnd);
+    WinEndEnumWindows(henum);
+    return windows;
+}
+
+}  // namespace
+
+OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
+    : display_(display),
+      atoms_(atoms),
+      gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
+      screenHeight_(DisplayHeight(display, DefaultScreen(display))) {}
+
+void OwnWindows::Close(bool lost) {
+    if (!lost) {
+        for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
+        XFreeGC(display_, gc_);
+    }
+    shown_.clear();
+}
+
+// The window system's activity counter grows before the work a message causes is done, and some changes
+// (a window's own WM_SHOW) make none: so windows are compared at every call for a while after the counter
+// last moved, and at a slow sweep otherwise.
+bool OwnWindows::Due() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t activity = win::WindowManager::Get().activity.load(std::memory_order_relaxed);
+    if (activity != lastActivity_) {
+        lastActivity_ = activity;
+        lastChange_ = now;
+    }
+    if (now - lastChange_ >= kSettleTime && now - lastSweep_ < kSweepInterval) return false;
+    lastSweep_ = now;
+    return true;
+}
+
+void OwnWindows::Refresh() {
+    if (!Due()) return;
+    const std::vector<HWND> windows = OwnTopLevelWindows();
+    std::vector<HWND> visible;
+    for (const HWND hwnd : windows) {
+        SWP swp{};
+        const bool shows = WinIsWindowVisible(hwnd) && WinQueryWindowPos(hwnd, &swp) &&
+                           !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
+        const auto it = shown_.find(hwnd);
+        if (!shows && it == shown_.end()) continue;
+        Shown& shown = shown_[hwnd];
+        if (shows) Place(shown, swp);
+        Show(hwnd, shown, shows);
+        if (shows) {
+            Draw(hwnd, shown);
+            visible.push_back(hwnd);
+        }
+    }
+    Restack(visible);
+    Forget(windows);
+    XFlush(display_);
+}
+
+void OwnWindows::Place(Shown& shown, const SWP& swp) {
+    const LONG top = screenHeight_ - swp.y - swp.cy;
+    if (shown.window == 0) {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.event_mask = kInputMask;
+        shown.window = XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x),
+                                     static_cast<int>(top), static_cast<unsigned>(swp.cx),
+                                     static_cast<unsigned>(swp.cy), 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+        const long own = 1;
+        XChangeProperty(display_, shown.window, atoms_.dravlenOwn, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&own), 1);
+    } else if (swp.x != shown.x || top != shown.y || swp.cx != shown.cx || swp.cy != shown.cy) {
+        XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
+                          static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
+    }
+    if (swp.cx != shown.cx || swp.cy != shown.cy) shown.pixels.clear();
+    shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
+}
+
+void OwnWindows::Show(HWND, Shown& shown, bool visible) {
+    if (visible == shown.mapped) return;
+    if (visible) {
+        XMapRaised(display_, shown.window);
+    } else {
+        XUnmapWindow(display_, shown.window);
+    }
+    shown.mapped = visible;
+}
+
+// Copies the window's surface and puts the bands of rows that differ from what the X window shows.
+void OwnWindows::Draw(HWND hwnd, Shown& shown) {
+    cairo_surface_t* surface = QueryWindowSurface(hwnd);
+    if (surface == nullptr) return;
+    cairo_surface_flush(surface);
+    const LONG width = std::min<LONG>(shown.cx, cairo_image_surface_get_width(surface));
+    const LONG height = std::min<LONG>(shown.cy, cairo_image_surface_get_height(surface));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const bool fresh = shown.pixels.empty();
+    if (fresh) shown.pixels.assign(static_cast<std::size_t>(shown.cx * shown.cy), 0);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (LONG band = 0; band < height; band += kBandRows) {
+        const LONG rows = std::min(kBandRows, height - band);
+        bool changed = fresh;
+        for (LONG row = band; row < band + rows; ++row) {
+            std::uint32_t* target = &shown.pixels[static_cast<std::size_t>(row * shown.cx)];
+            const unsigned char* source = data + row * stride;
+            if (std::memcmp(target, source, rowBytes) == 0) continue;
+            std::memcpy(target, source, rowBytes);
+            changed = true;
+        }
+        if (changed) PutRows(shown, band, rows);
+    }
+    cairo_surface_destroy(surface);
+}
+
+void OwnWindows::PutRows(Shown& shown, LONG top, LONG rows) {
+    XImage* image =
+        XCreateImage(display_, DefaultVisual(display_, DefaultScreen(display_)), kPixelDepth, ZPixmap, 0,
+                     reinterpret_cast<char*>(shown.pixels.data()), static_cast<unsigned>(shown.cx),
+                     static_cast<unsigned>(shown.cy), kBitsPerPixel, 0);
+    if (image == nullptr) return;
+    image->byte_order = LSBFirst;
+    XPutImage(display_, shown.window, gc_, image, 0, static_cast<int>(top), 0, static_cast<int>(top),
+              static_cast<unsigned>(shown.cx), static_cast<unsigned>(rows));
+    image->data = nullptr;  // the pixels are the record's
+    XDestroyImage(image);
+}
+
+// Our shown windows above every client, in the platform's order among themselves.
+void OwnWindows::Restack(const std::vector<HWND>& topFirst) {
+    std::vector<Window> order;
+    for (const HWND hwnd : topFirst) order.push_back(shown_[hwnd].window);
+    if (order.empty()) {
+        stacked_.clear();
+        return;
+    }
+    XRaiseWindow(display_, order.front());
+    if (order != stacked_) XRestackWindows(display_, order.data(), static_cast<int>(order.size()));
+    stacked_ = order;
+}
+
+void OwnWindows::Forget(const std::vector<HWND>& live) {
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+            ++it;
+            continue;
+        }
+        XDestroyWindow(display_, it->second.window);
+        it = shown_.erase(it);
+    }
+}
+
+HWND OwnWindows::WindowOf(Window window) const {
+    for (const auto& [hwnd, shown] : shown_)
+        if (shown.window == window) return hwnd;
+    return NULLHANDLE;
+}
+
+bool OwnWindows::Handle(XEvent& event) {
+    const auto it = std::find_if(shown_.begin(), shown_.end(),
+                                 [&](const auto& entry) { return entry.second.window == event.xany.window; });
+    if (it == shown_.end()) return false;
+    if (event.type == Expose) {
+        Shown& shown = it->second;
+        const LONG top = std::min<LONG>(event.xexpose.y, shown.cy);
+        if (!shown.pixels.empty()) PutRows(shown, top, std::min<LONG>(event.xexpose.height, shown.cy - top));
+        return true;
+    }
+    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    switch (event.type) {
+        case MotionNotify: {
+            const POINTL at = present::ScreenPointFromX(event.xmotion.x_root, event.xmotion.y_root, cx, cy);
+            InputStream::MovePointer(at.x, at.y);
+            return true;
+        }
+        case EnterNotify: {
+            const POINTL at =
+                present::ScreenPointFromX(event.xcrossing.x_root, event.xcrossing.y_root, cx, cy);
+            InputStream::MovePointer(at.x, at.y);
+            return true;
+        }
+        case ButtonPress:
+        case ButtonRelease: {
+            const ULONG button = present::ButtonFromX(event.xbutton.button);
+            if (button == 0) return true;
+            const POINTL at = present::ScreenPointFromX(event.xbutton.x_root, event.xbutton.y_root, cx, cy);
+            InputStream::MovePointer(at.x, at.y);
+            InputStream::Button(button, event.type == ButtonPress);
+            return true;
+        }
+        case KeyPress:
+        case KeyRelease:
+            InputStream::Key(present::KeyFromX(event.xkey));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace platform::native

@@ -1,0 +1,62 @@
+// Our own top-level windows as X windows: each visible top-level window of the platform (the proxies
+// aside) is an override-redirect X window at its place, kept above the real clients in the platform's
+// z-order, showing its cairo surface. Refresh compares often while the window system is busy and seldom
+// while it is idle, and puts only the bands of rows that changed. Input on these X windows feeds the input
+// stream with screen positions.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "native/Atoms.h"
+#include "platform/win.h"
+
+namespace platform::native {
+
+class OwnWindows {
+  public:
+    OwnWindows(Display* display, const Atoms& atoms);
+    OwnWindows(const OwnWindows&) = delete;
+    OwnWindows& operator=(const OwnWindows&) = delete;
+
+    void Refresh();
+    // Destroys the X windows before the connection closes; a lost connection is left alone.
+    void Close(bool lost);
+    // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
+    // event of any other window.
+    bool Handle(XEvent& event);
+    // The platform window an X window shows, 0 for none.
+    HWND WindowOf(Window window) const;
+
+  private:
+    struct Shown {
+        Window window = 0;
+        LONG x = 0, y = 0, cx = 0, cy = 0;
+        bool mapped = false;
+        std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
+    };
+
+    bool Due();
+    void Show(HWND hwnd, Shown& shown, bool visible);
+    void Place(Shown& shown, const SWP& swp);
+    void Draw(HWND hwnd, Shown& shown);
+    void PutRows(Shown& shown, LONG top, LONG rows);
+    void Restack(const std::vector<HWND>& topFirst);
+    void Forget(const std::vector<HWND>& live);
+
+    Display* display_;
+    const Atoms& atoms_;
+    GC gc_ = nullptr;
+    LONG screenHeight_;
+    std::uint64_t lastActivity_ = ~std::uint64_t{0};
+    std::chrono::steady_clock::time_point lastChange_{};
+    std::chrono::steady_clock::time_point lastSweep_{};
+    std::map<HWND, Shown> shown_;
+    std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
+};
+
+}  // namespace platform::native

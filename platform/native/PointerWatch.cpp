@@ -1,0 +1,47 @@
+#include "native/PointerWatch.h"
+
+#include <X11/extensions/XInput2.h>
+
+#include "platform/win.h"
+#include "platform/win_inputstream.h"
+#include "platform/win_system.h"
+#include "present/X11Input.h"
+
+namespace platform::native {
+namespace {
+
+constexpr int kXiMajor = 2;
+constexpr int kXiMinor = 0;
+
+}  // namespace
+
+PointerWatch::PointerWatch(Display* display) : display_(display) {
+    int event = 0, error = 0, major = kXiMajor, minor = kXiMinor;
+    if (!XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error) ||
+        XIQueryVersion(display_, &major, &minor) != Success) {
+        opcode_ = 0;
+        return;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+    XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+}
+
+bool PointerWatch::Handle(XEvent& event) {
+    if (event.type != GenericEvent || event.xcookie.extension != opcode_ ||
+        event.xcookie.evtype != XI_RawMotion)
+        return false;
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int buttons = 0;
+    if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
+                      &buttons)) {
+        const POINTL at = present::ScreenPointFromX(rootX, rootY, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
+                                                    WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+        InputStream::MovePointer(at.x, at.y);
+    }
+    return true;
+}
+
+}  // namespace platform::native

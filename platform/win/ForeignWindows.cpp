@@ -1,0 +1,38 @@
+#include "win/ForeignWindows.h"
+
+#include "platform/win_foreign.h"
+#include "win/WindowManager.h"
+
+namespace platform::win {
+namespace {
+
+thread_local int mirrorDepth = 0;
+
+}  // namespace
+
+bool SetForeignWindow(HWND hwnd, ForeignWindow* foreign) {
+    auto& wm = WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    Window* w = wm.Resolve(hwnd);
+    if (w == nullptr) return false;
+    w->foreign = foreign;
+    return true;
+}
+
+MirrorForeignState::MirrorForeignState() {
+    ++mirrorDepth;
+}
+
+MirrorForeignState::~MirrorForeignState() {
+    --mirrorDepth;
+}
+
+ForeignWindow* ForeignWindowToAsk(HWND hwnd) {
+    if (mirrorDepth > 0) return nullptr;
+    auto& wm = WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    const Window* w = wm.table.Find(hwnd);
+    return w != nullptr ? w->foreign : nullptr;
+}
+
+}  // namespace platform::win

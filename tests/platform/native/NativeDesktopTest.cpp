@@ -1,0 +1,211 @@
+// Native mode against a real X server with openbox: real clients become switch entries and go, window
+// actions on their entries reach the window manager, and bad clients or a lost display do no harm.
+#include <gtest/gtest.h>
+
+// Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstring>
+#include <thread>
+
+#include "QueueTest.h"
+#include "TestClient.h"
+#include "WindowManagerSession.h"
+#include "platform/gpi_pointers.h"
+#include "platform/native.h"
+#include "platform/shell_host.h"
+#include "platform/shl.h"
+
+using platform::native::NativeDesktop;
+
+namespace {
+
+class NativeDesktopTest : public testsupport::QueueTest<> {
+  protected:
+    explicit NativeDesktopTest(bool withWindowManager = true) : session_(withWindowManager) {}
+
+    void SetUp() override {
+        if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        QueueTest::SetUp();
+        ASSERT_TRUE(platform::shell::StartWindowList());
+        desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
+        ASSERT_NE(desktop_, nullptr);
+        runner_ = std::thread([this] { end_ = desktop_->Run(); });
+        ASSERT_TRUE(session_.WaitFor([this] { return desktop_->Ready(); }));
+    }
+
+    void TearDown() override {
+        if (runner_.joinable()) {
+            desktop_->Stop();
+            runner_.join();
+        }
+        desktop_.reset();
+        if (!session_.Started()) return;
+        platform::shell::StopWindowList();
+        QueueTest::TearDown();
+    }
+
+    // The switch entry of the client's proxy, once there is one.
+    HSWITCH EntryOf(const TestClient& client) {
+        HSWITCH hsw = NULLHANDLE;
+        session_.WaitFor([&] {
+            const HWND proxy = desktop_->ProxyOf(client.Id());
+            hsw = proxy != NULLHANDLE ? WinQuerySwitchHandle(proxy, 0) : NULLHANDLE;
+            return hsw != NULLHANDLE;
+        });
+        return hsw;
+    }
+
+    std::string TitleOf(HSWITCH hsw) {
+        SWCNTRL entry{};
+        WinQuerySwitchEntry(hsw, &entry);
+        return entry.szSwtitle;
+    }
+
+    WindowManagerSession session_;
+    std::unique_ptr<NativeDesktop> desktop_;
+    std::thread runner_;
+    NativeDesktop::End end_ = NativeDesktop::End::Stopped;
+};
+
+TEST_F(NativeDesktopTest, ClientsBecomeEntriesAndGoWithTheirWindows) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    TestClient terminal(session_.DisplayName(), "Terminal");
+    const HSWITCH editorEntry = EntryOf(editor);
+    const HSWITCH terminalEntry = EntryOf(terminal);
+    ASSERT_NE(editorEntry, NULLHANDLE);
+    ASSERT_NE(terminalEntry, NULLHANDLE);
+    EXPECT_EQ(TitleOf(editorEntry), "Editor");
+    EXPECT_EQ(TitleOf(terminalEntry), "Terminal");
+
+    editor.SetTitle("Editor - notes.txt");
+    EXPECT_TRUE(session_.WaitFor([&] { return TitleOf(editorEntry) == "Editor - notes.txt"; }));
+    editor.Destroy();
+    EXPECT_TRUE(session_.WaitFor([&] {
+        SWCNTRL entry;
+        return WinQuerySwitchEntry(editorEntry, &entry) != NO_ERROR;
+    }));
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
+}
+
+TEST_F(NativeDesktopTest, SwitchingToAnEntryActivatesItsClient) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    TestClient terminal(session_.DisplayName(), "Terminal");
+    const HSWITCH editorEntry = EntryOf(editor);
+    const HSWITCH terminalEntry = EntryOf(terminal);
+    for (const auto& [entry, client] :
+         {std::pair{editorEntry, &editor}, std::pair{terminalEntry, &terminal}}) {
+        EXPECT_EQ(WinSwitchToProgram(entry), NO_ERROR);
+        EXPECT_TRUE(session_.WaitFor([&] {
+            return session_.RootWindowProperty("_NET_ACTIVE_WINDOW") == client->Id();
+        })) << TitleOf(entry);
+        EXPECT_TRUE(session_.WaitFor(
+            [&] { return WinQueryActiveWindow(HWND_DESKTOP) == desktop_->ProxyOf(client->Id()); }));
+    }
+}
+
+TEST_F(NativeDesktopTest, MinimizeIconifiesAndSwitchingToItBringsItBack) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    const HSWITCH entry = EntryOf(editor);
+    const HWND proxy = desktop_->ProxyOf(editor.Id());
+    EXPECT_TRUE(WinSetWindowPos(proxy, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE));
+    EXPECT_TRUE(session_.WaitFor([&] { return editor.Iconic(); }));
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MINIMIZED) != 0; }));
+    EXPECT_EQ(WinSwitchToProgram(entry), NO_ERROR);
+    EXPECT_TRUE(session_.WaitFor([&] { return !editor.Iconic(); }));
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MINIMIZED) == 0; }));
+}
+
+TEST_F(NativeDesktopTest, MaximizeAndRestoreGoThroughTheWindowManager) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    EntryOf(editor);
+    const HWND proxy = desktop_->ProxyOf(editor.Id());
+    WinSetWindowPos(proxy, HWND_TOP, 0, 0, 0, 0, SWP_MAXIMIZE);
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MAXIMIZED) != 0; }));
+    WinSetWindowPos(proxy, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE);
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MAXIMIZED) == 0; }));
+}
+
+TEST_F(NativeDesktopTest, CloseAsksTheClientToClose) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    EntryOf(editor);
+    WinPostMsg(desktop_->ProxyOf(editor.Id()), WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), nullptr);
+    EXPECT_TRUE(session_.WaitFor([&] { return editor.AskedToClose(); }));
+}
+
+// 0xAARRGGBB pixels of a w x h image, preceded by its size.
+std::vector<unsigned long> IconImage(unsigned long w, unsigned long h, unsigned long argb) {
+    std::vector<unsigned long> items{w, h};
+    items.resize(2 + w * h, argb);
+    return items;
+}
+
+HPOINTER IconOf(HWND proxy) {
+    return static_cast<HPOINTER>(LONGFROMMR(WinSendMsg(proxy, WM_QUERYICON, nullptr, nullptr)));
+}
+
+TEST_F(NativeDesktopTest, BadTitlesAndIconsAreBoundedNotTrusted) {
+    TestClient untitled(session_.DisplayName(), nullptr);
+    TestClient huge(session_.DisplayName(), std::string(1 << 20, 'x').c_str());
+    TestClient brokenIcon(session_.DisplayName(), "Broken icon");
+    std::vector<unsigned long> tooShort = IconImage(32, 32, 0xFF0000FF);
+    tooShort.resize(100);  // declares 32 x 32, holds 98 pixels
+    brokenIcon.SetIcon(tooShort);
+    TestClient goodIcon(session_.DisplayName(), "Good icon");
+    std::vector<unsigned long> icons = IconImage(16, 16, 0xFF00FF00);
+    const std::vector<unsigned long> big = IconImage(48, 48, 0xFFFF0000);
+    icons.insert(icons.end(), big.begin(), big.end());
+    goodIcon.SetIcon(icons);
+
+    EXPECT_EQ(TitleOf(EntryOf(untitled)), "");
+    EXPECT_EQ(TitleOf(EntryOf(huge)), std::string(MAXNAMEL + 3, 'x'));
+    EXPECT_NE(EntryOf(brokenIcon), NULLHANDLE);
+    EntryOf(goodIcon);
+    EXPECT_TRUE(session_.WaitFor([&] { return IconOf(desktop_->ProxyOf(goodIcon.Id())) != NULLHANDLE; }));
+    POINTERINFO info{};
+    EXPECT_TRUE(WinQueryPointerInfo(IconOf(desktop_->ProxyOf(goodIcon.Id())), &info));
+}
+
+TEST_F(NativeDesktopTest, ALostDisplayEndsTheRunWithTheProxiesGone) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    ASSERT_NE(EntryOf(editor), NULLHANDLE);
+    session_.KillServer();
+    runner_.join();
+    EXPECT_EQ(end_, NativeDesktop::End::DisplayLost);
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 0u);
+}
+
+// Without a window manager nobody keeps a client list: the test writes one itself, naming a window that
+// no longer exists beside one that does.
+class WithoutWindowManagerTest : public NativeDesktopTest {
+  protected:
+    WithoutWindowManagerTest() : NativeDesktopTest(false) {}
+
+    void SetClientList(const std::vector<unsigned long>& windows) {
+        Display* peer = session_.Peer();
+        XChangeProperty(peer, DefaultRootWindow(peer), XInternAtom(peer, "_NET_CLIENT_LIST", False),
+                        XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(windows.data()),
+                        static_cast<int>(windows.size()));
+        XFlush(peer);
+    }
+};
+
+TEST_F(WithoutWindowManagerTest, NoClientListMeansNoEntriesAndVanishedClientsAreLeftOut) {
+    TestClient present(session_.DisplayName(), "Present");
+    TestClient vanished(session_.DisplayName(), "Vanished");
+    const unsigned long vanishedId = vanished.Id();
+    vanished.Destroy();
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 0u);
+    SetClientList({vanishedId, present.Id()});
+    EXPECT_EQ(TitleOf(EntryOf(present)), "Present");
+    EXPECT_EQ(desktop_->ProxyOf(vanishedId), NULLHANDLE);
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "WindowManagerSession.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+void IgnoreDisplayLoss(Display*, void*) {}
+
+}  // namespace
+
+void SurviveDisplayLoss(Display* display) {
+    XSetIOErrorExitHandler(display, IgnoreDisplayLoss, nullptr);
+}
+
+WindowManagerSession::WindowManagerSession(bool withWindowManager) {
+    if (!xvfb_.Started()) {
+        why_ = "Xvfb could not be started";
+        return;
+    }
+    peer_ = XOpenDisplay(xvfb_.Display().c_str());
+    if (peer_ == nullptr) {
+        why_ = "the Xvfb display cannot be opened";
+        return;
+    }
+    SurviveDisplayLoss(peer_);
+    XSelectInput(peer_, DefaultRootWindow(peer_), PropertyChangeMask);
+    if (withWindowManager) {
+        if (std::string(OPENBOX_PROGRAM).empty() || access(OPENBOX_PROGRAM, X_OK) != 0) {
+            why_ = "openbox is not installed";
+            return;
+        }
+        windowManager_ =
+            std::make_unique<ChildProcess>(OPENBOX_PROGRAM, std::vector<std::string>{},
+                                           std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
+        // openbox announces itself before it has started: its client list comes last.
+        if (!WaitFor([this] {
+                return RootHasProperty("_NET_SUPPORTING_WM_CHECK") && RootHasProperty("_NET_CLIENT_LIST");
+            })) {
+            why_ = "openbox did not start";
+            return;
+        }
+        if (!ProbeManaged()) {
+            why_ = "openbox does not manage new windows";
+            return;
+        }
+    }
+    started_ = true;
+}
+
+WindowManagerSession::~WindowManagerSession() {
+    if (peer_ != nullptr) XCloseDisplay(peer_);
+    windowManager_.reset();
+}
+
+void WindowManagerSession::KillServer() {
+    windowManager_.reset();
+    xvfb_.Kill();
+}
+
+unsigned long WindowManagerSession::RootWindowProperty(const char* name) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(peer_, name, False);
+    unsigned long value = 0;
+    if (XGetWindowProperty(peer_, DefaultRootWindow(peer_), property, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        format == 32 && count == 1) {
+        value = *reinterpret_cast<unsigned long*>(data);
+    }
+    if (data) XFree(data);
+    return value;
+}
+
+// A window mapped while openbox still starts may be left unmanaged; a probe window mapped (again) until
+// openbox lists it shows that it manages new windows from now on.
+bool WindowManagerSession::ProbeManaged() {
+    const Window probe = XCreateSimpleWindow(peer_, DefaultRootWindow(peer_), 0, 0, 10, 10, 0, 0, 0);
+    bool managed = false;
+    for (int attempt = 0; attempt < kProbeAttempts && !managed; ++attempt) {
+        XUnmapWindow(peer_, probe);
+        XMapWindow(peer_, probe);
+        managed = WaitFor([&] { return ClientListed(probe); }, kProbeWaitMs);
+    }
+    XDestroyWindow(peer_, probe);
+    return managed && WaitFor([&] { return !ClientListed(probe); });
+}
+
+bool WindowManagerSession::ClientListed(Window window) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, "_NET_CLIENT_LIST", False), 0,
+                           4096, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) listed = listed || windows[i] == window;
+    }
+    if (data) XFree(data);
+    return listed;
+}
+
+bool WindowManagerSession::RootHasProperty(const char* name) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, name, False), 0, 0, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return type != None;
+}
+
+void WindowManagerSession::WaitForEvents(int realTimeoutMs) {
+    XFlush(peer_);
+    pollfd connection{ConnectionNumber(peer_), POLLIN, 0};
+    if (XPending(peer_) == 0) poll(&connection, 1, realTimeoutMs);
+    while (XPending(peer_) > 0) {
+        XEvent event;
+        XNextEvent(peer_, &event);
+    }
+}
