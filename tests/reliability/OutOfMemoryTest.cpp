@@ -52,10 +52,13 @@ TEST(OutOfMemory, EveryAllocationOfABarCycleFailsIntoOneReport) {
         platform::sim::ClearMessageBoxes();
         StartAllocationCountdown(failing);
         const bool whole = RunBarCycle(desktop);
+        const ULONG reached = AllocationsCounted();
         StartAllocationCountdown(0);
         desktop.Close();
-        std::string fault = whole ? "allocation " + std::to_string(failing) + ": the cycle ran whole"
-                                  : CheckRun(desktop, failing);
+        std::string fault = whole || reached < failing
+                                ? "allocation " + std::to_string(failing) + ": the cycle stopped after " +
+                                      std::to_string(reached) + " allocations without a failure"
+                                : CheckRun(desktop, failing);
         if (!fault.empty()) failures.push_back(fault);
     }
     std::printf(
