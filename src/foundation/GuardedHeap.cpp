@@ -44,14 +44,15 @@ void* MemRealloc(void* p, ULONG size) {
         std::free(header);
         return nullptr;
     }
+    NoteBlockGiven(header);
     void* allocation =
         AllocationMustFail() ? nullptr : std::realloc(header, std::size_t{size} + kBlockOverhead);
     if (allocation == nullptr) {
+        NoteBlockHeld(header);
         header->tag = kBlockTag;
         RaiseProgramException(EXC_OUT_OF_MEMORY);
         return nullptr;
     }
-    NoteBlockGiven(header);
     NoteBlockHeld(allocation);
     return WriteBlockGuard(allocation, size);
 }
