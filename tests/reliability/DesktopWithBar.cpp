@@ -43,12 +43,15 @@ HWND CreateProgram(ULONG i) {
 
 }  // namespace
 
-DesktopWithBar::DesktopWithBar(ULONG programs) {
+DesktopWithBar::DesktopWithBar(ULONG programs, const std::string& profilePath)
+    : profilePath_(profilePath), ownProfile_(profilePath.empty()) {
     platform::sim::UseVirtualClock(true, kClockStart);
     platform::sim::EchoMessageBoxes(false);
     platform::sim::ClearMessageBoxes();
-    profilePath_ = ::testing::TempDir() + "reliability_" + std::to_string(::getpid()) + ".db";
-    std::remove(profilePath_.c_str());
+    if (ownProfile_) {
+        profilePath_ = ::testing::TempDir() + "reliability_" + std::to_string(::getpid()) + ".db";
+        std::remove(profilePath_.c_str());
+    }
     PrfSetUserProfilePath(profilePath_.c_str());
     hab_ = WinInitialize(0);
     hmq_ = WinCreateMsgQueue(hab_, 0);
@@ -69,7 +72,7 @@ DesktopWithBar::~DesktopWithBar() {
     WinDestroyMsgQueue(hmq_);
     WinTerminate(hab_);
     PrfSetUserProfilePath(nullptr);
-    std::remove(profilePath_.c_str());
+    if (ownProfile_) std::remove(profilePath_.c_str());
     platform::sim::UseVirtualClock(false);
 }
 

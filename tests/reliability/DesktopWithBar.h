@@ -12,7 +12,8 @@
 
 class DesktopWithBar {
   public:
-    explicit DesktopWithBar(ULONG programs);
+    // With a profile path, the profile there is used and kept; without, a fresh one is made and removed.
+    explicit DesktopWithBar(ULONG programs, const std::string& profilePath = "");
     ~DesktopWithBar();
     DesktopWithBar(const DesktopWithBar&) = delete;
     DesktopWithBar& operator=(const DesktopWithBar&) = delete;
@@ -51,6 +52,7 @@ class DesktopWithBar {
     static void AdvanceClock();
 
     std::string profilePath_;
+    bool ownProfile_ = true;
     HAB hab_ = NULLHANDLE;
     HMQ hmq_ = NULLHANDLE;
     WPObject* object_ = nullptr;
