@@ -16,7 +16,6 @@ constexpr ULONG kFlyoverIdBit = 0x8000;
 constexpr LONG kAwayX = 500;
 constexpr LONG kAwayY = 400;
 constexpr LONG kEdgeX = 300;
-constexpr ULONG kEdgeVisits = 3;
 
 void Tap(UCHAR scan, USHORT virtualKey = 0) {
     platform::sim::PressKey(scan, virtualKey);
@@ -36,17 +35,11 @@ bool BarVisible(const DesktopWithBar& desktop) {
     return WinIsWindowVisible(desktop.Bar());
 }
 
-// The pointer at the bottom edge. A visit after which the bar did not come up is counted and the edge
-// visited once more: an edge visit now and then goes unanswered here, and the count shows how often.
 bool Show(DesktopWithBar& desktop) {
-    for (ULONG visit = 0; visit < kEdgeVisits; ++visit) {
-        platform::sim::MovePointer(kAwayX + LONG(visit), kAwayY);
-        desktop.Settle();
-        platform::sim::MovePointer(kEdgeX, 0);
-        if (desktop.Settle([&] { return BarVisible(desktop); })) return true;
-        ++unansweredEdgeVisits;
-    }
-    return false;
+    platform::sim::MovePointer(kAwayX, kAwayY + 1);
+    desktop.Settle();
+    platform::sim::MovePointer(kEdgeX, 0);
+    return desktop.Settle([&] { return BarVisible(desktop); });
 }
 
 bool RestOnButton(DesktopWithBar& desktop) {
@@ -87,8 +80,6 @@ bool Hide(DesktopWithBar& desktop) {
 }
 
 }  // namespace
-
-ULONG unansweredEdgeVisits = 0;
 
 bool RunBarCycle(DesktopWithBar& desktop) {
     using Step = bool (*)(DesktopWithBar&);

@@ -8,6 +8,3 @@
 
 // Runs the cycle; true when every step ran with the bar alive and the shutdown closed the view.
 bool RunBarCycle(DesktopWithBar& desktop);
-
-// Edge visits that did not bring the bar up (each one retried), since the program started.
-extern ULONG unansweredEdgeVisits;

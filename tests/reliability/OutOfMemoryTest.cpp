@@ -61,12 +61,9 @@ TEST(OutOfMemory, EveryAllocationOfABarCycleFailsIntoOneReport) {
                                 : CheckRun(desktop, failing);
         if (!fault.empty()) failures.push_back(fault);
     }
-    std::printf(
-        "out of memory: %lu allocations in a cycle, %lu runs (every %lu), %zu failures, %lu edge visits "
-        "unanswered\n",
-        static_cast<unsigned long>(allocations), static_cast<unsigned long>(runs.Count()),
-        static_cast<unsigned long>(runs.stride), failures.size(),
-        static_cast<unsigned long>(unansweredEdgeVisits));
+    std::printf("out of memory: %lu allocations in a cycle, %lu runs (every %lu), %zu failures\n",
+                static_cast<unsigned long>(allocations), static_cast<unsigned long>(runs.Count()),
+                static_cast<unsigned long>(runs.stride), failures.size());
     for (const auto& fault : failures) ADD_FAILURE() << fault;
 }
 
