@@ -19,7 +19,6 @@ namespace {
 
 constexpr char kProgramClass[] = "ReliabilityProgram";
 constexpr ULONG kClockStart = 1000;
-constexpr ULONG kClockTick = 10;
 
 // A program closes by destroying its frame when asked to.
 MRESULT ProgramProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -101,10 +100,6 @@ HWND DesktopWithBar::Bar() const {
 
 bool DesktopWithBar::RunUntilIdle() {
     return platform::sim::RunUntilIdle();
-}
-
-void DesktopWithBar::AdvanceClock() {
-    platform::sim::AdvanceClock(kClockTick);
 }
 
 std::vector<std::string> ShownBoxes() {

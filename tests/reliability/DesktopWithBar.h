@@ -1,9 +1,10 @@
 // A desktop in one test program: the test's thread is the desktop's (it runs the agent window), the Window
 // List runs, a number of programs have standard frames, and one Dravlen object opens the real bar on its
-// own thread with DRAVHOOK's hooks. Everything runs on the virtual clock; waits are bounded rounds of
-// "run until every queue is idle".
+// own thread with DRAVHOOK's hooks. Everything runs on the virtual clock; waits repeat
+// "run until every queue is idle" until what they wait for holds, within a real-time budget.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,14 @@ class DesktopWithBar {
     // The bar window while the bar thread runs, else 0.
     HWND Bar() const;
 
-    // Runs every queue until `settled()` holds or the view has closed; false when neither happened.
+    // Runs every queue until `settled()` holds or the view has closed; false when neither happened within
+    // kSettleBudget of real time (a loaded machine can be slow to start the bar thread, which the idle
+    // check does not see before it has a queue).
     template <typename Condition>
     bool Settle(Condition settled) {
-        for (int round = 0; round < kRounds; ++round) {
+        const auto deadline = std::chrono::steady_clock::now() + kSettleBudget;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (RunUntilIdle() && (settled() || !ViewOpen())) return true;
-            AdvanceClock();
         }
         return false;
     }
@@ -46,10 +49,8 @@ class DesktopWithBar {
     HAB Hab() const { return hab_; }
 
   private:
-    static constexpr int kRounds = 200;
+    static constexpr std::chrono::seconds kSettleBudget{20};
     static bool RunUntilIdle();
-    // Moves the virtual clock on by one tick, for what waits on it.
-    static void AdvanceClock();
 
     std::string profilePath_;
     bool ownProfile_ = true;
