@@ -1,5 +1,6 @@
 // WinLoadDlg: a dialog window and its controls from a template of the resource table.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "controls/Dialog.h"
@@ -15,9 +16,19 @@
 namespace platform::controls {
 namespace {
 
+// Control data begins with its own length (a USHORT), which the control trusts: a template whose data
+// holds fewer bytes than that length would have the control read beyond it.
+bool ControlDataWhole(const DLGITEMTEMPLATE& item) {
+    if (item.cbCtlData == 0) return true;
+    USHORT cb = 0;
+    if (item.pCtlData == nullptr || item.cbCtlData < sizeof cb) return false;
+    std::memcpy(&cb, item.pCtlData, sizeof cb);
+    return cb <= item.cbCtlData;
+}
+
 bool Valid(const DLGITEMTEMPLATE& item) {
     if (item.pszClass.empty() || item.cx < 0 || item.cy < 0) return false;
-    if (item.cbCtlData != 0 && item.pCtlData == nullptr) return false;
+    if (!ControlDataWhole(item)) return false;
     for (const DLGITEMTEMPLATE& child : item.children) {
         if (!Valid(child)) return false;
     }

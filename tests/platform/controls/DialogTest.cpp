@@ -82,6 +82,9 @@ TEST_F(DialogTest, MissingOrDamagedTemplatesGiveNothingWithErrorInformation) {
     EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 302, nullptr), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_INVALID_CLASS);
+    EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 303, nullptr), NULLHANDLE)
+        << "control data shorter than its own length";
+    EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 999, nullptr), DID_ERROR);
     EXPECT_TRUE(ExpectSequence(dialogLog, {}, "no dialog procedure ran"));
 }

@@ -83,6 +83,9 @@ constexpr DLGITEMTEMPLATE kControls[] = {
 constexpr DLGITEMTEMPLATE kNoClass[] = {{.pszClass = "", .id = 5, .cx = 10, .cy = 10}};
 constexpr DLGITEMTEMPLATE kUnknownClass[] = {{.pszClass = "NoSuchClass", .id = 5, .cx = 10, .cy = 10}};
 
+// Frame control data that claims more bytes than the template holds.
+constexpr BYTE kShortFrameData[] = {sizeof(FRAMECDATA), 0, 0};
+
 constexpr DIALOGRESOURCE kDialogs[] = {
     {300,
      {.pszClass = "#1",
@@ -98,6 +101,14 @@ constexpr DIALOGRESOURCE kDialogs[] = {
       .children = kControls}},
     {301, {.pszClass = "#1", .pszText = "Damaged", .id = 301, .cx = 40, .cy = 40, .children = kNoClass}},
     {302, {.pszClass = "#1", .pszText = "Unknown", .id = 302, .cx = 40, .cy = 40, .children = kUnknownClass}},
+    {303,
+     {.pszClass = "#1",
+      .pszText = "Short data",
+      .id = 303,
+      .cx = 40,
+      .cy = 40,
+      .pCtlData = kShortFrameData,
+      .cbCtlData = sizeof kShortFrameData}},
 };
 
 constexpr MENURESOURCE kMenus[] = {{100, kMenuItems}};
