@@ -26,6 +26,7 @@ void ObjectDesktopThread::Run(std::promise<std::string>& opened) {
     const HMQ hmq = WinCreateMsgQueue(hab, 0);
     desktop_ = platform::wps::StartObjectDesktop();
     ScriptObject::Create(scripts_, scriptPath_);
+    platform::wps::CreatePaletteObjects();
     std::string whyNot;
     if (dravlen_.Create(whyNot)) dravlen_.Open(desktop_, whyNot);
     opened.set_value(whyNot);

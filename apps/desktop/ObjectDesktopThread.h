@@ -1,7 +1,8 @@
 // The object desktop's thread (the Workplace thread of the original system): its anchor block and queue,
-// the desktop's window with the Dravlen object and the script object, and the message loop in which the
-// objects' methods run. The Dravlen object is opened on this thread as a double click would open it, and
-// closed here at the end, so that the bar's agent window and its wait live where they belong.
+// the desktop's window with the Dravlen object, the script object and the colour and font palette objects,
+// and the message loop in which the objects' methods run. The Dravlen object is opened on this thread as a
+// double click would open it, and closed here at the end, so that the bar's agent window and its wait live
+// where they belong.
 #pragma once
 
 #include <future>

@@ -1,9 +1,11 @@
 // The bar's hot paths with 20, 100 and 500 programs: the pointer at the bottom edge until the bar is shown
 // with its buttons and flyovers (through DRAVHOOK's input hook, and the bar's own show request alone), a
-// rebuild of the buttons, one scroll step, and the hot-key cycle's first press and further steps.
+// rebuild of the buttons, one scroll step, the hot-key cycle's first press and further steps, and the
+// settings notebook opened with all its pages until it has painted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "platform/shl.h"
 #include "platform/sim.h"
 #include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_frame.h"
 
 namespace {
@@ -175,5 +178,43 @@ void BM_CycleStep(benchmark::State& state) {
     platform::sim::RunUntilIdle();
 }
 BENCHMARK(BM_CycleStep)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// From "~Dravlen settings" chosen on the shown bar until the notebook has painted itself, its top page
+// included. A window of the benchmark, dispatched by the notebook's modal loop once the dialog is built,
+// paints it at once, takes the time and cancels the notebook.
+constexpr ULONG kPaintAndCancel = WM_USER + 100;
+std::chrono::steady_clock::time_point paintedAt;
+bool notebookSeen = false;
+
+MRESULT NotebookDriverProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != kPaintAndCancel) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    const HWND dialog = WinQueryActiveWindow(HWND_DESKTOP);
+    char title[32] = "";
+    WinQueryWindowText(dialog, sizeof title, title);
+    notebookSeen = std::string_view(title) == "Dravlen - Settings";
+    WinUpdateWindow(dialog);
+    paintedAt = std::chrono::steady_clock::now();
+    WinDismissDlg(dialog, 0);
+    return nullptr;
+}
+
+void BM_OpenSettingsUntilPainted(benchmark::State& state) {
+    Desktop desktop(20);
+    const HWND hwndBar = desktop.Bar().Window();
+    WinSendMsg(hwndBar, BM_SHOW_HIDE, MPFROMLONG(1), nullptr);
+    WinRegisterClass(WinQueryAnchorBlock(hwndBar), "BenchNotebookDriver", NotebookDriverProc, 0, 0);
+    const HWND driver = WinCreateWindow(HWND_OBJECT, "BenchNotebookDriver", "", 0, 0, 0, 0, 0, NULLHANDLE,
+                                        HWND_TOP, 2, nullptr, nullptr);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        WinPostMsg(hwndBar, WM_COMMAND, MPFROMSHORT(IDM_SETTINGS), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+        WinPostMsg(driver, kPaintAndCancel, nullptr, nullptr);
+        platform::sim::RunUntilIdle();
+        state.SetIterationTime(std::chrono::duration<double>(paintedAt - start).count());
+        if (!notebookSeen) state.SkipWithError("the notebook did not open");
+    }
+    WinDestroyWindow(driver);
+}
+BENCHMARK(BM_OpenSettingsUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

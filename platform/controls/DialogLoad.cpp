@@ -12,6 +12,7 @@
 #include "platform/win_controls.h"
 #include "platform/win_dialogs.h"
 #include "platform/win_fail.h"
+#include "platform/win_frame.h"
 
 namespace platform::controls {
 namespace {
@@ -41,6 +42,16 @@ HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG styl
     const POINTL size = DialogUnitsToPixels(item.cx, item.cy);
     return WinCreateWindow(parent, cls.c_str(), text.c_str(), style, pos.x, pos.y, size.x, size.y, owner,
                            behind, item.id, const_cast<void*>(item.pCtlData), nullptr);
+}
+
+// A dialog aligned to the mouse: its template position counts from the pointer instead of the parent's
+// origin.
+void AlignToPointer(HWND dialog) {
+    POINTL pointer{};
+    WinQueryPointerPos(HWND_DESKTOP, &pointer);
+    SWP swp{};
+    WinQueryWindowPos(dialog, &swp);
+    WinSetWindowPos(dialog, NULLHANDLE, swp.x + pointer.x, swp.y + pointer.y, 0, 0, SWP_MOVE);
 }
 
 // Presentation parameters of the template: a text (a font "8.Helv") with its terminating zero, or a 4-byte
@@ -93,6 +104,7 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
                                     NULLHANDLE);
     }
     HWND dialog = CreateItem(hwndParent, hwndOwner, root, root.flStyle & ~WS_VISIBLE, HWND_TOP);
+    if (dialog && (root.flStyle & FS_MOUSEALIGN)) AlignToPointer(dialog);
     if (!dialog) return NULLHANDLE;
     ApplyPresParams(dialog, root.presParams);
     DialogState& state = CreateDialogState(dialog);

@@ -95,3 +95,7 @@ cairo_surface_t* platform::QueryPointerImage(HPOINTER hptr, bool mini) {
     std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
     return pointer ? pointer->Image(mini) : nullptr;
 }
+
+HPOINTER platform::CreatePointerFromImage(cairo_surface_t* image, POINTL hotspot) {
+    return image ? CreatePointer(image, nullptr, hotspot, true) : NULLHANDLE;
+}

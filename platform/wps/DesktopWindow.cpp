@@ -10,6 +10,7 @@
 #include "platform/win_system.h"
 #include "platform/wps_desktop.h"
 #include "wps/ObjectStore.h"
+#include "wps/palettes/Palettes.h"
 
 namespace platform::wps {
 namespace {
@@ -96,6 +97,8 @@ MRESULT DesktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (WPObject* object = ObjectAt(at.x, at.y)) ShowObjectPopupMenu(object, at.x, at.y);
             return MRFROMLONG(TRUE);
         }
+        case WM_OPENPALETTE:
+            return MRFROMLONG(OpenPaletteHere(PaletteKind(LONGFROMMP(mp1))));
         case WM_COMMAND:
             if (WPObject* object = State().popupObject; object && ObjectStore::Get().Find(object))
                 wpMenuItemSelected(object, NULLHANDLE, SHORT1FROMMP(mp1));
@@ -119,6 +122,7 @@ HWND StartObjectDesktop() {
 
 void StopObjectDesktop() {
     DesktopState& state = State();
+    ClosePalettes();
     if (state.popup) WinDestroyWindow(state.popup);
     if (state.window) WinDestroyWindow(state.window);
     state = DesktopState{};

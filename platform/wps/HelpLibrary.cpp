@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr char kModulePathVariable[] = "DRAVLEN_MODULE_PATH";
 constexpr std::string_view kPanelTag = ":panel ";
+constexpr std::string_view kLinkTag = ":link ";
 
 std::string FindLibraryFile(const std::string& name) {
     if (name.find('/') != std::string::npos) return name;
@@ -23,6 +25,10 @@ std::string FindLibraryFile(const std::string& name) {
         if (!folder.empty() && access(candidate.c_str(), R_OK) == 0) return candidate;
     }
     return {};
+}
+
+std::size_t LineCount(const std::string& text) {
+    return std::size_t(std::count(text.begin(), text.end(), '\n'));
 }
 
 // Drops the line breaks at the end of a panel's text.
@@ -45,9 +51,11 @@ HelpLibrary ParseHelpLibrary(const std::string& contents) {
             std::string_view title(titleStart);
             while (title.starts_with(' ')) title.remove_prefix(1);
             current = &panels[id];
-            *current = HelpPanel{std::string(title), {}};
+            *current = HelpPanel{std::string(title), {}, {}};
         } else if (current) {
-            current->text += line + "\n";
+            const bool isLink = line.starts_with(kLinkTag);
+            if (isLink) current->linkLines.insert(LineCount(current->text));
+            current->text += (isLink ? line.substr(kLinkTag.size()) : line) + "\n";
         }
     }
     if (current) TrimEnd(current->text);

@@ -58,8 +58,3 @@ void BarWindow::Shutdown() {
     if (!WinPostMsg(hwndAgent, WM_CLOSE, nullptr, nullptr))
         PmErrorBox("Error posting close message to WPS object.");
 }
-
-// The settings notebook is not part of this build yet: asking for it only sounds the alarm.
-void BarWindow::OpenSettings() {
-    WinAlarm(HWND_DESKTOP, WA_WARNING);
-}

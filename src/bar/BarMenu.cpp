@@ -20,7 +20,9 @@ void SetItemDisabled(HWND hwndMenu, USHORT id, bool disabled) {
 MRESULT BarWindow::OnContextMenu() {
     Hook().HookEnableInputHook(FALSE);
     fMenuOpen = TRUE;
-    const HWND hwndMenu = WinLoadMenu(hwnd, hmodResources, IDM_BAR_MENU);
+    if (hwndBarMenu != NULLHANDLE) WinDestroyWindow(hwndBarMenu);
+    hwndBarMenu = WinLoadMenu(hwnd, hmodResources, IDM_BAR_MENU);
+    const HWND hwndMenu = hwndBarMenu;
     const bool noTasks = TaskCount() == 0;
     SetItemDisabled(hwndMenu, IDM_CLOSE_ALL, noTasks);
     SetItemDisabled(hwndMenu, IDM_MINIMIZE_ALL, noTasks);

@@ -6,6 +6,7 @@
 #include "bar/CycleWindow.h"
 #include "bar/HookImports.h"
 #include "foundation/DialogObject.h"
+#include "settings/IgnorePage.h"
 #include "tasks/IconCache.h"
 #include "tasks/IgnoreList.h"
 
@@ -56,7 +57,7 @@ void BarWindow::RefreshIfShown() {
 }
 
 void BarWindow::NotifyIgnorePage() {
-    if (pIgnorePage != nullptr) WinPostMsg(pIgnorePage->Window(), BM_BUTTON_MENU, nullptr, nullptr);
+    if (pIgnorePage != nullptr) WinPostMsg(pIgnorePage->Window(), IPM_REFILL, nullptr, nullptr);
 }
 
 void BarWindow::ForwardToCycleWindow(ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -177,4 +177,5 @@ class BarWindow : public WindowObject {
     ULONG iFlyover = kNoFlyover;
     HWND hwndFlyover = NULLHANDLE;
     BOOL fMenuOpen = FALSE;
+    HWND hwndBarMenu = NULLHANDLE;  // the last menu 101 loaded; replaced by the next, so that one is kept
 };

@@ -8,14 +8,10 @@
 #include "platform/win.h"
 #include "platform/win_controls.h"
 #include "platform/win_frame.h"
+#include "resources/DialogItems.h"
 #include "resources/dialog.h"
 
 namespace dravlenresources {
-
-// A control that no code looks up.
-inline constexpr USHORT kUnnamed = 0xFFFF;
-
-inline constexpr PRESPARAMTEMPLATE kHelv8[] = {{.id = PP_FONTNAMESIZE, .text = "8.Helv"}};
 
 constexpr DLGITEMTEMPLATE CycleSlot(ULONG id, SHORT x) {
     return {.pszClass = WC_STATIC,
@@ -60,7 +56,5 @@ inline constexpr DLGITEMTEMPLATE kCycleDialog = {
     .cy = 40,
     .children = kCycleControls,
 };
-
-inline constexpr DIALOGRESOURCE kDialogs[] = {{IDD_CYCLE, kCycleDialog}};
 
 }  // namespace dravlenresources

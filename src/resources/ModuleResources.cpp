@@ -1,6 +1,6 @@
 // DRAVLEN's resource table, exported under the symbol through which the platform's resource calls find a
 // module's resources.
-#include "resources/CycleDialog.h"
+#include "resources/Dialogs.h"
 #include "resources/Menus.h"
 #include "resources/Pointers.h"
 

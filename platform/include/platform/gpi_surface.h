@@ -25,6 +25,10 @@ bool WriteSurfacePng(cairo_surface_t* surface, const char* path);
 // The ARGB image of a pointer (32 x 32, or 16 x 16 with `mini`), e.g. for a presenter drawing the mouse
 // pointer; null for a handle that is not a pointer. The image lives as long as the pointer.
 cairo_surface_t* QueryPointerImage(HPOINTER hptr, bool mini);
+// A pointer made from an ARGB image (scaled to 32 x 32 and 16 x 16), with its hot spot counted from the
+// lower-left corner of the 32 x 32 image; the caller destroys it with WinDestroyPointer. 0 when the image
+// cannot be scaled.
+HPOINTER CreatePointerFromImage(cairo_surface_t* image, POINTL hotspot);
 
 // The surface of a top-level window (a child of the desktop, or the desktop itself) at the window's current
 // size, holding what the window and its descendants drew: a new reference that the caller releases with

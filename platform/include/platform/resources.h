@@ -35,8 +35,9 @@ struct PRESPARAMTEMPLATE {
 };
 
 // A dialog item: the dialog frame itself (the root of a template) or a control. Position and size are in
-// dialog units, relative to the parent, origin at its lower-left corner. A class is a registered class name
-// or a system class such as "#3". An icon static names its pointer resource in its text ("#14").
+// dialog units, relative to the parent (for a root with FS_MOUSEALIGN, to the pointer), origin at its
+// lower-left corner. A class is a registered class name or a system class such as "#3". An icon static names
+// its pointer resource in its text ("#14").
 struct DLGITEMTEMPLATE {
     std::string_view pszClass{};
     std::string_view pszText{};

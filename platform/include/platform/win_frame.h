@@ -24,6 +24,7 @@ inline constexpr ULONG FCF_STANDARD = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDE
 
 // Frame styles (low half of the frame's window style).
 inline constexpr ULONG FS_ICON = 0x0001;
+inline constexpr ULONG FS_MOUSEALIGN = 0x0004;  // a dialog template's position counts from the pointer
 inline constexpr ULONG FS_TASKLIST = 0x0008;
 inline constexpr ULONG FS_SYSMODAL = 0x0040;
 inline constexpr ULONG FS_DLGBORDER = 0x0080;

@@ -255,3 +255,15 @@ BOOL wpclsQueryDefaultHelp(SOMClass* somSelf, PULONG pHelpPanelId, PSZ pszHelpLi
 WPObject* wpclsQueryObjectFromFrame(SOMClass* somSelf, HWND hwndFrame);
 
 }  // extern "C"
+
+namespace platform::wps {
+
+// The system's colour palette and font palette: windows of the object desktop from which a person drags a
+// colour or a font with mouse button 1 and drops it on any window, which gets it as a presentation
+// parameter (a colour as PP_BACKGROUNDCOLOR, with Ctrl held as PP_FOREGROUNDCOLOR; a font as
+// PP_FONTNAMESIZE). Each opens on the object desktop's thread (on the calling thread when no desktop runs),
+// or comes to the top when it is open already. The palette's frame, or 0.
+HWND OpenColorPalette();
+HWND OpenFontPalette();
+
+}  // namespace platform::wps

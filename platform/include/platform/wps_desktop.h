@@ -23,6 +23,22 @@ bool ObjectIconCenter(WPObject* object, POINTL* center);
 // Shows the object's popup menu at the point, as mouse button 2 on its icon does; the menu, or 0.
 HWND ShowObjectPopupMenu(WPObject* object, LONG x, LONG y);
 
+// The palette objects "Color Palette" (class "WPColorPalette") and "Font Palette" (class "WPFontPalette"),
+// put on the desktop by CreatePaletteObjects; opening one opens its palette (OpenColorPalette in wps.h).
+struct PaletteObjects {
+    WPObject* color;
+    WPObject* font;
+};
+PaletteObjects CreatePaletteObjects();
+// The palettes' frames, 0 while closed; ClosePalettes destroys them (StopObjectDesktop does too).
+HWND ColorPaletteWindow();
+HWND FontPaletteWindow();
+void ClosePalettes();
+// The index of the item selected in the palette (-1 for none or for a window that is no palette), and the
+// middle of item `index` in screen coordinates (false when there is no such item or palette).
+LONG PaletteSelection(HWND paletteFrame);
+bool PaletteItemCenter(HWND paletteFrame, ULONG index, POINTL* center);
+
 // The help window that wpDisplayHelp last showed (0 when none is open) and the panel it shows.
 HWND HelpWindow();
 ULONG HelpWindowPanel();

@@ -75,6 +75,21 @@ TEST_F(DialogTest, LoadDlgSendsInitDlgWithCreationDataAndFirstTabStop) {
     WinDestroyWindow(dialog);
 }
 
+TEST_F(DialogTest, AMouseAlignedTemplateCountsItsPositionFromThePointer) {
+    sim::MovePointer(300, 200);
+    HWND aligned = WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 303, nullptr);
+    HWND plain = WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 304, nullptr);
+    SWP alignedPos{}, plainPos{};
+    WinQueryWindowPos(aligned, &alignedPos);
+    WinQueryWindowPos(plain, &plainPos);
+    EXPECT_LT(plainPos.x, 0);
+    EXPECT_EQ(alignedPos.x, plainPos.x + 300);
+    EXPECT_EQ(alignedPos.y, plainPos.y + 200);
+    EXPECT_EQ(alignedPos.cx, plainPos.cx);
+    WinDestroyWindow(aligned);
+    WinDestroyWindow(plain);
+}
+
 TEST_F(DialogTest, MissingOrDamagedTemplatesGiveNothingWithErrorInformation) {
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 999, nullptr), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
@@ -82,7 +97,7 @@ TEST_F(DialogTest, MissingOrDamagedTemplatesGiveNothingWithErrorInformation) {
     EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 302, nullptr), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_INVALID_CLASS);
-    EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 303, nullptr), NULLHANDLE)
+    EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 305, nullptr), NULLHANDLE)
         << "control data shorter than its own length";
     EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 999, nullptr), DID_ERROR);

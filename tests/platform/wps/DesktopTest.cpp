@@ -12,6 +12,7 @@
 #include "platform/sim.h"
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
+#include "platform/win_frame.h"
 #include "platform/win_menus.h"
 #include "platform/win_system.h"
 #include "platform/wps_desktop.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr ULONG kMenuId = 500;
+constexpr LONG kLinkBlue = 0x0000FF;
 constexpr MENUITEMTEMPLATE kItems[] = {{.pszText = "~Alpha", .id = 501, .afStyle = MIS_TEXT},
                                        {.pszText = "~Beta", .id = 502, .afStyle = MIS_TEXT}};
 constexpr MENURESOURCE kMenus[] = {{kMenuId, kItems}};
@@ -128,7 +130,8 @@ class HelpTest : public DesktopTest {
   protected:
     void SetUp() override {
         DesktopTest::SetUp();
-        std::ofstream(path) << "# comment\n:panel 10 First\nline one\nline two\n\n:panel 20 Second\ntext\n";
+        std::ofstream(path) << "# comment\n:panel 10 First\nline one\nline two\n\n:panel 20 Second\ntext\n"
+                            << ":panel 40 Links\n:link Viewer\nplain text\n";
     }
     void TearDown() override {
         if (platform::wps::HelpWindow()) WinDestroyWindow(platform::wps::HelpWindow());
@@ -152,6 +155,41 @@ TEST_F(HelpTest, PanelsShowInOneHelpWindow) {
     ASSERT_TRUE(wpDisplayHelp(object, 20, path.c_str()));
     EXPECT_EQ(platform::wps::HelpWindow(), window);
     EXPECT_EQ(Title(), "Second");
+}
+
+TEST_F(HelpTest, LinkOpensTheObjectOfItsTitle) {
+    ASSERT_TRUE(wpDisplayHelp(object, 40, path.c_str()));
+    ASSERT_TRUE(platform::sim::RunUntilIdle());
+    const HWND frame = platform::wps::HelpWindow();
+    SWP frameAt{};
+    WinQueryWindowPos(frame, &frameAt);
+    RECTL client{};
+    WinQueryWindowRect(WinWindowFromID(frame, FID_CLIENT), &client);
+    POINTL link{12, client.yTop - 14};
+    WinMapWindowPoints(WinWindowFromID(frame, FID_CLIENT), HWND_DESKTOP, &link, 1);
+    int linkPixels = 0;
+    for (LONG x = link.x - 4; x < link.x + 30; ++x)
+        for (LONG y = link.y - 10; y < link.y + 6; ++y)
+            linkPixels += testsupport::WindowPixel(frame, x - frameAt.x, y - frameAt.y) == kLinkBlue;
+    EXPECT_GT(linkPixels, 10) << "the link is drawn and underlined in blue";
+
+    const LONG lineBelow = 18;
+    platform::sim::MovePointer(link.x, link.y - lineBelow);
+    platform::sim::Click(1);
+    ASSERT_TRUE(platform::sim::RunUntilIdle());
+    EXPECT_TRUE(opened.empty()) << "plain text is no link";
+    platform::sim::MovePointer(link.x, link.y);
+    platform::sim::Click(1);
+    ASSERT_TRUE(platform::sim::RunUntilIdle());
+    EXPECT_EQ(opened, std::vector<ULONG>{OPEN_DEFAULT});
+}
+
+TEST_F(HelpTest, ClosingTheHelpWindowLeavesItsThreadRunning) {
+    ASSERT_TRUE(wpDisplayHelp(object, 10, path.c_str()));
+    WinSendMsg(platform::wps::HelpWindow(), WM_CLOSE, MPVOID, MPVOID);
+    EXPECT_EQ(platform::wps::HelpWindow(), NULLHANDLE);
+    QMSG qmsg{};
+    EXPECT_FALSE(WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_REMOVE)) << "no WM_QUIT posted";
 }
 
 TEST_F(HelpTest, MissingPanelOrLibraryFails) {

@@ -68,6 +68,29 @@ INSTANTIATE_TEST_SUITE_P(Bar, BarMenu,
 
 using BarCommands = BarTest;
 
+ULONG MenusOwnedBy(HWND owner) {
+    ULONG count = 0;
+    const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
+    for (HWND hwnd = WinGetNextWindow(henum); hwnd != NULLHANDLE; hwnd = WinGetNextWindow(henum)) {
+        char className[8] = "";
+        WinQueryClassName(hwnd, sizeof className, className);
+        count += std::string_view(className) == WC_MENU && WinQueryWindow(hwnd, QW_OWNER) == owner;
+    }
+    WinEndEnumWindows(henum);
+    return count;
+}
+
+TEST_F(BarCommands, EachMenuReplacesTheOneBeforeSoMenusDoNotPileUp) {
+    BarWindow& b = MakeBar();
+    PostToBar(BM_SHOW_HIDE, 1);
+    for (int shown = 0; shown < 3; ++shown) {
+        WinSendMsg(b.Window(), WM_CONTEXTMENU, nullptr, nullptr);
+        WinSendMsg(WinQueryWindow(HWND_DESKTOP, QW_TOP), MM_ENDMENUMODE, MPFROMLONG(TRUE), nullptr);
+        Settle();
+    }
+    EXPECT_EQ(MenusOwnedBy(b.Window()), 1u);
+}
+
 TEST_F(BarCommands, ShutdownAndHelpGoToTheAgent) {
     MakeBar();
     PostToBar(BM_SHOW_HIDE, 1);
@@ -90,14 +113,6 @@ TEST_F(BarCommands, AShutdownThatCannotBePostedIsReported) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Error posting close message to WPS object.");
     EXPECT_TRUE(bar->IsShown()) << "the bar keeps running";
-}
-
-TEST_F(BarCommands, SettingsOnlySoundTheAlarmForNow) {
-    MakeBar();
-    PostToBar(BM_SHOW_HIDE, 1);
-    const ULONG alarms = platform::sim::AlarmCount(WA_WARNING);
-    PostToBar(WM_COMMAND, IDM_SETTINGS, CMDSRC_MENU);
-    EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), alarms + 1);
 }
 
 TEST_F(BarCommands, CloseAllClosesEveryTask) {

@@ -22,6 +22,11 @@ namespace {
 constexpr LONG kDefaultScreenWidth = 1024;
 constexpr LONG kDefaultScreenHeight = 768;
 constexpr ULONG kAgentId = 1;
+#if DRAVLEN_BUILD_2X
+constexpr char kResourceModule[] = "DravlenResourceModule2x";
+#else
+constexpr char kResourceModule[] = "DravlenResourceModule";
+#endif
 
 std::map<HWND, PFNWP> recordedProcs;
 testsupport::MessageLog* recordingLog = nullptr;
@@ -52,7 +57,7 @@ void BarTest::SetUp() {
     taskstest::RegisterTestFrameClasses(hab);
     testsupport::RegisterRecorder(hab, log);
     char failName[260] = "";
-    ASSERT_EQ(DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmodResources), NO_ERROR);
+    ASSERT_EQ(DosLoadModule(failName, sizeof failName, kResourceModule, &hmodResources), NO_ERROR);
     hwndAgent = testsupport::CreateRecorder(HWND_OBJECT, kAgentId, 0, 0, 0, 0, 0);
     log.Ignore({WM_PAINT, WM_CREATE, WM_DESTROY, WM_ADJUSTWINDOWPOS, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE,
                 WM_SHOW});

@@ -347,8 +347,11 @@ TEST_F(TaskButtonTest, MenuCommands) {
         SCOPED_TRACE(c.id);
         const HWND frame = AddFrameWithActions(kAllActions, c.stateBefore);
         ShowBar();
+        // With the notebook taken for open, the settings command only beeps instead of running it modally.
+        bar->fNotebookOpen = c.id == IDM_SETTINGS;
         WinSendMsg(Button(0), WM_COMMAND, MPFROMLONG(c.id), fromMenu);
         Settle();
+        bar->fNotebookOpen = FALSE;
         EXPECT_TRUE(ExpectSequence(BarLog(), c.barGets, "what the bar gets"));
         const bool passed = !c.barGets.empty() && c.barGets[0].mp2 == fromMenu;
         if (!passed) {
