@@ -57,6 +57,8 @@ BarWindow::BarWindow(HMODULE hmodResources, HWND hwndAgent)
 
 BarWindow::~BarWindow() {
     Hook().HookRemove();
+    // Open only when a failure ended the bar thread inside the notebook's loop: its pages refer to the bar.
+    if (hwndSettings != NULLHANDLE) WinDestroyWindow(hwndSettings);
     DestroyTaskButtons();
     delete pCycleWindow;
     delete pIconCache;

@@ -3,6 +3,8 @@
 #include "hook/HookShared.h"
 #include "platform/sim.h"
 #include "platform/win.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_messages.h"
 #include "resources/dialog.h"
 
@@ -74,6 +76,18 @@ bool CycleWithHotKeys(DesktopWithBar& desktop) {
     return desktop.Settle();
 }
 
+// The bar's command "~Dravlen settings", then the notebook's Ok, as its pages send it.
+bool OpenNotebookAndPressOk(DesktopWithBar& desktop) {
+    WinPostMsg(desktop.Bar(), WM_COMMAND, MPFROMSHORT(IDM_SETTINGS), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    HWND notebook = NULLHANDLE;
+    if (!desktop.Settle(
+            [&] { return (notebook = WinWindowFromID(HWND_DESKTOP, IDD_SETTINGS)) != NULLHANDLE; }))
+        return false;
+    if (!desktop.ViewOpen()) return true;
+    WinPostMsg(notebook, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    return desktop.Settle([&] { return !WinIsWindow(desktop.Hab(), notebook); });
+}
+
 bool Hide(DesktopWithBar& desktop) {
     platform::sim::MovePointer(kAwayX, kAwayY);
     return desktop.Settle([&] { return !BarVisible(desktop); });
@@ -83,8 +97,8 @@ bool Hide(DesktopWithBar& desktop) {
 
 bool RunBarCycle(DesktopWithBar& desktop) {
     using Step = bool (*)(DesktopWithBar&);
-    static constexpr Step kSteps[] = {Show,   RestOnButton,     OpenAndCloseBarMenu,
-                                      Scroll, CycleWithHotKeys, Hide};
+    static constexpr Step kSteps[] = {
+        Show, RestOnButton, OpenAndCloseBarMenu, Scroll, CycleWithHotKeys, OpenNotebookAndPressOk, Hide};
     if (!desktop.Open()) return false;
     for (Step step : kSteps) {
         if (!step(desktop) || !desktop.ViewOpen()) return false;

@@ -1,7 +1,7 @@
 // A whole bar cycle as a person runs it, on a desktop with the bar's object (DesktopWithBar): open the
 // object, show the bar from the bottom edge, rest on a button, open and close the bar's menu, scroll, cycle
-// with the hot keys, hide, shut down. A step that finds the view closed (the bar thread ended after a
-// failure) ends the cycle.
+// with the hot keys, open the settings notebook and press Ok, hide, shut down. A step that finds the view
+// closed (the bar thread ended after a failure) ends the cycle.
 #pragma once
 
 #include "DesktopWithBar.h"

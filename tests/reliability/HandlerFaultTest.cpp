@@ -16,7 +16,9 @@
 #include "platform/sim.h"
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
+#include "platform/win_controls.h"
 #include "platform/win_messages.h"
+#include "resources/dialog.h"
 #include "wps/ProcessWords.h"
 
 namespace {
@@ -146,6 +148,30 @@ TEST(HandlerFaults, AccessViolationAndStackOverflowInEachHandler) {
             EXPECT_EQ(FaultInHandler(desktop, handler, fault), "");
         }
     }
+}
+
+// The bar's messages keep flowing through the settings notebook's modal loop: a fault there ends the bar
+// thread with the notebook open, whose pages refer to the bar.
+TEST(HandlerFaults, AccessViolationWhileTheNotebookIsOpen) {
+    DesktopWithBar desktop(kPrograms);
+    ASSERT_TRUE(desktop.Open());
+    const HWND bar = desktop.Bar();
+    platform::sim::MovePointer(kEdgeX, 0);
+    ASSERT_TRUE(desktop.Settle([&] { return WinIsWindowVisible(bar); }));
+    WinPostMsg(bar, WM_COMMAND, MPFROMSHORT(IDM_SETTINGS), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    ASSERT_TRUE(desktop.Settle([] { return WinWindowFromID(HWND_DESKTOP, IDD_SETTINGS) != NULLHANDLE; }));
+    platform::sim::ClearMessageBoxes();
+    armedFault = Fault::AccessViolation;
+    armedMessage = BM_REFRESH;
+    barProc = WinSubclassWindow(bar, FaultingBarProc);
+    WinPostMsg(bar, BM_REFRESH, nullptr, nullptr);
+    desktop.Settle([&] { return !desktop.ViewOpen(); });
+    armedMessage = 0;
+    EXPECT_FALSE(desktop.ViewOpen());
+    EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, IDD_SETTINGS), NULLHANDLE);
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_TRUE(ShownBoxes()[0].starts_with(kReportStarts[int(Fault::AccessViolation)])) << ShownBoxes()[0];
+    EXPECT_FALSE(SharedHookState().fInputHookSet);
 }
 
 TEST(HandlerFaults, NullFreeAndDamagedBlockInAHandler) {
