@@ -30,6 +30,7 @@ namespace {
 constexpr ULONG kDialogId = 100;
 constexpr ULONG kMenuId = 101;
 constexpr int kMaxDepth = 3;
+constexpr SHORT kMaxDialogUnits = 512;
 constexpr std::size_t kMaxChildren = 6;
 const char* const kClasses[] = {WC_FRAME,      WC_TITLEBAR, WC_BUTTON,     WC_STATIC,
                                 WC_ENTRYFIELD, WC_LISTBOX,  WC_SPINBUTTON, WC_SLIDER,
@@ -75,6 +76,11 @@ DLGITEMTEMPLATE DialogItem(Input& in, Storage& keep, int depth) {
     item.y = SHORT(in.Word());
     item.cx = SHORT(in.Word());
     item.cy = SHORT(in.Word());
+    // The dialog is a top-level window with a drawing surface of its size: keep it to a screen's worth.
+    if (depth == 0) {
+        item.cx = SHORT(item.cx % kMaxDialogUnits);
+        item.cy = SHORT(item.cy % kMaxDialogUnits);
+    }
     auto& params = keep.presParams.emplace_back(in.Byte() % 3);
     for (auto& param : params)
         param = {in.Long(), (in.Byte() & 1) ? keep.Keep(in.Text()) : "", LONG(in.Long())};
