@@ -1,10 +1,12 @@
 # Thin wrappers over CMake. `make test` is what CI runs.
 DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_GEN   := -G Ninja
 JOBS        ?= $(shell nproc)
 
-.PHONY: all deps format check-format test bench demo fuzz clean
+.PHONY: all deps format check-format test bench demo fuzz stress clean
 
 all: test
 
@@ -28,6 +30,15 @@ test: check-format $(DEBUG_DIR)/build.ninja $(RELEASE_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS) --timeout 300
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	scripts/run-fuzzers $(FUZZ_DIR) 5
+
+# The long forms: each fuzzer for FUZZ_SECONDS, and the reliability suite with every run it has.
+fuzz: deps
+	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+stress: $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS) --target reliability_tests
+	DRAVLEN_STRESS=1 ctest --test-dir $(DEBUG_DIR) --output-on-failure -R '^reliability\.' --timeout 3600
 
 bench: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)

@@ -1,6 +1,9 @@
 // WinLoadDlg: a dialog window and its controls from a template of the resource table.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "controls/Dialog.h"
 #include "controls/DialogNavigation.h"
@@ -16,21 +19,41 @@
 namespace platform::controls {
 namespace {
 
+// Control data begins with its own length (a USHORT), which the control trusts: a template whose data
+// holds fewer bytes than that length would have the control read beyond it.
+bool ControlDataWhole(const DLGITEMTEMPLATE& item) {
+    if (item.cbCtlData == 0) return true;
+    USHORT cb = 0;
+    if (item.pCtlData == nullptr || item.cbCtlData < sizeof cb) return false;
+    std::memcpy(&cb, item.pCtlData, sizeof cb);
+    return cb <= item.cbCtlData;
+}
+
 bool Valid(const DLGITEMTEMPLATE& item) {
     if (item.pszClass.empty() || item.cx < 0 || item.cy < 0) return false;
-    if (item.cbCtlData != 0 && item.pCtlData == nullptr) return false;
+    if (!ControlDataWhole(item)) return false;
     for (const DLGITEMTEMPLATE& child : item.children) {
         if (!Valid(child)) return false;
     }
     return true;
 }
 
+// Each control reads its own record from the control data; a template's data may be shorter than the
+// record of the class it names. The control gets a copy padded with zeros to at least kControlDataFloor
+// bytes, larger than any control's record, so that it never reads beyond what it was given.
+constexpr std::size_t kControlDataFloor = 64;
+
 HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG style, HWND behind) {
     const std::string cls(item.pszClass), text(item.pszText);
     const POINTL pos = DialogUnitsToPixels(item.x, item.y);
     const POINTL size = DialogUnitsToPixels(item.cx, item.cy);
+    std::vector<BYTE> data;
+    if (item.pCtlData != nullptr) {
+        data.assign(std::max<std::size_t>(item.cbCtlData, kControlDataFloor), 0);
+        std::memcpy(data.data(), item.pCtlData, item.cbCtlData);
+    }
     return WinCreateWindow(parent, cls.c_str(), text.c_str(), style, pos.x, pos.y, size.x, size.y, owner,
-                           behind, item.id, const_cast<void*>(item.pCtlData), nullptr);
+                           behind, item.id, data.empty() ? nullptr : data.data(), nullptr);
 }
 
 // A dialog aligned to the mouse: its template position counts from the pointer instead of the parent's

@@ -130,6 +130,9 @@ void Complete(const SendRecordPtr& record, MRESULT result) {
     std::lock_guard lock(sender->mutex);
     record->result = result;
     record->done = true;
+    // A sender waiting for its reply has work from now on, not once it has been scheduled again: an idle
+    // check that comes in between must not take it for a thread with nothing to do.
+    if (sender->waitFilter == nullptr) sender->waiting = false;
     sender->cv.notify_all();
 }
 

@@ -54,12 +54,17 @@ HWND BarWindow::CreateTaskButton(ULONG i, ULONG style) {
 }
 
 void BarWindow::DestroyTaskButtons() {
+    // A build cut short by a failure leaves arrays missing or partly filled (they start zeroed).
     if (pTaskList != nullptr) {
         const ULONG n = pTaskList->Count();
-        for (ULONG i = 0; i < n; ++i) WinDestroyWindow(ahwndButtons[i]);
-        if (ahwndButtons != nullptr) MemFree(ahwndButtons);
-        for (ULONG i = 0; i < n; ++i) delete apFlyovers[i];
-        if (apFlyovers != nullptr) MemFree(apFlyovers);
+        if (ahwndButtons != nullptr) {
+            for (ULONG i = 0; i < n; ++i) WinDestroyWindow(ahwndButtons[i]);
+            MemFree(ahwndButtons);
+        }
+        if (apFlyovers != nullptr) {
+            for (ULONG i = 0; i < n; ++i) delete apFlyovers[i];
+            MemFree(apFlyovers);
+        }
         delete pTaskList;
         ahwndButtons = nullptr;
         apFlyovers = nullptr;

@@ -46,15 +46,19 @@ BarWindow::BarWindow(HMODULE hmodResources, HWND hwndAgent)
     ahptrArrows[1] = WinLoadPointer(HWND_DESKTOP, hmodResources, IDP_ARROW_RIGHT);
     aswpArrows[1].hwnd = CreateArrowButton(ahptrArrows[1], ID_ARROW_HIGH);
     ComputeBarGeometry();
-    WireHook();
     pIgnoreList = new IgnoreList();
     pIconCache = new IconCache();
     TaskListContext::SetUp(pIgnoreList, pIconCache);
     pCycleWindow = new CycleWindow(hmodResources, this);
+    // Last, so that a failure while the bar is being built (which leaves no bar to delete) never leaves
+    // DRAVHOOK's hooks installed for a window that is gone.
+    WireHook();
 }
 
 BarWindow::~BarWindow() {
     Hook().HookRemove();
+    // Open only when a failure ended the bar thread inside the notebook's loop: its pages refer to the bar.
+    if (hwndSettings != NULLHANDLE) WinDestroyWindow(hwndSettings);
     DestroyTaskButtons();
     delete pCycleWindow;
     delete pIconCache;

@@ -58,6 +58,7 @@ class BarWindow : public WindowObject {
 #endif
     BOOL fNotebookOpen = FALSE;
     DialogObject* pIgnorePage = nullptr;  // the open Ignore page; set and cleared by the page itself
+    HWND hwndSettings = NULLHANDLE;       // the open settings notebook; set and cleared by the notebook
 
     // What the pages, the task buttons and the cycle window read.
     HMODULE ResourceModule() const {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/AllocationCountdown.h"
 #include "foundation/BlockGuard.h"
+#include "foundation/HeldBlocks.h"
 #include "foundation/ProgramException.h"
 
 namespace {
@@ -20,11 +22,12 @@ void Retire(BlockGuard* header) {
 
 void* MemAlloc(ULONG size) {
     if (size == 0) return nullptr;
-    void* allocation = std::malloc(std::size_t{size} + kBlockOverhead);
+    void* allocation = AllocationMustFail() ? nullptr : std::malloc(std::size_t{size} + kBlockOverhead);
     if (allocation == nullptr) {
         RaiseProgramException(EXC_OUT_OF_MEMORY);
         return nullptr;
     }
+    NoteBlockHeld(allocation);
     return WriteBlockGuard(allocation, size);
 }
 
@@ -37,15 +40,20 @@ void* MemRealloc(void* p, ULONG size) {
     }
     Retire(header);
     if (size == 0) {
+        NoteBlockGiven(header);
         std::free(header);
         return nullptr;
     }
-    void* allocation = std::realloc(header, std::size_t{size} + kBlockOverhead);
+    NoteBlockGiven(header);
+    void* allocation =
+        AllocationMustFail() ? nullptr : std::realloc(header, std::size_t{size} + kBlockOverhead);
     if (allocation == nullptr) {
+        NoteBlockHeld(header);
         header->tag = kBlockTag;
         RaiseProgramException(EXC_OUT_OF_MEMORY);
         return nullptr;
     }
+    NoteBlockHeld(allocation);
     return WriteBlockGuard(allocation, size);
 }
 
@@ -60,6 +68,7 @@ void MemFree(void* p) {
         return;
     }
     Retire(header);
+    NoteBlockGiven(header);
     std::free(header);
 }
 

@@ -52,6 +52,7 @@ void CreatePages(HWND hwnd, SettingsNotebook& record) {
 MRESULT BuildDialog(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     auto* record = static_cast<SettingsNotebook*>(mp2);
     WinSetWindowPtr(hwnd, QWL_USER, record);
+    record->bar->hwndSettings = hwnd;
     CenterWindow(hwnd);
     record->hwndNotebook = WinWindowFromID(hwnd, IDC_NOTEBOOK);
     StyleNotebook(record->hwndNotebook);
@@ -78,6 +79,7 @@ void DestroyPages(HWND hwnd, SettingsNotebook* record) {
                                record->pGcp, record->pText, record->pAbout}) {
         delete page;
     }
+    record->bar->hwndSettings = NULLHANDLE;
     WinSetWindowPtr(hwnd, QWL_USER, nullptr);
     MemFree(record);
 }

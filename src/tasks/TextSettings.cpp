@@ -57,7 +57,10 @@ void TextSettingsSave() {
     textSettings.textFont = nullptr;
 }
 
+// The old text is released only once the new one is in place, so that running out of memory on the way
+// leaves the settings holding the old text rather than a released block.
 void TextSettingsReplaceFont(PCSZ pszFont) {
-    if (textSettings.textFont != nullptr) MemFree(textSettings.textFont);
+    const PSZ old = textSettings.textFont;
     SetFont(pszFont, static_cast<ULONG>(std::strlen(pszFont)));
+    if (old != nullptr) MemFree(old);
 }

@@ -1,6 +1,7 @@
 #include "wps/BarThread.h"
 
 #include "foundation/FailureReports.h"
+#include "foundation/HeldBlocks.h"
 #include "platform/dos_semaphore.h"
 #include "platform/win.h"
 #include "wps/BarLink.h"
@@ -40,7 +41,8 @@ void RunBar(BarThreadState& state, RecoveryRecord& record) {
     DosUnsetExceptionHandler(&record.resume.registration);
 }
 
-// After a failure: report it, delete the bar if it was built, release the queue and PM. A failure on
+// After a failure: report it, delete the bar if it was built, release the queue and PM, then the heap blocks
+// that the abandoned frames still held. A failure on
 // this path brings the thread back to the second record's point, which skips the rest.
 void RecoverFromFailure(BarThreadState& state, const RecoveryRecord& failure, ULONG reportMsg) {
     RecoveryRecord second{{{nullptr, BarThreadExceptionHandler}, {}}, nullptr, nullptr};
@@ -50,6 +52,7 @@ void RecoverFromFailure(BarThreadState& state, const RecoveryRecord& failure, UL
     DeleteBar(state);
     WinDestroyMsgQueue(state.hmq);
     WinTerminate(state.hab);
+    ReleaseBlocksHeldByThisThread();
     DosUnsetExceptionHandler(&second.resume.registration);
 }
 

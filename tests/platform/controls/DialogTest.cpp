@@ -90,6 +90,14 @@ TEST_F(DialogTest, AMouseAlignedTemplateCountsItsPositionFromThePointer) {
     WinDestroyWindow(plain);
 }
 
+// The control gets its data padded, so it reads no further than the template's bytes.
+TEST_F(DialogTest, ControlDataShorterThanTheControlsRecordIsReadAsZeros) {
+    const HWND dialog = WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 306, nullptr);
+    ASSERT_NE(dialog, NULLHANDLE);
+    EXPECT_NE(WinWindowFromID(dialog, 7), NULLHANDLE);
+    WinDestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, MissingOrDamagedTemplatesGiveNothingWithErrorInformation) {
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 999, nullptr), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_RESOURCE_NOT_FOUND);
@@ -97,6 +105,9 @@ TEST_F(DialogTest, MissingOrDamagedTemplatesGiveNothingWithErrorInformation) {
     EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 302, nullptr), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_INVALID_CLASS);
+    EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 305, nullptr), NULLHANDLE)
+        << "control data shorter than its own length";
+    EXPECT_EQ(LastError(), PMERR_INV_RESOURCE_FORMAT);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, RecordingDialogProc, NULLHANDLE, 999, nullptr), DID_ERROR);
     EXPECT_TRUE(ExpectSequence(dialogLog, {}, "no dialog procedure ran"));
 }

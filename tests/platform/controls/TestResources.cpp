@@ -5,6 +5,7 @@
 #include "platform/win.h"
 #include "platform/win_controls.h"
 #include "platform/win_frame.h"
+#include "platform/win_slider.h"
 
 namespace {
 
@@ -83,6 +84,18 @@ constexpr DLGITEMTEMPLATE kControls[] = {
 constexpr DLGITEMTEMPLATE kNoClass[] = {{.pszClass = "", .id = 5, .cx = 10, .cy = 10}};
 constexpr DLGITEMTEMPLATE kUnknownClass[] = {{.pszClass = "NoSuchClass", .id = 5, .cx = 10, .cy = 10}};
 
+// A slider whose control data is only its length, shorter than the slider's record.
+constexpr BYTE kShortSliderData[] = {2, 0};
+constexpr DLGITEMTEMPLATE kShortSlider[] = {{.pszClass = WC_SLIDER,
+                                             .id = 7,
+                                             .cx = 60,
+                                             .cy = 16,
+                                             .pCtlData = kShortSliderData,
+                                             .cbCtlData = sizeof kShortSliderData}};
+
+// Frame control data that claims more bytes than the template holds.
+constexpr BYTE kShortFrameData[] = {sizeof(FRAMECDATA), 0, 0};
+
 constexpr DIALOGRESOURCE kDialogs[] = {
     {300,
      {.pszClass = "#1",
@@ -101,6 +114,16 @@ constexpr DIALOGRESOURCE kDialogs[] = {
     // The same position, counted from the pointer and from the parent's origin.
     {303, {.pszClass = "#1", .flStyle = FS_MOUSEALIGN, .id = 303, .x = -20, .y = 10, .cx = 40, .cy = 40}},
     {304, {.pszClass = "#1", .id = 304, .x = -20, .y = 10, .cx = 40, .cy = 40}},
+    {306,
+     {.pszClass = "#1", .pszText = "Short slider", .id = 306, .cx = 80, .cy = 40, .children = kShortSlider}},
+    {305,
+     {.pszClass = "#1",
+      .pszText = "Short data",
+      .id = 305,
+      .cx = 40,
+      .cy = 40,
+      .pCtlData = kShortFrameData,
+      .cbCtlData = sizeof kShortFrameData}},
 };
 
 constexpr MENURESOURCE kMenus[] = {{100, kMenuItems}};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ProgramExceptionCatcher.h"
+#include "foundation/AllocationCountdown.h"
 #include "foundation/BlockGuard.h"
 #include "foundation/GuardedHeap.h"
 #include "foundation/ProgramException.h"
@@ -173,6 +174,24 @@ TEST(GuardedHeap, StrDupCopiesTextAndTerminator) {
     ExpectIntactBlockOf(empty, 1);
     EXPECT_EQ(empty[0], '\0');
     MemFree(empty);
+}
+
+// The countdown counts allocations and resizes alike and fails only the chosen one; the failed resize
+// leaves the block as it was.
+TEST(GuardedHeap, CountdownFailsTheChosenAllocationOnly) {
+    StartAllocationCountdown(3);
+    void* first = MemAlloc(4);
+    void* second = MemRealloc(first, 8);
+    void* failed = second;
+    EXPECT_EQ(ProgramExceptionRaisedBy([&] { failed = MemRealloc(second, 64); }), EXC_OUT_OF_MEMORY);
+    EXPECT_EQ(failed, second);
+    ExpectIntactBlockOf(second, 8);
+    void* fourth = MemAlloc(4);
+    EXPECT_EQ(AllocationsCounted(), 4u);
+    StartAllocationCountdown(0);
+    EXPECT_EQ(AllocationsCounted(), 0u);
+    MemFree(fourth);
+    MemFree(second);
 }
 
 // A handler that lets the thread go on: the heap then returns null and touches nothing it does not own.

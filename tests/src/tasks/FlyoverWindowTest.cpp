@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ProgramExceptionCatcher.h"
 #include "SurfacePixels.h"
 #include "TasksTest.h"
+#include "foundation/AllocationCountdown.h"
+#include "foundation/ProgramException.h"
 #include "platform/gpi.h"
 #include "platform/sim.h"
 #include "platform/win.h"
@@ -119,6 +122,15 @@ struct DamagedFont {
     std::string stored;
     const char* expected;
 };
+
+TEST_F(FlyoverWindowTest, AFontReplacementThatFindsNoMemoryKeepsTheOldFont) {
+    TextSettingsLoad();
+    StartAllocationCountdown(1);
+    EXPECT_EQ(ProgramExceptionRaisedBy([] { TextSettingsReplaceFont("12.Courier"); }), EXC_OUT_OF_MEMORY);
+    StartAllocationCountdown(0);
+    EXPECT_STREQ(textSettings.textFont, kDefaultTextFont);
+    TextSettingsSave();
+}
 
 TEST_F(FlyoverWindowTest, DamagedFontTextGivesASaneFont) {
     const DamagedFont cases[] = {
