@@ -11,11 +11,19 @@ namespace platform::controls {
 namespace {
 
 constexpr LONG kBorder = 2;
+// The most items a value set holds. Each item is a cell of its window, so no screen shows more; a grid
+// beyond it (rows and columns may each be up to 65 535) is refused at creation rather than allocated.
+constexpr LONG kMostItems = 0xFFFF;
 
 SIZEL GridFrom(const CREATESTRUCT& create) {
     const auto* data = static_cast<const VSCDATA*>(create.pCtlData);
     if (data == nullptr) return SIZEL{1, 1};
     return SIZEL{std::max<LONG>(1, data->usColumnCount), std::max<LONG>(1, data->usRowCount)};
+}
+
+bool GridFits(const CREATESTRUCT& create) {
+    const SIZEL grid = GridFrom(create);
+    return grid.cx <= kMostItems / grid.cy;
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ MRESULT ValueSet::Dispatch(ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT ValueSetProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CREATE && !GridFits(*static_cast<const CREATESTRUCT*>(mp2))) return MRFROMLONG(TRUE);
     return ControlWindows<ValueSet>::Proc(hwnd, msg, mp1, mp2);
 }
 

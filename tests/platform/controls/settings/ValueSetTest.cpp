@@ -53,6 +53,27 @@ TEST_F(ValueSetTest, ItemsHoldTheirValuesAndTheSelectionIsQueried) {
     EXPECT_TRUE(ExpectSequence(Notifications(), {}, "selection by the program"));
 }
 
+// A grid of more items than any window can show is refused at creation; the largest one is made.
+TEST_F(ValueSetTest, AGridTooLargeToShowIsRefused) {
+    struct GridCase {
+        USHORT rows, columns;
+        bool made;
+    };
+    for (const GridCase& c : {GridCase{255, 257, true}, GridCase{256, 256, false},
+                              GridCase{65535, 65535, false}, GridCase{1, 65535, true}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));
+        VSCDATA data{sizeof(VSCDATA), c.rows, c.columns};
+        const HWND set = Create(WC_VALUESET, VS_COLORINDEX, 10, 10, kWidth, kHeight, &data);
+        EXPECT_EQ(set != NULLHANDLE, c.made);
+        if (set == NULLHANDLE) {
+            EXPECT_EQ(ERRORIDERROR(WinGetLastError(NULLHANDLE)), PMERR_WINDOW_CREATION_REFUSED);
+            continue;
+        }
+        EXPECT_TRUE(LONGFROMMR(WinSendMsg(set, VM_SETITEM, MPFROM2SHORT(c.rows, c.columns), MPFROMLONG(7))));
+        WinDestroyWindow(set);
+    }
+}
+
 TEST_F(ValueSetTest, NothingIsSelectedUntilAnItemIs) {
     HWND set = CreateColors(-1);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(set, VM_QUERYSELECTEDITEM, nullptr, nullptr)), 0u);
