@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "GuidedTour.h"
+#include "NativeHotKeys.h"
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
 #include "StopOnSignals.h"
@@ -86,6 +87,7 @@ bool DesktopHost::StartNativeDesktop() {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
+    GrabConfiguredHotKeys(*native_);
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
     return true;
