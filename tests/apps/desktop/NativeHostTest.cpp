@@ -1,7 +1,7 @@
 // dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and real clients): the
 // pointer at the edge of each location shows the bar on the real screen, a click on the task button of the
 // client that is not active activates it, the hot keys cycle to another client whichever client has the
-// focus, and a stop signal ends the run in order with the settings written.
+// focus, and a stop signal or the display going away ends the run in order with the settings written.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
@@ -233,6 +233,19 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     const std::set<unsigned long> clients{first.Id(), second.Id(), third.Id()};
     EXPECT_TRUE(clients.contains(Active()));
     StopHost(*host);
+}
+
+// The X server going away ends the run in order: the bar closed, the settings written, exit code 0.
+TEST_F(NativeHost, TheDisplayGoingAwayShutsDownInOrder) {
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
+
+    session_.KillServer();
+    const std::string rest = host->ReadToEnd();
+    EXPECT_EQ(host->Wait(), 0) << rest;
+    EXPECT_NE(rest.find("shutting down: the X display went away"), std::string::npos) << rest;
+    EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
 }
 
 }  // namespace
