@@ -3,6 +3,9 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include <utility>
+
+#include "platform/win.h"
 #include "platform/win_input.h"
 #include "platform/win_inputstream.h"
 #include "present/X11Input.h"
@@ -15,15 +18,17 @@ constexpr unsigned int kKeycodeOffset = 8;
 
 struct ShiftKey {
     USHORT flag;         // KC_* flag of the input stream
+    LONG virtualKey;     // its key in the input stream's key-state table
     unsigned int mask;   // X modifier mask
     KeySym left, right;  // the keys that hold it
 };
 
 constexpr std::array<ShiftKey, 3> kShiftKeys{{
-    {KC_SHIFT, ShiftMask, XK_Shift_L, XK_Shift_R},
-    {KC_CTRL, ControlMask, XK_Control_L, XK_Control_R},
-    {KC_ALT, Mod1Mask, XK_Alt_L, XK_Alt_R},
+    {KC_SHIFT, VK_SHIFT, ShiftMask, XK_Shift_L, XK_Shift_R},
+    {KC_CTRL, VK_CTRL, ControlMask, XK_Control_L, XK_Control_R},
+    {KC_ALT, VK_ALT, Mod1Mask, XK_Alt_L, XK_Alt_R},
 }};
+constexpr unsigned int kShiftMasks = ShiftMask | ControlMask | Mod1Mask;
 
 // A grab matches the modifiers exactly: Caps Lock and Num Lock (Mod2) must not keep a hot key from working.
 constexpr std::array<unsigned int, 4> kLockVariants{0, LockMask, Mod2Mask, LockMask | Mod2Mask};
@@ -37,7 +42,8 @@ unsigned int MaskOfFlags(ULONG shiftFlags) {
 
 }  // namespace
 
-HotKeyGrab::HotKeyGrab(Display* display) : display_(display), root_(DefaultRootWindow(display)) {}
+HotKeyGrab::HotKeyGrab(Display* display, std::function<bool(Window)> isOurs)
+    : display_(display), root_(DefaultRootWindow(display)), isOurs_(std::move(isOurs)) {}
 
 void HotKeyGrab::Grab(ULONG shiftFlags, const std::array<UCHAR, 2>& scans) {
     Ungrab();
@@ -83,12 +89,44 @@ void HotKeyGrab::BeginHolding(const XKeyEvent& press) {
 
 void HotKeyGrab::FeedHeldModifiers(const XKeyEvent& press) {
     for (const ShiftKey& shift : kShiftKeys) {
-        if ((press.state & shift.mask) == 0) continue;
+        const bool streamHasIt = (WinGetKeyState(HWND_DESKTOP, shift.virtualKey) & 0x8000) != 0;
+        if ((press.state & shift.mask) == 0 || streamHasIt) continue;
         XKeyEvent modifier = press;
         modifier.keycode = XKeysymToKeycode(display_, shift.left);
         modifier.state = press.state & ~shift.mask;
         if (modifier.keycode != 0) Feed(modifier);
     }
+}
+
+void HotKeyGrab::RawKey(unsigned int keycode, bool down) {
+    const unsigned int before = rawModifiers_;
+    const unsigned int modifier = ModifierOf(keycode);
+    rawModifiers_ = down ? rawModifiers_ | modifier : rawModifiers_ & ~modifier;
+    if (down && Grabbed(keycode, before)) grabbedKeycode_ = keycode;
+    if (keycode == grabbedKeycode_) {
+        if (!down) grabbedKeycode_ = 0;
+        return;
+    }
+    if (holding_ || FocusIsOurs()) return;
+    XKeyEvent key{};
+    key.type = down ? KeyPress : KeyRelease;
+    key.display = display_;
+    key.window = key.root = root_;
+    key.keycode = keycode;
+    key.state = before;
+    Feed(key);
+}
+
+bool HotKeyGrab::Grabbed(unsigned int keycode, unsigned int state) const {
+    const bool configured = keycode != 0 && (keycode == keycodes_[0] || keycode == keycodes_[1]);
+    return configured && modifiers_ != 0 && (state & kShiftMasks) == modifiers_;
+}
+
+bool HotKeyGrab::FocusIsOurs() const {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus != None && focus != PointerRoot && isOurs_(focus);
 }
 
 void HotKeyGrab::Feed(XKeyEvent key) {

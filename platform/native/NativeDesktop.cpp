@@ -1,7 +1,8 @@
 // The X thread of native mode: one connection for events, read in Run until Stop or the display's loss.
 // A lost display must not end the process (Xlib's default): the I/O error handlers note the loss and
 // return, Run leaves its loop and gives everything back in order. The same thread shows our own windows
-// (OwnWindows) and feeds the pointer's moves anywhere on the screen to the input stream (PointerWatch).
+// (OwnWindows) and feeds the pointer's moves and the keys anywhere on the screen to the input stream
+// (RawInput, HotKeyGrab).
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -14,8 +15,8 @@
 #include "native/EwmhRequests.h"
 #include "native/HotKeyGrab.h"
 #include "native/OwnWindows.h"
-#include "native/PointerWatch.h"
 #include "native/Properties.h"
+#include "native/RawInput.h"
 #include "platform/native.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
@@ -45,8 +46,8 @@ class X11NativeDesktop final : public NativeDesktop {
           proxies_(requests_),
           watcher_(events_, proxies_),
           ownWindows_(events_, atoms_),
-          pointer_(events_),
-          hotKeys_(events_) {
+          hotKeys_(events_, [this](Window window) { return ownWindows_.WindowOf(window) != NULLHANDLE; }),
+          rawInput_(events_, hotKeys_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
     }
@@ -86,7 +87,7 @@ class X11NativeDesktop final : public NativeDesktop {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
                 XNextEvent(events_, &event);
-                if (!pointer_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
+                if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
             if (!lost_) ownWindows_.Refresh();
@@ -105,8 +106,8 @@ class X11NativeDesktop final : public NativeDesktop {
     shell::ProxyFrames proxies_;
     ClientWatcher watcher_;
     OwnWindows ownWindows_;
-    PointerWatch pointer_;
     HotKeyGrab hotKeys_;
+    RawInput rawInput_;
     int wakeFd_ = -1;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
