@@ -1,0 +1,45 @@
+#include "win/DisplayJoin.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+namespace platform::win {
+namespace {
+
+constexpr char kDisplayVariable[] = "DRAVLEN_DISPLAY";
+constexpr char kNativeModule[] = "libplatform_native.so";
+// The native module's entry: joins the named display, true once its clients are listed.
+constexpr char kJoinEntry[] = "PlatformJoinDisplay";
+using JoinEntry = bool (*)(const char* displayName);
+
+std::string FolderOfThisLibrary() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&JoinDisplayIfAsked), &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    const std::string path = info.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void Join(const char* displayName) {
+    const std::string module = FolderOfThisLibrary() + kNativeModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW);
+    if (handle == nullptr) return;
+    if (const auto join = reinterpret_cast<JoinEntry>(dlsym(handle, kJoinEntry))) join(displayName);
+}
+
+}  // namespace
+
+void JoinDisplayIfAsked() {
+    static std::atomic<bool> tried{false};
+    if (tried.load(std::memory_order_acquire)) return;
+    const char* displayName = std::getenv(kDisplayVariable);
+    if (displayName == nullptr || *displayName == '\0') return;
+    if (tried.exchange(true)) return;
+    Join(displayName);
+}
+
+}  // namespace platform::win
