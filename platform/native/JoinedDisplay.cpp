@@ -1,7 +1,8 @@
 // A program that joins the display (JoinDisplay in platform/native.h): a NativeDesktop of its own, run on a
-// thread until the process ends, when it is stopped before the rest of the platform goes.
+// thread until the process exits.
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -39,14 +40,25 @@ class JoinedDisplay {
     std::atomic<bool> ended_{false};
 };
 
+std::unique_ptr<JoinedDisplay> joined;
+
+void LeaveDisplay() {
+    joined.reset();
+}
+
 }  // namespace
 
+// The display is left at exit, before the window system's own state goes: LeaveDisplay is registered after
+// the desktop's threads made that state, so it runs first.
 bool JoinDisplay(const char* displayName) {
     static std::mutex mutex;
-    static JoinedDisplay joined;
     std::lock_guard lock(mutex);
     if (NativeDesktop::AnyOpen()) return true;
-    return joined.Join(displayName);
+    auto joining = std::make_unique<JoinedDisplay>();
+    if (!joining->Join(displayName)) return false;
+    joined = std::move(joining);
+    std::atexit(LeaveDisplay);
+    return true;
 }
 
 }  // namespace platform::native

@@ -8,13 +8,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "native/ManagedWindow.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
+#include "platform/win_foreign.h"
 #include "platform/win_inputstream.h"
 #include "platform/win_system.h"
 #include "present/X11Input.h"
-#include "native/ManagedWindow.h"
-#include "platform/win_foreign.h"
 #include "win/WindowManager.h"
 
 namespace platform::native {
@@ -123,10 +123,10 @@ void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = shown.managed ? False : True;
     attributes.event_mask = shown.managed ? kManagedMask : kInputMask;
-    shown.window = XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x),
-                                 static_cast<int>(top), static_cast<unsigned>(swp.cx),
-                                 static_cast<unsigned>(swp.cy), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                 CWOverrideRedirect | CWEventMask, &attributes);
+    shown.window =
+        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x), static_cast<int>(top),
+                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     MarkOwn(display_, atoms_, shown.window);
     if (shown.managed) DescribeManaged(display_, atoms_, shown.window, hwnd);
 }

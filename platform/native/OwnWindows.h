@@ -41,7 +41,7 @@ class OwnWindows {
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
         bool managed = false;
-        std::string title;  // as last given to the window manager
+        std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
 
