@@ -5,10 +5,12 @@
 #include <errno.h>
 #include <unistd.h>
 
-#include <vector>
+#include <mutex>
 
 #include "platform/win.h"
 #include "platform/win_frame.h"
+#include "win/Window.h"
+#include "win/WindowManager.h"
 
 namespace platform::native {
 namespace {
@@ -51,10 +53,13 @@ void SetManagedTitle(Display* display, const Atoms& atoms, Window window, const 
     XChangeProperty(display, window, atoms.wmName, XA_STRING, kFormat8, PropModeReplace, bytes, length);
 }
 
+// Read from what the window manager keeps: asking the frame's thread (WinQueryWindowText) would hold the
+// X thread up while that thread is busy.
 std::string FrameTitle(HWND hwnd) {
-    std::vector<char> text(static_cast<std::size_t>(WinQueryWindowTextLength(hwnd)) + 1);
-    const LONG length = WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data());
-    return std::string(text.data(), static_cast<std::size_t>(length));
+    auto& wm = win::WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    const win::Window* w = wm.table.Find(hwnd);
+    return w != nullptr ? w->text : std::string();
 }
 
 bool IsDeleteRequest(const XClientMessageEvent& message, const Atoms& atoms) {

@@ -22,7 +22,7 @@ void MarkOwn(Display* display, const Atoms& atoms, Window window);
 void DescribeManaged(Display* display, const Atoms& atoms, Window window, HWND hwnd);
 // WM_NAME and _NET_WM_NAME.
 void SetManagedTitle(Display* display, const Atoms& atoms, Window window, const std::string& title);
-// The window's text, as its title bar shows it.
+// The frame's text, as its title bar shows it, without asking the frame's thread.
 std::string FrameTitle(HWND hwnd);
 // Whether the message is the window manager asking the window to close.
 bool IsDeleteRequest(const XClientMessageEvent& message, const Atoms& atoms);
