@@ -1,10 +1,8 @@
 #include "native/OwnWindows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstring>
 
