@@ -43,12 +43,15 @@ std::string ClipUtf8(const std::string& text, std::size_t maxBytes) {
 
 ClientReader::ClientReader(Display* display, const Atoms& atoms) : display_(display), atoms_(atoms) {}
 
+bool ClientReader::IsOwn(Window window) const {
+    const auto owner = ReadCardinals(display_, window, atoms_.dravlenOwn, XA_CARDINAL, 1);
+    return owner && !owner->empty() && owner->front() == static_cast<unsigned long>(getpid());
+}
+
 bool ClientReader::Listable(Window window) const {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display_, window, &attributes)) return false;
-    if (const auto owner = ReadCardinals(display_, window, atoms_.dravlenOwn, XA_CARDINAL, 1);
-        owner && !owner->empty() && owner->front() == static_cast<unsigned long>(getpid()))
-        return false;
+    if (IsOwn(window)) return false;
     const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
     for (Atom unlisted :
          {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,

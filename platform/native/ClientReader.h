@@ -17,6 +17,8 @@ class ClientReader {
   public:
     ClientReader(Display* display, const Atoms& atoms);
 
+    // Whether the window is one of this process's own (marked with its process id).
+    bool IsOwn(Window window) const;
     // Whether the client belongs on the task bar: not one of this process's own windows, not a dock, desktop,
     // tool bar, menu or splash, not asking to be left off it. False for a window that no longer exists.
     bool Listable(Window window) const;

@@ -29,8 +29,9 @@ constexpr std::chrono::milliseconds kSettleTime{500};
 constexpr std::chrono::milliseconds kSweepInterval{100};
 constexpr long kInputMask =
     PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
-// A managed window also hears where the window manager put it.
-constexpr long kManagedMask = kInputMask | StructureNotifyMask;
+// A managed window also hears where the window manager put it, and is drawn again where it was exposed:
+// other clients cover and uncover it.
+constexpr long kManagedMask = kInputMask | StructureNotifyMask | ExposureMask;
 
 bool IsUnshown(HWND hwnd) {
     if (win::IsForeignWindow(hwnd)) return true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "QueueTest.h"
+#include "TestClient.h"
 #include "WindowManagerSession.h"
 #include "platform/gpi.h"
 #include "platform/native.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr char kPaintedClass[] = "NativePainted";
 constexpr RECTL kPlace{100, 50, 300, 90};  // x 100..300, y 50..90 counted upwards
+constexpr RECTL kFramePlace{100, 200, 400, 400};
 
 MRESULT PaintedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -99,13 +101,16 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
 
     int ScreenHeight() { return DisplayHeight(session_.Peer(), DefaultScreen(session_.Peer())); }
 
-    // A visible frame with a title bar (as a dialog has) at kPlace, with a recorder as its client.
-    HWND CreateTitledFrame(const char* title) {
+    // A visible frame with a title bar (as a dialog has) at kFramePlace, with a client of `clientClass`.
+    HWND CreateTitledFrame(const char* title, const char* clientClass = testsupport::kRecorderClass) {
         FRAMECDATA controls{sizeof(FRAMECDATA), FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER, 0, 0};
-        const HWND frame = WinCreateWindow(HWND_DESKTOP, WC_FRAME, title, 0, kPlace.xLeft, kPlace.yBottom,
-                                           kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom,
-                                           NULLHANDLE, HWND_TOP, 1, &controls, nullptr);
-        client_ = testsupport::CreateRecorder(frame, FID_CLIENT, 0, 0, 10, 10);
+        const RECTL& r = kFramePlace;
+        const HWND frame =
+            WinCreateWindow(HWND_DESKTOP, WC_FRAME, title, 0, r.xLeft, r.yBottom, r.xRight - r.xLeft,
+                            r.yTop - r.yBottom, NULLHANDLE, HWND_TOP, 1, &controls, nullptr);
+        client_ = WinCreateWindow(frame, clientClass, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP,
+                                  FID_CLIENT, nullptr, nullptr);
+        WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);  // the client fills the frame
         WinShowWindow(frame, TRUE);
         frames_.push_back(frame);
         return frame;
@@ -222,6 +227,59 @@ TEST_F(OwnWindowsTest, ATitledFrameIsAManagedClientNamedAndClassedAfterIt) {
     EXPECT_TRUE(WaitFor([&] { return ClientNamed("Renamed") == shown; }));
 }
 
+TEST_F(OwnWindowsTest, AManagedFrameShowsWhatItsClientDrew) {
+    CreateTitledFrame("Painted", kPaintedClass);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Painted")) != 0; }));
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+}
+
+TEST_F(OwnWindowsTest, AManagedFrameIsDrawnAgainWhereAClientUncoversIt) {
+    CreateTitledFrame("Uncovered", kPaintedClass);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Uncovered")) != 0; }));
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+    TestClient cover(session_.DisplayName(), "Cover");
+    ASSERT_TRUE(WaitFor([&] { return ClientNamed("Cover") != 0; }));
+    const POINTL at = RootPosition(shown);
+    XMoveWindow(session_.Peer(), cover.Id(), at.x, at.y);
+    XFlush(session_.Peer());
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) != 0xFF0000; })) << "covered";
+
+    cover.Destroy();
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+}
+
+TEST_F(OwnWindowsTest, AClickOnAManagedFrameReachesItsClient) {
+    Display* peer = session_.Peer();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(peer, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest on this server";
+    CreateTitledFrame("Clickable");
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Clickable")) != 0; }));
+    const POINTL at = RootPosition(shown);
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    XTestFakeMotionEvent(peer, DefaultScreen(peer), at.x + middleX, at.y + middleY, CurrentTime);
+    XTestFakeButtonEvent(peer, 1, True, CurrentTime);
+    XTestFakeButtonEvent(peer, 1, False, CurrentTime);
+    XFlush(peer);
+
+    std::vector<testsupport::LoggedMessage> presses;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const auto& entry : log.Take())
+            if (entry.msg == WM_BUTTON1DOWN) presses.push_back(entry);
+        return !presses.empty();
+    }));
+    EXPECT_TRUE(testsupport::ExpectSequence(
+        presses, {{WM_BUTTON1DOWN, testsupport::kWindow | testsupport::kPosted, nullptr, nullptr, client_}},
+        "a click in a managed frame's client"));
+}
+
 TEST_F(OwnWindowsTest, TheWindowManagersCloseReachesTheFrameAsWmClose) {
     CreateTitledFrame("Closable");
     Window shown = 0;
@@ -260,7 +318,7 @@ TEST_F(OwnWindowsTest, AMoveByTheWindowManagerIsMirroredOntoTheFrame) {
         const POINTL at = RootPosition(shown);
         SWP swp{};
         WinQueryWindowPos(frame, &swp);
-        return at.x != kPlace.xLeft && swp.x == at.x && swp.y == ScreenHeight() - at.y - swp.cy;
+        return at.x != kFramePlace.xLeft && swp.x == at.x && swp.y == ScreenHeight() - at.y - swp.cy;
     }));
 }
 
