@@ -26,7 +26,7 @@ std::string FolderOfThisLibrary() {
 
 void Join(const char* displayName) {
     const std::string module = FolderOfThisLibrary() + kNativeModule;
-    void* handle = dlopen(module.c_str(), RTLD_NOW);
+    void* handle = dlopen(module.c_str(), RTLD_NOW);  // kept for the life of the process
     if (handle == nullptr) return;
     if (const auto join = reinterpret_cast<JoinEntry>(dlsym(handle, kJoinEntry))) join(displayName);
 }
@@ -34,12 +34,10 @@ void Join(const char* displayName) {
 }  // namespace
 
 void JoinDisplayIfAsked() {
-    static std::atomic<bool> tried{false};
-    if (tried.load(std::memory_order_acquire)) return;
+    static std::atomic<bool> asked{false};
+    if (asked.load(std::memory_order_relaxed) || asked.exchange(true)) return;
     const char* displayName = std::getenv(kDisplayVariable);
-    if (displayName == nullptr || *displayName == '\0') return;
-    if (tried.exchange(true)) return;
-    Join(displayName);
+    if (displayName != nullptr && *displayName != '\0') Join(displayName);
 }
 
 }  // namespace platform::win

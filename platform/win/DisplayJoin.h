@@ -4,8 +4,8 @@
 
 namespace platform::win {
 
-// Joins the display named by DRAVLEN_DISPLAY, once per process, by loading the native module that lies
-// beside this library. Does nothing without the variable, or when another thread is already joining.
+// At its first call in the process, joins the display named by DRAVLEN_DISPLAY (if the variable is set)
+// by loading the native module that lies beside this library; later calls, on any thread, do nothing.
 void JoinDisplayIfAsked();
 
 }  // namespace platform::win
