@@ -158,7 +158,9 @@ void OwnWindows::Show(HWND, Shown& shown, bool visible) {
     } else if (visible) {
         XMapRaised(display_, shown.window);
     } else {
+        // An unmapped window keeps no contents: it is put whole when shown again.
         XUnmapWindow(display_, shown.window);
+        shown.pixels.clear();
     }
     shown.mapped = visible;
 }

@@ -184,7 +184,7 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
     std::thread runner_;
 };
 
-TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrew) {
+TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTimeItIsShown) {
     const HWND hwnd =
         WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
                         kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
@@ -198,6 +198,9 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrew) {
 
     WinShowWindow(hwnd, FALSE);
     EXPECT_TRUE(WaitFor([&] { return OwnWindowAt(kPlace.xLeft + 1, top + 1) == 0; }));
+    WinShowWindow(hwnd, TRUE);
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; })) << "shown again, drawn again";
     WinDestroyWindow(hwnd);
 }
 
