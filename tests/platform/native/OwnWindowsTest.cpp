@@ -103,14 +103,12 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
 
     // A visible frame with a title bar (as a dialog has) at kFramePlace, with a client of `clientClass`.
     HWND CreateTitledFrame(const char* title, const char* clientClass = testsupport::kRecorderClass) {
-        FRAMECDATA controls{sizeof(FRAMECDATA), FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER, 0, 0};
+        ULONG controls = FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER;
+        const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &controls, clientClass, title, WS_VISIBLE,
+                                              NULLHANDLE, 0, &client_);
         const RECTL& r = kFramePlace;
-        const HWND frame =
-            WinCreateWindow(HWND_DESKTOP, WC_FRAME, title, 0, r.xLeft, r.yBottom, r.xRight - r.xLeft,
-                            r.yTop - r.yBottom, NULLHANDLE, HWND_TOP, 1, &controls, nullptr);
-        client_ = WinCreateWindow(frame, clientClass, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP,
-                                  FID_CLIENT, nullptr, nullptr);
-        WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);  // the client fills the frame
+        WinSetWindowPos(frame, HWND_TOP, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
+                        SWP_MOVE | SWP_SIZE);
         WinShowWindow(frame, TRUE);
         frames_.push_back(frame);
         return frame;
