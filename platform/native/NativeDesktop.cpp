@@ -12,6 +12,7 @@
 
 #include "native/ClientWatcher.h"
 #include "native/EwmhRequests.h"
+#include "native/HotKeyGrab.h"
 #include "native/OwnWindows.h"
 #include "native/PointerWatch.h"
 #include "native/Properties.h"
@@ -46,7 +47,8 @@ class X11NativeDesktop final : public NativeDesktop {
           proxies_(requests_),
           watcher_(events_, proxies_),
           ownWindows_(events_, atoms_),
-          pointer_(events_) {
+          pointer_(events_),
+          hotKeys_(events_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
         ++openDesktops;
@@ -75,6 +77,10 @@ class X11NativeDesktop final : public NativeDesktop {
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
     }
 
+    void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
+        hotKeys_.Grab(shiftFlags, {forwardScan, reverseScan});
+    }
+
     bool Ready() const override { return ready_.load(); }
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
 
@@ -84,7 +90,8 @@ class X11NativeDesktop final : public NativeDesktop {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
                 XNextEvent(events_, &event);
-                if (!pointer_.Handle(event) && !ownWindows_.Handle(event)) watcher_.Handle(event);
+                if (!pointer_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
+                    watcher_.Handle(event);
             }
             if (!lost_) ownWindows_.Refresh();
             XFlush(events_);
@@ -103,6 +110,7 @@ class X11NativeDesktop final : public NativeDesktop {
     ClientWatcher watcher_;
     OwnWindows ownWindows_;
     PointerWatch pointer_;
+    HotKeyGrab hotKeys_;
     int wakeFd_ = -1;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};

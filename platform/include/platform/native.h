@@ -21,6 +21,9 @@ class NativeDesktop {
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
     virtual ~NativeDesktop() = default;
 
+    // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
+    // their KC_SHIFT/KC_CTRL/KC_ALT shift keys) whichever program has the focus. Call before Run.
+    virtual void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) = 0;
     // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
     // returns.
     virtual End Run() = 0;

@@ -131,6 +131,38 @@ TEST_F(NativeDesktopTest, MaximizeAndRestoreGoThroughTheWindowManager) {
         session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MAXIMIZED) == 0; }));
 }
 
+// Two real clients moved onto the same spot: the window under the pointer there is the proxy of the one on
+// top in the window manager's stacking order, and changes when the other is raised.
+TEST_F(NativeDesktopTest, TheWindowUnderThePointerFollowsTheRealStackingOrder) {
+    TestClient below(session_.DisplayName(), "Below");
+    TestClient above(session_.DisplayName(), "Above");
+    const HSWITCH belowEntry = EntryOf(below);
+    ASSERT_NE(EntryOf(above), NULLHANDLE);
+    Display* peer = session_.Peer();
+    for (const TestClient* client : {&below, &above}) XMoveWindow(peer, client->Id(), 300, 300);
+    XFlush(peer);
+    const HWND belowProxy = desktop_->ProxyOf(below.Id()), aboveProxy = desktop_->ProxyOf(above.Id());
+    POINTL spot{};
+    const auto covers = [&](HWND proxy) {
+        SWP swp{};
+        WinQueryWindowPos(proxy, &swp);
+        return spot.x >= swp.x && spot.x < swp.x + swp.cx && spot.y >= swp.y && spot.y < swp.y + swp.cy;
+    };
+    ASSERT_TRUE(session_.WaitFor([&] {
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(peer, above.Id(), DefaultRootWindow(peer), 50, 50, &x, &y, &child);
+        spot = POINTL{x, DisplayHeight(peer, DefaultScreen(peer)) - 1 - y};
+        return covers(belowProxy) && covers(aboveProxy);
+    })) << "the window manager did not move the clients onto one spot";
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return WinWindowFromPoint(HWND_DESKTOP, &spot, FALSE) == aboveProxy; }));
+
+    EXPECT_EQ(WinSwitchToProgram(belowEntry), NO_ERROR);
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return WinWindowFromPoint(HWND_DESKTOP, &spot, FALSE) == belowProxy; }));
+}
+
 TEST_F(NativeDesktopTest, CloseAsksTheClientToClose) {
     TestClient editor(session_.DisplayName(), "Editor");
     EntryOf(editor);
