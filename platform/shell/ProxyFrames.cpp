@@ -149,8 +149,11 @@ void ProxyFrames::Run() {
 // Only a WM_QUIT of the queue itself (Stop) ends the loop: one posted to a proxy asks its client to close,
 // as its program's own queue would have ended.
 void ProxyFrames::RunMessageLoop(HAB hab) {
-    QMSG qmsg;
-    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0) || qmsg.hwnd != NULLHANDLE) WinDispatchMsg(hab, &qmsg);
+    for (;;) {
+        QMSG qmsg{};
+        if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0) && qmsg.hwnd == NULLHANDLE) return;
+        WinDispatchMsg(hab, &qmsg);
+    }
 }
 
 MRESULT ProxyFrames::OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
