@@ -33,6 +33,8 @@ int NoteIoError(Display*) {
     return 0;
 }
 
+std::atomic<int> openDesktops{0};
+
 void NoteDisplayLost(Display*, void* lost) {
     static_cast<std::atomic<bool>*>(lost)->store(true);
 }
@@ -50,8 +52,10 @@ class X11NativeDesktop final : public NativeDesktop {
           rawInput_(events_, hotKeys_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
+        ++openDesktops;
     }
     ~X11NativeDesktop() override {
+        --openDesktops;
         proxies_.Stop();
         if (wakeFd_ >= 0) close(wakeFd_);
         ownWindows_.Close(lost_);
@@ -114,6 +118,10 @@ class X11NativeDesktop final : public NativeDesktop {
 };
 
 }  // namespace
+
+bool NativeDesktop::AnyOpen() {
+    return openDesktops.load() > 0;
+}
 
 std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
     IgnoreXErrors();

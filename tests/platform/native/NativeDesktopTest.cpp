@@ -170,6 +170,22 @@ TEST_F(NativeDesktopTest, CloseAsksTheClientToClose) {
     EXPECT_TRUE(session_.WaitFor([&] { return editor.AskedToClose(); }));
 }
 
+// DRAVINST's way of finding and ending a program, on a real client: the proxy answers the client's class,
+// and a WM_QUIT posted to it asks the client to close instead of ending the proxies' thread.
+TEST_F(NativeDesktopTest, AProxyAnswersItsClientsClassAndAQuitPostedToItAsksTheClientToClose) {
+    TestClient release20(session_.DisplayName(), "Dravlen 2.0", "Dravlen_KVW");
+    EntryOf(release20);
+    const HWND proxy = desktop_->ProxyOf(release20.Id());
+    char className[32] = "";
+    WinQueryClassName(proxy, sizeof className, className);
+    EXPECT_STREQ(className, "Dravlen_KVW");
+
+    WinPostMsg(proxy, WM_QUIT, nullptr, nullptr);
+    EXPECT_TRUE(session_.WaitFor([&] { return release20.AskedToClose(); }));
+    TestClient later(session_.DisplayName(), "Later");
+    EXPECT_NE(EntryOf(later), NULLHANDLE) << "the proxies' thread still follows the clients";
+}
+
 // 0xAARRGGBB pixels of a w x h image, preceded by its size.
 std::vector<unsigned long> IconImage(unsigned long w, unsigned long h, unsigned long argb) {
     std::vector<unsigned long> items{w, h};
