@@ -131,11 +131,20 @@ class NativeHost : public ::testing::Test {
         PrfSetUserProfilePath(nullptr);
     }
 
-    // The pointer, moved onto the screen point (x, y) until a panel covers it.
+    // The pointer moved onto the edge point (x, y) from one pixel inside: a move to where the pointer
+    // already is makes no motion, and the host may not follow the display yet at the first touch.
+    void TouchEdge(int x, int y) {
+        const int inwardX = x == 0 ? 1 : (x == Width() - 1 ? x - 1 : x);
+        const int inwardY = y == 0 ? 1 : (y == Height() - 1 ? y - 1 : y);
+        MovePointer(Peer(), inwardX, inwardY);
+        MovePointer(Peer(), x, y);
+    }
+
+    // The edge point (x, y) touched until a panel covers it.
     std::optional<Area> ShowBarAt(int x, int y) {
         std::optional<Area> bar;
         session_.WaitFor([&] {
-            MovePointer(Peer(), x, y);
+            TouchEdge(x, y);
             return (bar = PanelAt(Peer(), x, y)).has_value();
         });
         return bar;
@@ -163,7 +172,7 @@ TEST_F(NativeHost, TheBarShowsAtTheEdgeAndItsButtonsActivateRealClients) {
     for (int button = 0; button < 2; ++button) {
         const int x = bar->x + kFirstButtonCentre + button * kButtonPitch, y = bar->y + bar->height / 2;
         ASSERT_TRUE(session_.WaitFor([&] {
-            MovePointer(Peer(), x, Height() - 1);
+            TouchEdge(x, Height() - 1);
             return PanelAt(Peer(), x, Height() - 1).has_value() && DrawnAt(Peer(), x, y);
         })) << "button "
             << button << " not shown";
