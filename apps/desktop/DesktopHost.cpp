@@ -55,7 +55,11 @@ int DesktopHost::Run() {
     BlockStopSignals();
     if (!StartDesktop()) return kExitCannotStart;
     StartObjectDesktop();
-    StartRexxScript();
+    // On a real X desktop a script may look for real programs: it starts once they are known.
+    if (native_)
+        native_->WhenReady([this] { StartRexxScript(); });
+    else
+        StartRexxScript();
     if (native_) return PresentNative();
     return headless_ ? PresentTour() : PresentWindow();
 }

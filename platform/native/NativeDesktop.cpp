@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "native/ClientWatcher.h"
 #include "native/EwmhRequests.h"
@@ -67,6 +69,7 @@ class X11NativeDesktop final : public NativeDesktop {
         watcher_.Start();
         XFlush(events_);
         ready_ = true;
+        if (whenReady_) whenReady_();
         const End end = Loop();
         if (end == End::DisplayLost) requests_.Abandon();
         proxies_.Stop();
@@ -81,6 +84,8 @@ class X11NativeDesktop final : public NativeDesktop {
     void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
         hotKeys_.Grab(shiftFlags, {forwardScan, reverseScan});
     }
+
+    void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
 
     bool Ready() const override { return ready_.load(); }
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
@@ -115,6 +120,7 @@ class X11NativeDesktop final : public NativeDesktop {
     int wakeFd_ = -1;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
+    std::function<void()> whenReady_;
 };
 
 }  // namespace

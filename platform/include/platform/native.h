@@ -3,6 +3,7 @@
 // actions on them to the window manager. Start the platform and the Window List first.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/types.h"
@@ -24,6 +25,9 @@ class NativeDesktop {
     // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
     // their KC_SHIFT/KC_CTRL/KC_ALT shift keys) whichever program has the focus. Call before Run.
     virtual void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) = 0;
+    // Runs `ready` on the X thread as soon as Run has reported the clients that were there when it started
+    // (for work that looks for real programs, such as an installation script). Call before Run.
+    virtual void WhenReady(std::function<void()> ready) = 0;
     // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
     // returns.
     virtual End Run() = 0;

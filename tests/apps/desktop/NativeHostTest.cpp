@@ -99,11 +99,13 @@ class NativeHost : public ::testing::Test {
     int Width() const { return DisplayWidth(Peer(), DefaultScreen(Peer())); }
     int Height() const { return DisplayHeight(Peer(), DefaultScreen(Peer())); }
 
-    // Starts the host on the display with the run's profile and waits until it follows the display.
-    std::unique_ptr<ChildProcess> StartHost() {
-        auto host = std::make_unique<ChildProcess>(
-            DESKTOP_PROGRAM, std::vector<std::string>{"--native", "--profile=" + Profile().string()},
-            run_.Environment({"DISPLAY=" + session_.DisplayName()}));
+    // Starts the host on the display with the run's profile (and `more` arguments) and waits until it
+    // follows the display.
+    std::unique_ptr<ChildProcess> StartHost(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{"--native", "--profile=" + Profile().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        auto host = std::make_unique<ChildProcess>(DESKTOP_PROGRAM, arguments,
+                                                   run_.Environment({"DISPLAY=" + session_.DisplayName()}));
         std::string line;
         do line = host->ReadLine();
         while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
@@ -255,6 +257,24 @@ TEST_F(NativeHost, TheDisplayGoingAwayShutsDownInOrder) {
     EXPECT_EQ(host->Wait(), 0) << rest;
     EXPECT_NE(rest.find("shutting down: the X display went away"), std::string::npos) << rest;
     EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
+}
+
+// The installation script run by the host on a real X desktop finds release 2.0 among the real programs
+// (it runs once they are known) and closes it.
+TEST_F(NativeHost, TheInstallationScriptClosesRelease20RunningOnTheDisplay) {
+    // The same runtime folder as the host's: release 2.0's named semaphore is found there.
+    ChildProcess release20(RELEASE20_PROGRAM, {"--native"},
+                           run_.Environment({"DISPLAY=" + session_.DisplayName()}));
+    ASSERT_EQ(release20.ReadLine(), "running");
+    const std::unique_ptr<ChildProcess> host = StartHost({"--rexx=" INSTALL_SCRIPT});
+
+    std::string line;
+    do line = host->ReadLine();
+    while (!line.empty() && line.find("Dravlen 2.0 ") == std::string::npos);
+    EXPECT_EQ(line, "Dravlen 2.0 is running; asking it to close.");
+    EXPECT_EQ(host->ReadLine(), "Dravlen 2.0 has been closed.");
+    EXPECT_EQ(release20.Wait(), 0) << "release 2.0 ended through its window";
+    StopHost(*host);
 }
 
 }  // namespace
