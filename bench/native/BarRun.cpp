@@ -133,7 +133,12 @@ bool BarRun::RestOnBar() {
     if (!probe_->WaitUntil([&] { return probe_->Shown(); }, kShowTimeoutMs)) return false;
     XWindowAttributes bar{};
     XGetWindowAttributes(probe_->Connection(), probe_->Tracked(), &bar);
-    probe_->MovePointer(bar.x + bar.width - kRestInsetFromRight, bar.y + bar.height / 2);
+    // The window manager may have framed the bar: its place on the screen is the root's view of it.
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(probe_->Connection(), probe_->Tracked(), DefaultRootWindow(probe_->Connection()), 0,
+                          0, &x, &y, &child);
+    probe_->MovePointer(x + bar.width - kRestInsetFromRight, y + bar.height / 2);
     probe_->Track(probe_->Tracked(), bar.height, true);
     return probe_->WaitForQuiet(kQuietMs, kSettleTimeoutMs) && probe_->Shown();
 }

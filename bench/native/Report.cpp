@@ -20,9 +20,10 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string SpreadText(const std::vector<double>& samples, int misses) {
-    if (samples.empty()) return "none";
     const Spread spread = SpreadOf(samples);
-    std::string text = Fixed(spread.min, 2) + " / " + Fixed(spread.median, 2) + " / " + Fixed(spread.max, 2);
+    std::string text = samples.empty() ? std::string("none")
+                                       : Fixed(spread.min, 2) + " / " + Fixed(spread.median, 2) + " / " +
+                                             Fixed(spread.max, 2);
     if (misses > 0) text += " (" + std::to_string(misses) + " missed)";
     return text;
 }

@@ -27,8 +27,9 @@ constexpr int kBitsPerPixel = 32;
 constexpr LONG kBandRows = 32;
 constexpr std::chrono::milliseconds kSettleTime{500};
 constexpr std::chrono::milliseconds kSweepInterval{100};
-constexpr long kInputMask =
-    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
+// Exposure too: a window mapped again shows nothing until its kept pixels are put back.
+constexpr long kEventMask = ExposureMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
+                            KeyPressMask | KeyReleaseMask | EnterWindowMask;
 
 bool IsUnshown(HWND hwnd) {
     char name[32] = {};
@@ -106,7 +107,7 @@ void OwnWindows::Place(Shown& shown, const SWP& swp) {
     if (shown.window == 0) {
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True;
-        attributes.event_mask = kInputMask;
+        attributes.event_mask = kEventMask;
         shown.window = XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x),
                                      static_cast<int>(top), static_cast<unsigned>(swp.cx),
                                      static_cast<unsigned>(swp.cy), 0, CopyFromParent, InputOutput,
