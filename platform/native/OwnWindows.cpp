@@ -27,7 +27,9 @@ constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
 constexpr LONG kBandRows = 32;
 constexpr std::chrono::milliseconds kSettleTime{500};
-constexpr std::chrono::milliseconds kSweepInterval{100};
+// A safety net only: every change that moves the activity counter is compared until the window system
+// is idle again. Each comparison takes the window system's lock, which wakes its other threads.
+constexpr std::chrono::milliseconds kSweepInterval{1000};
 constexpr std::chrono::milliseconds kFollowInterval{1};
 // Exposure too: a window mapped again shows nothing until its kept pixels are put back.
 constexpr long kEventMask = ExposureMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
