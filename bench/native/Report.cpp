@@ -52,8 +52,8 @@ GoalVerdict ShowVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
     const bool met = !dravlen.showMs.empty() && !tint2.showMs.empty() && dravlen.showMisses == 0 &&
                      ours * kShowLatencyFactor <= theirs;
     return {"show latency at least 10x lower than tint2's, " + std::to_string(dravlen.clients) + " clients",
-            "median " + Fixed(ours, 2) + " ms against " + Fixed(theirs, 2) + " ms (" +
-                (ours > 0 ? Fixed(theirs / ours, 1) + "x" : std::string("n/a")) + ")",
+            "median " + Fixed(ours, 2) + " ms against " + Fixed(theirs, 2) + " ms (tint2's over Dravlen's: " +
+                (ours > 0 ? Fixed(theirs / ours, 2) : std::string("n/a")) + ", at least 10 wanted)",
             met};
 }
 
