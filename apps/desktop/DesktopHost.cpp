@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "GuidedTour.h"
+#include "NativeHotKeys.h"
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
 #include "StopOnSignals.h"
@@ -14,6 +15,7 @@
 #include "platform/sim_msgbox.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
+#include "platform/wps_desktop.h"
 
 namespace host {
 namespace {
@@ -86,14 +88,19 @@ bool DesktopHost::StartNativeDesktop() {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
+    GrabConfiguredHotKeys(*native_);
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
     return true;
 }
 
+// On a real X desktop the root window is the desktop: the object desktop's window keeps out of sight, so
+// that the window under the pointer is the real program's there.
 void DesktopHost::StartObjectDesktop() {
     std::string whyNot;
-    if (objectDesktop_.Start(whyNot))
+    const bool started = objectDesktop_.Start(whyNot);
+    if (native_) WinShowWindow(platform::wps::ObjectDesktopWindow(), FALSE);
+    if (started)
         Say(std::string("opened the Dravlen object (") + objectDesktop_.ModuleName() + ")");
     else
         Say("the bar is not running: " + whyNot);

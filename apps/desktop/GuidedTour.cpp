@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "SettingsNotebookDriver.h"
 #include "platform/sim.h"
 #include "platform/win.h"
 #include "platform/win_dialogs.h"
@@ -37,7 +38,6 @@ constexpr UCHAR kScanEnter = 0x1C;
 constexpr ULONG kButton1 = 1;
 constexpr ULONG kButton2 = 2;
 
-constexpr char kSettingsTitle[] = "Dravlen - Settings";
 // What the tour drops on the Text page's sample: a colour of the colour palette, and "12.Courier" of the
 // font palette.
 constexpr ULONG kDroppedColor = 2;
@@ -62,25 +62,6 @@ POINTL CentreOf(HWND hwnd) {
 void Tap(UCHAR scanCode, USHORT virtualKey, USHORT character = 0) {
     platform::sim::PressKey(scanCode, virtualKey, character);
     platform::sim::ReleaseKey(scanCode, virtualKey, character);
-}
-
-HWND SettingsDialog() {
-    for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
-        std::array<char, 64> text{};
-        WinQueryWindowText(w, static_cast<LONG>(text.size()), text.data());
-        if (std::strcmp(text.data(), kSettingsTitle) == 0) return w;
-    }
-    return NULLHANDLE;
-}
-
-// Turns the notebook to the page of dialog `idDlg` (its page data) and gives the page's window.
-HWND TurnTo(HWND dialog, ULONG idDlg) {
-    const HWND book = WinWindowFromID(dialog, IDC_NOTEBOOK);
-    ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, nullptr, MPFROM2SHORT(BKA_FIRST, 0)));
-    while (id != 0 && LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEDATA, MPFROMLONG(id), nullptr)) != idDlg)
-        id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-    WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), nullptr);
-    return HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), nullptr));
 }
 
 }  // namespace
@@ -177,7 +158,7 @@ void GuidedTour::ChangeSettings() {
     recorder_.Frame("Mouse button 2 on the bar itself opens the bar's menu, \"Dravlen settings\" selected");
     Tap(kScanEnter, VK_NEWLINE, '\r');
     Settle(kShortPauseMs);
-    const HWND dialog = SettingsDialog();
+    const HWND dialog = FindSettingsDialog();
     if (dialog == NULLHANDLE) {
         recorder_.Note("The settings notebook did not open.");
         return;

@@ -3,21 +3,14 @@
 // rebuild of the buttons, one scroll step, the hot-key cycle's first press and further steps, and the
 // settings notebook opened with all its pages until it has painted.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <string_view>
 
+#include "BarDesktop.h"
 #include "bar/BarMessages.h"
 #include "bar/BarWindow.h"
 #include "bar/CycleWindow.h"
-#include "platform/dos_module.h"
-#include "platform/prf.h"
-#include "platform/shl.h"
 #include "platform/sim.h"
 #include "platform/win_controls.h"
 #include "platform/win_dialogs.h"
@@ -28,71 +21,6 @@ namespace {
 constexpr LONG kEdgeX = 500;
 constexpr POINTL kOverAProgram{50, 150};
 
-MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_QUERYFRAMEINFO) return MRFROMLONG(FI_FRAME);
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-// The bar thread's side of a desktop with `count` programs (visible frames with switch entries above the
-// bottom edge) and a BarWindow at the bottom edge with DRAVHOOK installed.
-class Desktop {
-  public:
-    explicit Desktop(int count) {
-        platform::sim::UseVirtualClock(true, 1000);
-        profile_ =
-            (std::filesystem::temp_directory_path() / ("bench_bar_" + std::to_string(::getpid()) + ".db"))
-                .string();
-        PrfSetUserProfilePath(profile_.c_str());
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 100);
-        char failName[260] = "";
-        DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmod_);
-        WinRegisterClass(hab_, "BenchFrame", FrameProc, 0, sizeof(void*));
-        for (int i = 0; i < count; ++i) AddProgram(i);
-        agent_ = WinCreateWindow(HWND_OBJECT, "BenchFrame", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1,
-                                 nullptr, nullptr);
-        bar_ = new BarWindow(hmod_, agent_);
-        platform::sim::RunUntilIdle();
-    }
-    ~Desktop() {
-        delete bar_;
-        for (HSWITCH h : handles_) WinRemoveSwitchEntry(h);
-        for (HWND hwnd : frames_) WinDestroyWindow(hwnd);
-        WinDestroyWindow(agent_);
-        DosFreeModule(hmod_);
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
-        PrfSetUserProfilePath(nullptr);
-        std::remove(profile_.c_str());
-        platform::sim::UseVirtualClock(false);
-    }
-    BarWindow& Bar() { return *bar_; }
-
-  private:
-    void AddProgram(int i) {
-        const std::string title = "Program " + std::to_string(i);
-        const HWND frame = WinCreateWindow(HWND_DESKTOP, "BenchFrame", title.c_str(), WS_VISIBLE, 0, 100, 200,
-                                           200, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
-        frames_.push_back(frame);
-        SWCNTRL entry{};
-        entry.hwnd = frame;
-        entry.uchVisibility = SWL_VISIBLE;
-        entry.fbJump = SWL_JUMPABLE;
-        entry.bProgType = PROG_PM;
-        std::strncpy(entry.szSwtitle, title.c_str(), sizeof entry.szSwtitle - 1);
-        handles_.push_back(WinAddSwitchEntry(&entry));
-    }
-
-    std::string profile_;
-    HAB hab_ = NULLHANDLE;
-    HMQ hmq_ = NULLHANDLE;
-    HMODULE hmod_ = NULLHANDLE;
-    HWND agent_ = NULLHANDLE;
-    BarWindow* bar_ = nullptr;
-    std::vector<HWND> frames_;
-    std::vector<HSWITCH> handles_;
-};
-
 void MoveAndSettle(LONG x, LONG y) {
     platform::sim::MovePointer(x, y);
     platform::sim::RunUntilIdle();
@@ -100,7 +28,7 @@ void MoveAndSettle(LONG x, LONG y) {
 
 // From the injected pointer move at the edge to the bar shown on top with every button and flyover.
 void BM_PointerAtEdgeToShownBar(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     MoveAndSettle(kOverAProgram.x, kOverAProgram.y);
     for (auto _ : state) {
         MoveAndSettle(kEdgeX, 0);
@@ -114,7 +42,7 @@ BENCHMARK(BM_PointerAtEdgeToShownBar)->Arg(20)->Arg(100)->Arg(500)->Unit(benchma
 
 // The bar's own part of a show: DRAVHOOK's request handled, from the snapshot to the bar on top.
 void BM_ShowRequest(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     const HWND hwndBar = desktop.Bar().Window();
     for (auto _ : state) {
         WinSendMsg(hwndBar, BM_SHOW_HIDE, MPFROMLONG(1), nullptr);
@@ -126,7 +54,7 @@ void BM_ShowRequest(benchmark::State& state) {
 BENCHMARK(BM_ShowRequest)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildButtons(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     WinSendMsg(desktop.Bar().Window(), BM_SHOW_HIDE, MPFROMLONG(1), nullptr);
     for (auto _ : state) desktop.Bar().RebuildButtons();
 }
@@ -134,7 +62,7 @@ BENCHMARK(BM_RebuildButtons)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicr
 
 // One step forward or back; the buttons stay, only their places and the arrows change.
 void BM_ScrollStep(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     const HWND hwndBar = desktop.Bar().Window();
     WinSendMsg(hwndBar, BM_SHOW_HIDE, MPFROMLONG(1), nullptr);
     bool forward = true;
@@ -150,7 +78,7 @@ BENCHMARK(BM_ScrollStep)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosec
 // The first press of a hot-key cycle: the snapshot of the tasks in Z-order, the start found, the cycle
 // window filled, shown on top and painted.
 void BM_CycleFirstPress(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     const HWND hwndBar = desktop.Bar().Window();
     const HWND cycle = desktop.Bar().Cycle()->Window();
     for (auto _ : state) {
@@ -166,7 +94,7 @@ BENCHMARK(BM_CycleFirstPress)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMic
 
 // A further press of the same cycle: the selection moves and the five slots and the title are repainted.
 void BM_CycleStep(benchmark::State& state) {
-    Desktop desktop(static_cast<int>(state.range(0)));
+    BarDesktop desktop(static_cast<int>(state.range(0)));
     const HWND hwndBar = desktop.Bar().Window();
     const HWND cycle = desktop.Bar().Cycle()->Window();
     WinSendMsg(hwndBar, BM_HOTKEY_STEP, MPFROMLONG(0), nullptr);
@@ -199,7 +127,7 @@ MRESULT NotebookDriverProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void BM_OpenSettingsUntilPainted(benchmark::State& state) {
-    Desktop desktop(20);
+    BarDesktop desktop(20);
     const HWND hwndBar = desktop.Bar().Window();
     WinSendMsg(hwndBar, BM_SHOW_HIDE, MPFROMLONG(1), nullptr);
     WinRegisterClass(WinQueryAnchorBlock(hwndBar), "BenchNotebookDriver", NotebookDriverProc, 0, 0);

@@ -2,16 +2,10 @@
 // arm one increment, the dialog gives the Text page's sample the new colour, and the slider and the sample
 // repaint. Against the real platform: a bar, its Text page in a notebook, the colour dialog over it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
+#include "BarDesktop.h"
 #include "bar/BarWindow.h"
 #include "foundation/GuardedHeap.h"
-#include "platform/dos_module.h"
-#include "platform/prf.h"
 #include "platform/sim.h"
 #include "platform/win_dialogs.h"
 #include "platform/win_frame.h"
@@ -30,23 +24,11 @@ constexpr UCHAR kScanRight = 0x4D;
 class ColorDialogDesktop {
   public:
     ColorDialogDesktop() {
-        platform::sim::UseVirtualClock(true, 1000);
-        profile_ = (std::filesystem::temp_directory_path() /
-                    ("bench_settings_" + std::to_string(::getpid()) + ".db"))
-                       .string();
-        PrfSetUserProfilePath(profile_.c_str());
-        hab_ = WinInitialize(0);
-        hmq_ = WinCreateMsgQueue(hab_, 100);
-        char failName[260] = "";
-        DosLoadModule(failName, sizeof failName, "DravlenResourceModule", &hmod_);
-        agent_ = WinCreateWindow(HWND_OBJECT, WC_FRAME, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 1, nullptr,
-                                 nullptr);
-        bar_ = new BarWindow(hmod_, agent_);
         settings_ = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 100, 100, 520, 420, NULLHANDLE,
                                     HWND_TOP, IDD_SETTINGS, nullptr, nullptr);
         notebook_ = WinCreateWindow(settings_, WC_NOTEBOOK, "", WS_VISIBLE | BKS_MAJORTABRIGHT, 8, 4, 500,
                                     400, settings_, HWND_TOP, IDC_NOTEBOOK, nullptr, nullptr);
-        page_ = new TextPage(bar_, settings_, notebook_);
+        page_ = new TextPage(&desktop_.Bar(), settings_, notebook_);
         platform::sim::MovePointer(512, 384);
         auto* request = static_cast<ColorRequest*>(MemAllocZero(1, sizeof(ColorRequest)));
         *request = {.cb = sizeof(ColorRequest),
@@ -56,7 +38,8 @@ class ColorDialogDesktop {
                     .red = 255,
                     .green = 128,
                     .blue = 0};
-        dialog_ = WinLoadDlg(HWND_DESKTOP, page_->Window(), ColorDialog, hmod_, IDD_COLOR, request);
+        dialog_ =
+            WinLoadDlg(HWND_DESKTOP, page_->Window(), ColorDialog, desktop_.Resources(), IDD_COLOR, request);
         WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog_, IDC_GREEN));
         platform::sim::RunUntilIdle();
     }
@@ -64,14 +47,6 @@ class ColorDialogDesktop {
         WinDestroyWindow(dialog_);
         delete page_;
         WinDestroyWindow(settings_);
-        delete bar_;
-        WinDestroyWindow(agent_);
-        DosFreeModule(hmod_);
-        WinDestroyMsgQueue(hmq_);
-        WinTerminate(hab_);
-        PrfSetUserProfilePath(nullptr);
-        std::remove(profile_.c_str());
-        platform::sim::UseVirtualClock(false);
     }
 
     LONG SampleColor() const {
@@ -81,12 +56,7 @@ class ColorDialogDesktop {
     }
 
   private:
-    std::string profile_;
-    HAB hab_ = NULLHANDLE;
-    HMQ hmq_ = NULLHANDLE;
-    HMODULE hmod_ = NULLHANDLE;
-    HWND agent_ = NULLHANDLE;
-    BarWindow* bar_ = nullptr;
+    BarDesktop desktop_;
     HWND settings_ = NULLHANDLE;
     HWND notebook_ = NULLHANDLE;
     TextPage* page_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ constexpr long kTitleReadBytes = kTitleBytes + 4;
 // Enough for 256 x 256, 48 x 48, 32 x 32 and 16 x 16 images and their sizes.
 constexpr long kIconItems = 256 * 256 + 48 * 48 + 32 * 32 + 16 * 16 + 8;
 constexpr long kListItems = 64;
+// WM_CLASS holds the instance and the class, each ended by a zero byte; longer ones are cut.
+constexpr long kClassReadBytes = 256;
 constexpr unsigned long kIconicState = 3;
 
 bool IsContinuationByte(char c) {
@@ -40,10 +43,15 @@ std::string ClipUtf8(const std::string& text, std::size_t maxBytes) {
 
 ClientReader::ClientReader(Display* display, const Atoms& atoms) : display_(display), atoms_(atoms) {}
 
+bool ClientReader::IsOwn(Window window) const {
+    const auto owner = ReadCardinals(display_, window, atoms_.dravlenOwn, XA_CARDINAL, 1);
+    return owner && !owner->empty() && owner->front() == static_cast<unsigned long>(getpid());
+}
+
 bool ClientReader::Listable(Window window) const {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display_, window, &attributes)) return false;
-    if (ReadCardinals(display_, window, atoms_.dravlenOwn, AnyPropertyType, 1)) return false;
+    if (IsOwn(window)) return false;
     const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
     for (Atom unlisted :
          {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,
@@ -59,6 +67,7 @@ std::optional<shell::ClientState> ClientReader::Read(Window window, bool withIco
     state.id = window;
     if (!Geometry(window, state.rect)) return std::nullopt;
     state.title = Title(window);
+    state.className = ClassName(window);
     State(window, state);
     if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1);
         pid && !pid->empty())
@@ -74,6 +83,15 @@ std::string ClientReader::Title(Window window) const {
     auto title = ReadText(display_, window, atoms_.netWmName, atoms_.utf8String, kTitleReadBytes);
     if (!title) title = ReadText(display_, window, atoms_.wmName, AnyPropertyType, kTitleReadBytes);
     return title ? ClipUtf8(*title, kTitleBytes) : std::string();
+}
+
+std::string ClientReader::ClassName(Window window) const {
+    const auto both = ReadText(display_, window, XA_WM_CLASS, XA_STRING, kClassReadBytes);
+    if (!both) return {};
+    const std::size_t end = both->find('\0');
+    if (end == std::string::npos) return {};
+    const std::string className = both->substr(end + 1);
+    return className.substr(0, className.find('\0'));
 }
 
 bool ClientReader::Geometry(Window window, RECTL& rect) const {

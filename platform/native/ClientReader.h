@@ -1,6 +1,6 @@
 // Reading what the shell mirrors of one client from its properties: title (_NET_WM_NAME, else WM_NAME, cut
-// to what a switch entry holds at a whole character), icon, process, minimized and maximized state and
-// where it is on the screen.
+// to what a switch entry holds at a whole character), class (WM_CLASS), icon, process, minimized and
+// maximized state and where it is on the screen.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,14 +17,17 @@ class ClientReader {
   public:
     ClientReader(Display* display, const Atoms& atoms);
 
-    // Whether the client belongs on the task bar: not ours, not a dock, desktop, tool bar, menu or splash,
-    // not asking to be left off it. False for a window that no longer exists.
+    // Whether the window is one of this process's own (marked with its process id).
+    bool IsOwn(Window window) const;
+    // Whether the client belongs on the task bar: not one of this process's own windows, not a dock, desktop,
+    // tool bar, menu or splash, not asking to be left off it. False for a window that no longer exists.
     bool Listable(Window window) const;
     // The client's state (with its icon when `withIcon`); nothing when the window no longer exists.
     std::optional<shell::ClientState> Read(Window window, bool withIcon) const;
 
   private:
     std::string Title(Window window) const;
+    std::string ClassName(Window window) const;
     bool Geometry(Window window, RECTL& rect) const;
     void State(Window window, shell::ClientState& state) const;
 

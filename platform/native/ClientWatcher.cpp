@@ -54,7 +54,8 @@ void ClientWatcher::RefreshClientList() {
         if (!listed.contains(gone)) Forget(gone);
     }
     for (const Window window : listed) {
-        if (clients_.contains(window)) continue;
+        // Selecting on our own window would replace the events it selected on this connection.
+        if (clients_.contains(window) || reader_.IsOwn(window)) continue;
         XSelectInput(display_, window, kClientEvents);
         if (reader_.Listable(window)) Report(window, true);
     }

@@ -1,7 +1,8 @@
 // The X thread of native mode: one connection for events, read in Run until Stop or the display's loss.
 // A lost display must not end the process (Xlib's default): the I/O error handlers note the loss and
 // return, Run leaves its loop and gives everything back in order. The same thread shows our own windows
-// (OwnWindows) and feeds the pointer's moves anywhere on the screen to the input stream (PointerWatch).
+// (OwnWindows) and feeds the pointer's moves and the keys anywhere on the screen to the input stream
+// (RawInput, HotKeyGrab).
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -13,9 +14,10 @@
 
 #include "native/ClientWatcher.h"
 #include "native/EwmhRequests.h"
+#include "native/HotKeyGrab.h"
 #include "native/OwnWindows.h"
-#include "native/PointerWatch.h"
 #include "native/Properties.h"
+#include "native/RawInput.h"
 #include "platform/native.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
@@ -27,6 +29,8 @@ namespace {
 int NoteIoError(Display*) {
     return 0;
 }
+
+std::atomic<int> openDesktops{0};
 
 void NoteDisplayLost(Display*, void* lost) {
     static_cast<std::atomic<bool>*>(lost)->store(true);
@@ -41,11 +45,14 @@ class X11NativeDesktop final : public NativeDesktop {
           proxies_(requests_),
           watcher_(events_, proxies_),
           ownWindows_(events_, atoms_),
-          pointer_(events_) {
+          hotKeys_(events_, [this](Window window) { return ownWindows_.WindowOf(window) != NULLHANDLE; }),
+          rawInput_(events_, hotKeys_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
+        ++openDesktops;
     }
     ~X11NativeDesktop() override {
+        --openDesktops;
         proxies_.Stop();
         if (wakeFd_ >= 0) close(wakeFd_);
         ownWindows_.Close(lost_);
@@ -68,6 +75,10 @@ class X11NativeDesktop final : public NativeDesktop {
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
     }
 
+    void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
+        hotKeys_.Grab(shiftFlags, {forwardScan, reverseScan});
+    }
+
     bool Ready() const override { return ready_.load(); }
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
 
@@ -77,7 +88,8 @@ class X11NativeDesktop final : public NativeDesktop {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
                 XNextEvent(events_, &event);
-                if (!pointer_.Handle(event) && !ownWindows_.Handle(event)) watcher_.Handle(event);
+                if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
+                    watcher_.Handle(event);
             }
             const std::chrono::milliseconds wait =
                 lost_ ? std::chrono::milliseconds(0) : ownWindows_.Refresh();
@@ -96,13 +108,18 @@ class X11NativeDesktop final : public NativeDesktop {
     shell::ProxyFrames proxies_;
     ClientWatcher watcher_;
     OwnWindows ownWindows_;
-    PointerWatch pointer_;
+    HotKeyGrab hotKeys_;
+    RawInput rawInput_;
     int wakeFd_ = -1;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
 };
 
 }  // namespace
+
+bool NativeDesktop::AnyOpen() {
+    return openDesktops.load() > 0;
+}
 
 std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
     IgnoreXErrors();

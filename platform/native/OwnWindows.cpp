@@ -1,15 +1,15 @@
 #include "native/OwnWindows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstring>
 
+#include "native/ManagedWindow.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
+#include "platform/win_foreign.h"
 #include "platform/win_inputstream.h"
 #include "platform/win_system.h"
 #include "present/X11Input.h"
@@ -19,9 +19,9 @@
 namespace platform::native {
 namespace {
 
-// Windows that never become X windows: the proxies of the real clients, and the object desktop's window,
-// whose place the real desktop takes.
-constexpr std::array<const char*, 2> kUnshownClasses{"NativeProxy", "WPObjectDesktop"};
+// The object desktop's window never becomes an X window: the real desktop takes its place. Nor do the
+// proxies of the real clients, which are foreign windows.
+constexpr char kObjectDesktopClass[] = "WPObjectDesktop";
 constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
@@ -31,15 +31,17 @@ constexpr std::chrono::milliseconds kSettleTime{500};
 // is idle again. Each comparison takes the window system's lock, which wakes its other threads.
 constexpr std::chrono::milliseconds kSweepInterval{1000};
 constexpr std::chrono::milliseconds kFollowInterval{1};
-// Exposure too: a window mapped again shows nothing until its kept pixels are put back.
-constexpr long kEventMask = ExposureMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
-                            KeyPressMask | KeyReleaseMask | EnterWindowMask;
+constexpr long kInputMask =
+    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
+// A managed window also hears where the window manager put it, and is drawn again where it was exposed:
+// other clients cover and uncover it.
+constexpr long kManagedMask = kInputMask | StructureNotifyMask | ExposureMask;
 
 bool IsUnshown(HWND hwnd) {
-    char name[32] = {};
+    if (win::IsForeignWindow(hwnd)) return true;
+    char name[sizeof kObjectDesktopClass + 1] = {};
     WinQueryClassName(hwnd, sizeof name, name);
-    return std::any_of(kUnshownClasses.begin(), kUnshownClasses.end(),
-                       [&](const char* unshown) { return std::strcmp(name, unshown) == 0; });
+    return std::strcmp(name, kObjectDesktopClass) == 0;
 }
 
 // Our top-level windows from the top of the z-order down.
@@ -102,7 +104,7 @@ void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
         const auto it = shown_.find(hwnd);
         if (!shows && it == shown_.end()) continue;
         Shown& shown = shown_[hwnd];
-        if (shows) Place(shown, swp);
+        if (shows) Place(hwnd, shown, swp);
         Show(hwnd, shown, shows);
         if (shows) {
             Draw(hwnd, shown);
@@ -114,33 +116,63 @@ void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
     XFlush(display_);
 }
 
-void OwnWindows::Place(Shown& shown, const SWP& swp) {
+void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     const LONG top = screenHeight_ - swp.y - swp.cy;
     if (shown.window == 0) {
-        XSetWindowAttributes attributes{};
-        attributes.override_redirect = True;
-        attributes.event_mask = kEventMask;
-        shown.window = XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x),
-                                     static_cast<int>(top), static_cast<unsigned>(swp.cx),
-                                     static_cast<unsigned>(swp.cy), 0, CopyFromParent, InputOutput,
-                                     CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
-        const long own = 1;
-        XChangeProperty(display_, shown.window, atoms_.dravlenOwn, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&own), 1);
+        Create(hwnd, shown, swp, top);
     } else if (swp.x != shown.x || top != shown.y || swp.cx != shown.cx || swp.cy != shown.cy) {
         XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
                           static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
     }
     if (swp.cx != shown.cx || swp.cy != shown.cy) shown.pixels.clear();
     shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
+    if (shown.managed) Retitle(hwnd, shown);
+}
+
+void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
+    shown.managed = WantsManaging(hwnd);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = shown.managed ? False : True;
+    attributes.event_mask = shown.managed ? kManagedMask : kInputMask;
+    shown.window =
+        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x), static_cast<int>(top),
+                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    MarkOwn(display_, atoms_, shown.window);
+    if (shown.managed) DescribeManaged(display_, atoms_, shown.window, hwnd);
+}
+
+void OwnWindows::Retitle(HWND hwnd, Shown& shown) {
+    std::string title = FrameTitle(hwnd);
+    if (title == shown.title) return;
+    SetManagedTitle(display_, atoms_, shown.window, title);
+    shown.title = std::move(title);
+}
+
+// The window manager placed or sized a managed window: the frame follows, y flipped. What this side asked
+// for comes back too and changes nothing.
+void OwnWindows::Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event) {
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display_, shown.window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+        return;
+    if (x == shown.x && y == shown.y && event.width == shown.cx && event.height == shown.cy) return;
+    if (event.width != shown.cx || event.height != shown.cy) shown.pixels.clear();
+    shown.x = x, shown.y = y, shown.cx = event.width, shown.cy = event.height;
+    WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - y - event.height, event.width, event.height,
+                    SWP_MOVE | SWP_SIZE);
 }
 
 void OwnWindows::Show(HWND, Shown& shown, bool visible) {
     if (visible == shown.mapped) return;
-    if (visible) {
+    if (visible && shown.managed) {
+        XMapWindow(display_, shown.window);
+    } else if (visible) {
         XMapRaised(display_, shown.window);
     } else {
+        // An unmapped window keeps no contents: it is put whole when shown again.
         XUnmapWindow(display_, shown.window);
+        shown.pixels.clear();
     }
     shown.mapped = visible;
 }
@@ -185,10 +217,12 @@ void OwnWindows::PutRows(Shown& shown, LONG top, LONG rows) {
     XDestroyImage(image);
 }
 
-// Our shown windows above every client, in the platform's order among themselves.
+// Our shown override-redirect windows above every client, in the platform's order among themselves; the
+// window manager stacks the managed ones.
 void OwnWindows::Restack(const std::vector<HWND>& topFirst) {
     std::vector<Window> order;
-    for (const HWND hwnd : topFirst) order.push_back(shown_[hwnd].window);
+    for (const HWND hwnd : topFirst)
+        if (!shown_[hwnd].managed) order.push_back(shown_[hwnd].window);
     if (order.empty()) {
         stacked_.clear();
         return;
@@ -219,12 +253,26 @@ bool OwnWindows::Handle(XEvent& event) {
     const auto it = std::find_if(shown_.begin(), shown_.end(),
                                  [&](const auto& entry) { return entry.second.window == event.xany.window; });
     if (it == shown_.end()) return false;
-    if (event.type == Expose) {
-        Shown& shown = it->second;
-        const LONG top = std::min<LONG>(event.xexpose.y, shown.cy);
-        if (!shown.pixels.empty()) PutRows(shown, top, std::min<LONG>(event.xexpose.height, shown.cy - top));
-        return true;
+    Shown& shown = it->second;
+    switch (event.type) {
+        case Expose: {
+            const LONG top = std::min<LONG>(event.xexpose.y, shown.cy);
+            if (!shown.pixels.empty())
+                PutRows(shown, top, std::min<LONG>(event.xexpose.height, shown.cy - top));
+            return true;
+        }
+        case ConfigureNotify:
+            if (shown.managed) Mirror(it->first, shown, event.xconfigure);
+            return true;
+        case ClientMessage:
+            if (IsDeleteRequest(event.xclient, atoms_)) WinPostMsg(it->first, WM_CLOSE, nullptr, nullptr);
+            return true;
+        default:
+            return HandleInput(event);
     }
+}
+
+bool OwnWindows::HandleInput(XEvent& event) {
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
     const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     switch (event.type) {

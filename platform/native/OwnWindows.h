@@ -1,8 +1,10 @@
 // Our own top-level windows as X windows: each visible top-level window of the platform (the proxies
-// aside) is an override-redirect X window at its place, kept above the real clients in the platform's
-// z-order, showing its cairo surface. Refresh compares often while the window system is busy and seldom
-// while it is idle, and puts only the bands of rows that changed. Input on these X windows feeds the input
-// stream with screen positions.
+// aside) is an X window at its place showing its cairo surface. Frames with a title bar are managed by the
+// window manager (ManagedWindow.h): what it does to their place is mirrored onto the frames, and its
+// request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
+// real clients in the platform's z-order. Refresh compares often while the window system is busy and
+// seldom while it is idle, and puts only the bands of rows that changed. Input on these X windows feeds the
+// input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "native/Atoms.h"
@@ -39,12 +42,18 @@ class OwnWindows {
         Window window = 0;
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
+        bool managed = false;
+        std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
 
     void Compare(std::chrono::steady_clock::time_point now);
     void Show(HWND hwnd, Shown& shown, bool visible);
-    void Place(Shown& shown, const SWP& swp);
+    void Place(HWND hwnd, Shown& shown, const SWP& swp);
+    void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
+    void Retitle(HWND hwnd, Shown& shown);
+    void Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event);
+    bool HandleInput(XEvent& event);
     void Draw(HWND hwnd, Shown& shown);
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);

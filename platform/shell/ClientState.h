@@ -14,6 +14,7 @@ using ClientId = std::uint64_t;
 struct ClientState {
     ClientId id = 0;
     std::string title;
+    std::string className;       // the class part of its WM_CLASS; empty when it has none
     HPOINTER icon = NULLHANDLE;  // handed over to the proxy, which destroys it when it is replaced
     PID process = 0;
     bool minimized = false;

@@ -114,6 +114,12 @@ bool ProxyFrames::RequestPosition(HWND hwnd, HWND hwndInsertBehind, ULONG fl) {
     return true;
 }
 
+std::string ProxyFrames::ClassName(HWND hwnd) const {
+    std::lock_guard lock(mutex_);
+    const auto it = proxies_.find(ProxyWindow::ClientOf(hwnd));
+    return it == proxies_.end() ? std::string() : it->second.state.className;
+}
+
 void ProxyFrames::ThreadMain(THREADARG self) {
     reinterpret_cast<ProxyFrames*>(self)->Run();
 }
@@ -130,8 +136,7 @@ void ProxyFrames::Run() {
     owner_ = owner;
     DosPostEventSem(ready_);
     if (owner != NULLHANDLE) {
-        QMSG qmsg;
-        while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
+        RunMessageLoop(hab);
         owner_ = NULLHANDLE;
         DestroyProxies();
         WinDestroyWindow(owner);
@@ -139,6 +144,16 @@ void ProxyFrames::Run() {
     if (queue_ != NULLHANDLE) WinDestroyMsgQueue(queue_);
     queue_ = NULLHANDLE;
     WinTerminate(hab);
+}
+
+// Only a WM_QUIT of the queue itself (Stop) ends the loop: one posted to a proxy asks its client to close,
+// as its program's own queue would have ended.
+void ProxyFrames::RunMessageLoop(HAB hab) {
+    for (;;) {
+        QMSG qmsg{};
+        if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0) && qmsg.hwnd == NULLHANDLE) return;
+        WinDispatchMsg(hab, &qmsg);
+    }
 }
 
 MRESULT ProxyFrames::OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

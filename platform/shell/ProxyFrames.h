@@ -2,11 +2,12 @@
 // switch-list entry. The foreign system's watcher (any thread) reports clients with Update and Remove,
 // their stacking with Restack and the active one with Activate; the calls are carried out on the proxies'
 // thread, inside a MirrorForeignState scope. Position calls of other threads on a proxy come to
-// RequestPosition and become requests to the foreign system.
+// RequestPosition and become requests to the foreign system; a proxy's class name is its client's.
 #pragma once
 
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/dos.h"
@@ -40,6 +41,7 @@ class ProxyFrames final : public win::ForeignWindow {
     std::vector<ClientId> Clients() const;
 
     bool RequestPosition(HWND hwnd, HWND hwndInsertBehind, ULONG fl) override;
+    std::string ClassName(HWND hwnd) const override;
 
   private:
     struct Proxy {
@@ -52,6 +54,7 @@ class ProxyFrames final : public win::ForeignWindow {
     static void ThreadMain(THREADARG self);
     static MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     void Run();
+    static void RunMessageLoop(HAB hab);
     MRESULT Carry(ULONG msg, MPARAM mp1);
     void DoUpdate(const ClientState& state);
     void DoRemove(ClientId id);

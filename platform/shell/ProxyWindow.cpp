@@ -41,6 +41,7 @@ MRESULT ProxyProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             RequestsOf(hwnd)->Close(ProxyWindow::ClientOf(hwnd));
             return nullptr;
         case WM_CLOSE:
+        case WM_QUIT:
             RequestsOf(hwnd)->Close(ProxyWindow::ClientOf(hwnd));
             return nullptr;
         case WM_DESTROY:

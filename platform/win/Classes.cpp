@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win_foreign.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -35,11 +36,19 @@ BOOL WinQueryClassInfo(HAB, PCSZ pszClassName, PCLASSINFO pClassInfo) {
 
 LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCH pch) {
     if (pch == nullptr || cchMax <= 0) return Fail<LONG>(PMERR_INVALID_PARAMETERS, 0);
-    auto& wm = WindowManager::Get();
-    std::lock_guard lock(wm.lock);
-    const Window* w = wm.Resolve(hwnd);
-    if (w == nullptr) return 0;
-    const std::string& name = w->windowClass ? w->windowClass->name : std::string();
+    std::string name;
+    const ForeignWindow* foreign = nullptr;
+    {
+        auto& wm = WindowManager::Get();
+        std::lock_guard lock(wm.lock);
+        const Window* w = wm.Resolve(hwnd);
+        if (w == nullptr) return 0;
+        if (w->windowClass) name = w->windowClass->name;
+        foreign = w->foreign;
+    }
+    // Asked outside the lock: the foreign system keeps its own.
+    if (foreign != nullptr)
+        if (std::string foreignName = foreign->ClassName(hwnd); !foreignName.empty()) name = foreignName;
     const size_t copied = std::min<size_t>(name.size(), size_t(cchMax - 1));
     std::memcpy(pch, name.data(), copied);
     pch[copied] = '\0';

@@ -19,6 +19,13 @@ bool SetForeignWindow(HWND hwnd, ForeignWindow* foreign) {
     return true;
 }
 
+bool IsForeignWindow(HWND hwnd) {
+    auto& wm = WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    const Window* w = wm.Resolve(hwnd);
+    return w != nullptr && w->foreign != nullptr;
+}
+
 MirrorForeignState::MirrorForeignState() {
     ++mirrorDepth;
 }

@@ -1,6 +1,7 @@
 // Queries and changes of the window trees: relatives, owner, parent, ids, enumeration.
 #include <algorithm>
 
+#include "win/DisplayJoin.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
@@ -101,6 +102,7 @@ HWND WinWindowFromID(HWND hwndParent, ULONG id) {
 }
 
 HENUM WinBeginEnumWindows(HWND hwnd) {
+    if (hwnd == HWND_DESKTOP) JoinDisplayIfAsked();
     auto& wm = WindowManager::Get();
     std::lock_guard lock(wm.lock);
     const Window* w = wm.Resolve(hwnd);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "DesktopWithBar.h"
+#include "HardwareFaults.h"
 #include "bar/BarMessages.h"
 #include "foundation/GuardedHeap.h"
 #include "hook/HookShared.h"
@@ -33,21 +33,6 @@ const char* const kReportStarts[] = {
     "Dravlen|The dravlen thread has terminated because an allocated memory block has been corrupted.",
 };
 
-// Read from memory, so that the optimiser cannot see the fixed address and reject the write.
-volatile std::uintptr_t faultAddress = 0x10;
-volatile int recursionLimit = 1 << 30;
-
-[[gnu::no_sanitize_undefined, gnu::noinline]] void WriteTo(std::uintptr_t address) {
-    *reinterpret_cast<volatile int*>(address) = 1;
-}
-
-[[gnu::noinline]] int Recurse(int depth) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(depth);
-    if (depth > recursionLimit) return 0;
-    return Recurse(depth + 1) + frame[0];
-}
-
 void DamageAndFree() {
     auto* block = static_cast<char*>(MemAlloc(5));
     block[5] = 'x';
@@ -57,10 +42,10 @@ void DamageAndFree() {
 void Fail(Fault fault) {
     switch (fault) {
         case Fault::AccessViolation:
-            WriteTo(faultAddress);
+            testsupport::WriteToForbiddenAddress();
             break;
         case Fault::StackOverflow:
-            Recurse(0);
+            testsupport::Recurse(0);
             break;
         case Fault::FreeNull:
             MemFree(nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScenarioDesktop.h"
+#include "SettingsNotebookDriver.h"
 #include "platform/gpi_colors.h"
 #include "platform/shl.h"
 #include "platform/win_controls.h"
@@ -28,7 +29,9 @@
 namespace scenario {
 namespace {
 
-constexpr char kSettingsTitle[] = "Dravlen - Settings";
+using host::FindSettingsDialog;
+using host::TurnTo;
+
 constexpr char kIgnored[] = "Mail";
 constexpr char kDroppedFont[] = "12.Courier";
 constexpr ULONG kDroppedFontIndex = 12;  // its place in the font palette
@@ -61,25 +64,6 @@ Changed Read(const BarWindow& bar) {
             textSettings.clrBackground,
             textSettings.textFont ? textSettings.textFont : "",
             ignored.TitleCount() == 1 ? ignored.Title(0) : ""};
-}
-
-HWND FindSettingsDialog() {
-    for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
-        char text[64] = "";
-        WinQueryWindowText(w, sizeof text, text);
-        if (std::string_view(text) == kSettingsTitle) return w;
-    }
-    return NULLHANDLE;
-}
-
-// The notebook's page whose page data is the dialog id, turned to the top.
-HWND TurnTo(HWND dialog, ULONG idDlg) {
-    const HWND book = WinWindowFromID(dialog, IDC_NOTEBOOK);
-    ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, nullptr, MPFROM2SHORT(BKA_FIRST, 0)));
-    while (id != 0 && LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEDATA, MPFROMLONG(id), nullptr)) != idDlg)
-        id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-    WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(id), nullptr);
-    return HWNDFROMMP(WinSendMsg(book, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(id), nullptr));
 }
 
 // A point of the window in screen coordinates, from its lower left corner.

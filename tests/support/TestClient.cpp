@@ -12,12 +12,16 @@ constexpr long kIconicState = 3;
 
 }  // namespace
 
-TestClient::TestClient(const std::string& display, const char* title)
+TestClient::TestClient(const std::string& display, const char* title, const char* className)
     : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) return;
     SurviveDisplayLoss(display_);
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, kSide, kSide, 0, 0, 0);
     if (title != nullptr) SetTitle(title);
+    if (className != nullptr) {
+        XClassHint hint{const_cast<char*>("testclient"), const_cast<char*>(className)};
+        XSetClassHint(display_, window_, &hint);
+    }
     Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display_, window_, &deleteWindow, 1);
     XMapWindow(display_, window_);

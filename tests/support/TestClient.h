@@ -9,7 +9,8 @@
 
 class TestClient {
   public:
-    TestClient(const std::string& display, const char* title);
+    // `className` (when given) is the class of its WM_CLASS.
+    TestClient(const std::string& display, const char* title, const char* className = nullptr);
     ~TestClient();
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;

@@ -8,9 +8,15 @@ namespace {
 
 void IgnoreDisplayLoss(Display*, void*) {}
 
+// Xlib's own handler would end the process on the first broken connection, before the exit handler.
+int ReturnOnIoError(Display*) {
+    return 0;
+}
+
 }  // namespace
 
 void SurviveDisplayLoss(Display* display) {
+    XSetIOErrorHandler(ReturnOnIoError);
     XSetIOErrorExitHandler(display, IgnoreDisplayLoss, nullptr);
 }
 

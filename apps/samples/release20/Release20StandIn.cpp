@@ -2,12 +2,33 @@
 
 #include "platform/dos.h"
 #include "platform/win.h"
+#include "platform/win_frame.h"
 
 namespace release20 {
 namespace {
 
 constexpr char kInstanceSemaphoreName[] = "\\SEM32\\DravlenInstance";
 constexpr char kWindowClassName[] = "Dravlen_KVW";
+constexpr char kTitle[] = "Dravlen 2.0";
+// Where the framed window stands, y upwards.
+constexpr RECTL kFramedPlace{100, 100, 420, 220};
+constexpr ULONG kFramedControls = FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER;
+
+// The class as a frame: the frame's procedure, so that closing the window posts WM_QUIT as the frame does.
+bool RegisterFramedClass(HAB hab) {
+    CLASSINFO frame{};
+    return WinQueryClassInfo(hab, WC_FRAME, &frame) &&
+           WinRegisterClass(hab, kWindowClassName, frame.pfnWindowProc, frame.flClassStyle,
+                            frame.cbWindowData);
+}
+
+HWND CreateFramedWindow() {
+    FRAMECDATA controls{sizeof(FRAMECDATA), kFramedControls, 0, 0};
+    const RECTL& r = kFramedPlace;
+    return WinCreateWindow(HWND_DESKTOP, kWindowClassName, kTitle, WS_VISIBLE, r.xLeft, r.yBottom,
+                           r.xRight - r.xLeft, r.yTop - r.yBottom, NULLHANDLE, HWND_TOP, 0, &controls,
+                           nullptr);
+}
 
 // Holds the named semaphore for as long as it lives.
 class InstanceSemaphore {
@@ -30,11 +51,14 @@ class InstanceSemaphore {
 // The thread's anchor block, message queue and top-level window, given up in reverse order.
 class MainWindow {
   public:
-    MainWindow() {
+    explicit MainWindow(StandInWindow appearance) {
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
-        if (hmq_ != NULLHANDLE && WinRegisterClass(hab_, kWindowClassName, WinDefWindowProc, 0, 0)) {
-            hwnd_ = WinCreateWindow(HWND_DESKTOP, kWindowClassName, "Dravlen 2.0", 0, 0, 0, 0, 0, NULLHANDLE,
+        if (hmq_ == NULLHANDLE) return;
+        if (appearance == StandInWindow::Framed) {
+            if (RegisterFramedClass(hab_)) hwnd_ = CreateFramedWindow();
+        } else if (WinRegisterClass(hab_, kWindowClassName, WinDefWindowProc, 0, 0)) {
+            hwnd_ = WinCreateWindow(HWND_DESKTOP, kWindowClassName, kTitle, 0, 0, 0, 0, 0, NULLHANDLE,
                                     HWND_TOP, 0, nullptr, nullptr);
         }
     }
@@ -61,10 +85,10 @@ class MainWindow {
 
 }  // namespace
 
-StandInResult RunStandIn(const std::function<void(HWND)>& onRunning) {
+StandInResult RunStandIn(const std::function<void(HWND)>& onRunning, StandInWindow appearance) {
     InstanceSemaphore semaphore;
     if (!semaphore.Held()) return kAlreadyRunning;
-    MainWindow window;
+    MainWindow window(appearance);
     if (window.Handle() == NULLHANDLE) return kNoWindow;
     onRunning(window.Handle());
     window.RunMessageLoop();

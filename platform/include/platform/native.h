@@ -21,6 +21,9 @@ class NativeDesktop {
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
     virtual ~NativeDesktop() = default;
 
+    // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
+    // their KC_SHIFT/KC_CTRL/KC_ALT shift keys) whichever program has the focus. Call before Run.
+    virtual void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) = 0;
     // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
     // returns.
     virtual End Run() = 0;
@@ -30,6 +33,15 @@ class NativeDesktop {
     virtual bool Ready() const = 0;
     // The proxy frame of X window `window`, 0 when it has none (for tests and tools).
     virtual HWND ProxyOf(unsigned long window) const = 0;
+    // Whether a desktop of this process has its display open.
+    static bool AnyOpen();
 };
+
+// Joins the display as a program of its own rather than as the desktop host: until the process ends, its
+// own top-level windows are X windows and the display's clients are foreign windows of its desktop. True
+// once their list is known, or when a desktop of this process is already open. A process whose
+// environment names a display in DRAVLEN_DISPLAY joins it by itself at its first enumeration of the
+// desktop's windows.
+bool JoinDisplay(const char* displayName = nullptr);
 
 }  // namespace platform::native

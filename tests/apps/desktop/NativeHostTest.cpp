@@ -1,48 +1,63 @@
-// dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and two real clients):
-// the pointer at the screen's bottom edge shows the bar on the real screen, a click on the task button of
-// the client that is not active activates it, and a stop signal ends the run in order with the settings
-// written.
+// dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and real clients): the
+// pointer at the edge of each location shows the bar on the real screen, a click on the task button of the
+// client that is not active activates it, the hot keys cycle to another client whichever client has the
+// focus, and a stop signal or the display going away ends the run in order with the settings written.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "ChildProcess.h"
 #include "HostRun.h"
 #include "TestClient.h"
 #include "WindowManagerSession.h"
+#include "platform/prf.h"
 
 namespace {
 
 // The bar's task buttons sit after its left arrow, one button width apart.
 constexpr int kFirstButtonCentre = 60;
 constexpr int kButtonPitch = 40;
+// The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
+constexpr int kThickerThanIndicator = 8;
+// The default forward hot key: Ctrl+Alt with the key of scan code 0x34 (X keycode 0x34 + 8).
+constexpr unsigned int kForwardKeycode = 0x34 + 8;
 
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
-// The shown override-redirect window along the bottom edge that is more than a line high: the bar.
-Area BarAtBottom(Display* peer) {
+// The shown override-redirect windows of ours, thicker than the indicator line.
+std::vector<Area> ShownPanels(Display* peer) {
     Window root = None, parent = None, *children = nullptr;
     unsigned int count = 0;
     XQueryTree(peer, DefaultRootWindow(peer), &root, &parent, &children, &count);
-    const int screenHeight = DisplayHeight(peer, DefaultScreen(peer));
-    Area bar;
+    std::vector<Area> panels;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a{};
         XGetWindowAttributes(peer, children[i], &a);
-        if (a.override_redirect && a.map_state == IsViewable && a.height > 1 &&
-            a.y + a.height == screenHeight)
-            bar = Area{a.x, a.y, a.width, a.height};
+        if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
+            a.height > kThickerThanIndicator)
+            panels.push_back(Area{a.x, a.y, a.width, a.height});
     }
     if (children) XFree(children);
-    return bar;
+    return panels;
+}
+
+// The shown panel that covers the screen point (x, y): the bar once it shows at that edge or corner.
+std::optional<Area> PanelAt(Display* peer, int x, int y) {
+    for (const Area& panel : ShownPanels(peer))
+        if (panel.Contains(x, y)) return panel;
+    return std::nullopt;
 }
 
 // Whether something is drawn at (x, y) of the screen: the bar's buttons are, its empty part and the bare
@@ -66,55 +81,171 @@ void Click(Display* peer) {
     XFlush(peer);
 }
 
-}  // namespace
+void PressKey(Display* peer, unsigned int keycode, bool down) {
+    XTestFakeKeyEvent(peer, keycode, down, CurrentTime);
+    XFlush(peer);
+}
 
-TEST(NativeHost, TheBarShowsAtTheEdgeAndItsButtonsActivateRealClients) {
-    WindowManagerSession session;
-    if (!session.Started()) GTEST_SKIP() << session.Why();
-    Display* peer = session.Peer();
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(peer, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest on this server";
-    TestClient first(session.DisplayName(), "First program");
-    TestClient second(session.DisplayName(), "Second program");
-    const HostRun run("native");
-    const std::filesystem::path profile = run.Folder() / "profile.db";
-    ChildProcess host(DESKTOP_PROGRAM, {"--native", "--profile=" + profile.string()},
-                      run.Environment({"DISPLAY=" + session.DisplayName()}));
-    std::string line;
-    do line = host.ReadLine();
-    while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
-    ASSERT_FALSE(line.empty()) << "the host did not start its native desktop";
+class NativeHost : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(Peer(), &event, &error, &major, &minor))
+            GTEST_SKIP() << "no XTest on this server";
+    }
 
-    const int screenHeight = DisplayHeight(peer, DefaultScreen(peer));
-    Area bar;
-    ASSERT_TRUE(session.WaitFor([&] {
-        MovePointer(peer, DisplayWidth(peer, DefaultScreen(peer)) / 2, screenHeight - 1);
-        return (bar = BarAtBottom(peer)).height > 0;
-    })) << "no bar along the bottom edge";
+    Display* Peer() const { return session_.Peer(); }
+    int Width() const { return DisplayWidth(Peer(), DefaultScreen(Peer())); }
+    int Height() const { return DisplayHeight(Peer(), DefaultScreen(Peer())); }
+
+    // Starts the host on the display with the run's profile and waits until it follows the display.
+    std::unique_ptr<ChildProcess> StartHost() {
+        auto host = std::make_unique<ChildProcess>(
+            DESKTOP_PROGRAM, std::vector<std::string>{"--native", "--profile=" + Profile().string()},
+            run_.Environment({"DISPLAY=" + session_.DisplayName()}));
+        std::string line;
+        do line = host->ReadLine();
+        while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
+        EXPECT_FALSE(line.empty()) << "the host did not start its native desktop";
+        return host;
+    }
+
+    // Ends the host as Ctrl+C does and checks it shut down in order with the settings written.
+    void StopHost(ChildProcess& host) {
+        host.Terminate();
+        const std::string rest = host.ReadToEnd();
+        EXPECT_EQ(host.Wait(), 0) << rest;
+        EXPECT_NE(rest.find("shutting down: asked to stop"), std::string::npos) << rest;
+        EXPECT_TRUE(std::filesystem::exists(Profile()));
+        EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
+    }
+
+    std::filesystem::path Profile() const { return run_.Folder() / "profile.db"; }
+
+    // Stores the bar's location in the run's profile, as the notebook leaves it, before the host starts.
+    void StoreLocation(ULONG location) const {
+        PrfSetUserProfilePath(Profile().c_str());
+        EXPECT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Dravlen_KVW", "taskListLocation", &location,
+                                        sizeof location));
+        PrfSetUserProfilePath(nullptr);
+    }
+
+    // The pointer, moved onto the screen point (x, y) until a panel covers it.
+    std::optional<Area> ShowBarAt(int x, int y) {
+        std::optional<Area> bar;
+        session_.WaitFor([&] {
+            MovePointer(Peer(), x, y);
+            return (bar = PanelAt(Peer(), x, y)).has_value();
+        });
+        return bar;
+    }
+
+    unsigned long Active() const { return session_.RootWindowProperty("_NET_ACTIVE_WINDOW"); }
+
+    WindowManagerSession session_;
+    HostRun run_{"native"};
+};
+
+TEST_F(NativeHost, TheBarShowsAtTheEdgeAndItsButtonsActivateRealClients) {
+    TestClient first(session_.DisplayName(), "First program");
+    TestClient second(session_.DisplayName(), "Second program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "no bar along the bottom edge";
+    ASSERT_EQ(bar->y + bar->height, Height());
 
     // openbox gives the focus to the client mapped last; the button of the other one must activate it.
-    ASSERT_TRUE(session.WaitFor([&] { return session.RootWindowProperty("_NET_ACTIVE_WINDOW") != 0; }));
-    const unsigned long inactive =
-        session.RootWindowProperty("_NET_ACTIVE_WINDOW") == first.Id() ? second.Id() : first.Id();
+    ASSERT_TRUE(session_.WaitFor([&] { return Active() != 0; }));
+    const unsigned long inactive = Active() == first.Id() ? second.Id() : first.Id();
     std::set<unsigned long> activated;
     for (int button = 0; button < 2; ++button) {
-        const int x = bar.x + kFirstButtonCentre + button * kButtonPitch, y = bar.y + bar.height / 2;
-        ASSERT_TRUE(session.WaitFor([&] {
-            MovePointer(peer, x, screenHeight - 1);
-            return BarAtBottom(peer).height > 0 && DrawnAt(peer, x, y);
+        const int x = bar->x + kFirstButtonCentre + button * kButtonPitch, y = bar->y + bar->height / 2;
+        ASSERT_TRUE(session_.WaitFor([&] {
+            MovePointer(Peer(), x, Height() - 1);
+            return PanelAt(Peer(), x, Height() - 1).has_value() && DrawnAt(Peer(), x, y);
         })) << "button "
             << button << " not shown";
-        MovePointer(peer, x, y);
-        Click(peer);
-        session.WaitFor([&] { return session.RootWindowProperty("_NET_ACTIVE_WINDOW") == inactive; }, 3000);
-        activated.insert(session.RootWindowProperty("_NET_ACTIVE_WINDOW"));
+        MovePointer(Peer(), x, y);
+        Click(Peer());
+        session_.WaitFor([&] { return Active() == inactive; }, 3000);
+        activated.insert(Active());
     }
     EXPECT_TRUE(activated.contains(inactive)) << "no button activated the client that was not active";
-
-    host.Terminate();
-    const std::string rest = host.ReadToEnd();
-    EXPECT_EQ(host.Wait(), 0) << rest;
-    EXPECT_NE(rest.find("shutting down: asked to stop"), std::string::npos) << rest;
-    EXPECT_TRUE(std::filesystem::exists(profile));
-    EXPECT_GT(std::filesystem::file_size(profile), 0u);
+    StopHost(*host);
 }
+
+// Each location's edge or corner shows the bar there: 1-4 the whole top, bottom, left and right edges, 5-8
+// horizontal bars from the top-left, top-right, bottom-right and bottom-left corners, 9-12 upright ones.
+TEST_F(NativeHost, TheEdgeOfEachLocationShowsTheBarThere) {
+    TestClient client(session_.DisplayName(), "A program");
+    const int right = Width() - 1, top = 0, bottom = Height() - 1;
+    struct Case {
+        ULONG location;
+        int x, y;         // where the pointer touches (X coordinates, y down)
+        bool horizontal;  // the bar is wider than high
+    };
+    const std::vector<Case> cases{
+        {1, Width() / 2, top, true}, {2, Width() / 2, bottom, true},
+        {3, 0, Height() / 2, false}, {4, right, Height() / 2, false},
+        {5, 0, top, true},           {6, right, top, true},
+        {7, right, bottom, true},    {8, 0, bottom, true},
+        {9, 0, top, false},          {10, right, top, false},
+        {11, right, bottom, false},  {12, 0, bottom, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("location " + std::to_string(c.location));
+        StoreLocation(c.location);
+        const std::unique_ptr<ChildProcess> host = StartHost();
+        const std::optional<Area> bar = ShowBarAt(c.x, c.y);
+        ASSERT_TRUE(bar.has_value()) << "no bar at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(bar->width > bar->height, c.horizontal);
+        StopHost(*host);
+    }
+}
+
+// Ctrl+Alt+">" pressed while a real client has the focus starts the cycle (the window of five icons shows);
+// releasing Ctrl and Alt switches to the program the cycle chose.
+TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
+    TestClient first(session_.DisplayName(), "First program");
+    TestClient second(session_.DisplayName(), "Second program");
+    TestClient third(session_.DisplayName(), "Third program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
+    MovePointer(Peer(), Width() / 2, Height() / 2);
+    ASSERT_TRUE(session_.WaitFor([&] { return Active() != 0 && ShownPanels(Peer()).empty(); }));
+    const unsigned long before = Active();
+
+    const unsigned int ctrl = XKeysymToKeycode(Peer(), XK_Control_L),
+                       alt = XKeysymToKeycode(Peer(), XK_Alt_L);
+    PressKey(Peer(), ctrl, true);
+    PressKey(Peer(), alt, true);
+    PressKey(Peer(), kForwardKeycode, true);
+    PressKey(Peer(), kForwardKeycode, false);
+    EXPECT_TRUE(session_.WaitFor([&] { return !ShownPanels(Peer()).empty(); })) << "no cycle window";
+    EXPECT_EQ(Active(), before) << "the cycle switched before the shift keys were released";
+    PressKey(Peer(), alt, false);
+    PressKey(Peer(), ctrl, false);
+
+    EXPECT_TRUE(session_.WaitFor([&] { return Active() != before && Active() != 0; }))
+        << "releasing the shift keys did not switch to another program";
+    const std::set<unsigned long> clients{first.Id(), second.Id(), third.Id()};
+    EXPECT_TRUE(clients.contains(Active()));
+    StopHost(*host);
+}
+
+// The X server going away ends the run in order: the bar closed, the settings written, exit code 0.
+TEST_F(NativeHost, TheDisplayGoingAwayShutsDownInOrder) {
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
+
+    session_.KillServer();
+    const std::string rest = host->ReadToEnd();
+    EXPECT_EQ(host->Wait(), 0) << rest;
+    EXPECT_NE(rest.find("shutting down: the X display went away"), std::string::npos) << rest;
+    EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
+}
+
+}  // namespace

@@ -131,11 +131,59 @@ TEST_F(NativeDesktopTest, MaximizeAndRestoreGoThroughTheWindowManager) {
         session_.WaitFor([&] { return (WinQueryWindowULong(proxy, QWL_STYLE) & WS_MAXIMIZED) == 0; }));
 }
 
+// Two real clients moved onto the same spot: the window under the pointer there is the proxy of the one on
+// top in the window manager's stacking order, and changes when the other is raised.
+TEST_F(NativeDesktopTest, TheWindowUnderThePointerFollowsTheRealStackingOrder) {
+    TestClient below(session_.DisplayName(), "Below");
+    TestClient above(session_.DisplayName(), "Above");
+    const HSWITCH belowEntry = EntryOf(below);
+    ASSERT_NE(EntryOf(above), NULLHANDLE);
+    Display* peer = session_.Peer();
+    for (const TestClient* client : {&below, &above}) XMoveWindow(peer, client->Id(), 300, 300);
+    XFlush(peer);
+    const HWND belowProxy = desktop_->ProxyOf(below.Id()), aboveProxy = desktop_->ProxyOf(above.Id());
+    POINTL spot{};
+    const auto covers = [&](HWND proxy) {
+        SWP swp{};
+        WinQueryWindowPos(proxy, &swp);
+        return spot.x >= swp.x && spot.x < swp.x + swp.cx && spot.y >= swp.y && spot.y < swp.y + swp.cy;
+    };
+    ASSERT_TRUE(session_.WaitFor([&] {
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(peer, above.Id(), DefaultRootWindow(peer), 50, 50, &x, &y, &child);
+        spot = POINTL{x, DisplayHeight(peer, DefaultScreen(peer)) - 1 - y};
+        return covers(belowProxy) && covers(aboveProxy);
+    })) << "the window manager did not move the clients onto one spot";
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return WinWindowFromPoint(HWND_DESKTOP, &spot, FALSE) == aboveProxy; }));
+
+    EXPECT_EQ(WinSwitchToProgram(belowEntry), NO_ERROR);
+    EXPECT_TRUE(
+        session_.WaitFor([&] { return WinWindowFromPoint(HWND_DESKTOP, &spot, FALSE) == belowProxy; }));
+}
+
 TEST_F(NativeDesktopTest, CloseAsksTheClientToClose) {
     TestClient editor(session_.DisplayName(), "Editor");
     EntryOf(editor);
     WinPostMsg(desktop_->ProxyOf(editor.Id()), WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), nullptr);
     EXPECT_TRUE(session_.WaitFor([&] { return editor.AskedToClose(); }));
+}
+
+// DRAVINST's way of finding and ending a program, on a real client: the proxy answers the client's class,
+// and a WM_QUIT posted to it asks the client to close instead of ending the proxies' thread.
+TEST_F(NativeDesktopTest, AProxyAnswersItsClientsClassAndAQuitPostedToItAsksTheClientToClose) {
+    TestClient release20(session_.DisplayName(), "Dravlen 2.0", "Dravlen_KVW");
+    EntryOf(release20);
+    const HWND proxy = desktop_->ProxyOf(release20.Id());
+    char className[32] = "";
+    WinQueryClassName(proxy, sizeof className, className);
+    EXPECT_STREQ(className, "Dravlen_KVW");
+
+    WinPostMsg(proxy, WM_QUIT, nullptr, nullptr);
+    EXPECT_TRUE(session_.WaitFor([&] { return release20.AskedToClose(); }));
+    TestClient later(session_.DisplayName(), "Later");
+    EXPECT_NE(EntryOf(later), NULLHANDLE) << "the proxies' thread still follows the clients";
 }
 
 // 0xAARRGGBB pixels of a w x h image, preceded by its size.

@@ -1,21 +1,28 @@
 // Our own top-level windows on a real X server: each shown one is an override-redirect X window at its
-// place showing what it drew, gone when hidden, never taken for a client; pointer moves anywhere on the
-// screen reach the input stream.
+// place showing what it drew, gone when hidden, never taken for a client; a frame with a title bar is a
+// managed client instead, named and classed after the frame, closed and moved by the window manager;
+// pointer moves anywhere on the screen reach the input stream.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "QueueTest.h"
+#include "TestClient.h"
 #include "WindowManagerSession.h"
 #include "platform/gpi.h"
 #include "platform/native.h"
 #include "platform/shell_host.h"
 #include "platform/shl.h"
+#include "platform/win_frame.h"
 
 using platform::native::NativeDesktop;
 
@@ -23,6 +30,7 @@ namespace {
 
 constexpr char kPaintedClass[] = "NativePainted";
 constexpr RECTL kPlace{100, 50, 300, 90};  // x 100..300, y 50..90 counted upwards
+constexpr RECTL kFramePlace{100, 200, 400, 400};
 
 MRESULT PaintedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -34,11 +42,11 @@ MRESULT PaintedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
 }
 
-class OwnWindowsTest : public testsupport::QueueTest<> {
+class OwnWindowsTest : public testsupport::RecordingTest<> {
   protected:
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
-        QueueTest::SetUp();
+        RecordingTest::SetUp();
         WinRegisterClass(hab, kPaintedClass, PaintedProc, 0, 0);
         desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
         ASSERT_NE(desktop_, nullptr);
@@ -46,12 +54,13 @@ class OwnWindowsTest : public testsupport::QueueTest<> {
         ASSERT_TRUE(session_.WaitFor([this] { return desktop_->Ready(); }));
     }
     void TearDown() override {
+        ForgetTitledFrames();
         if (runner_.joinable()) {
             desktop_->Stop();
             runner_.join();
         }
         desktop_.reset();
-        if (session_.Started()) QueueTest::TearDown();
+        if (session_.Started()) RecordingTest::TearDown();
     }
 
     // Waits, handling the test thread's messages (its windows paint meanwhile).
@@ -92,12 +101,88 @@ class OwnWindowsTest : public testsupport::QueueTest<> {
 
     int ScreenHeight() { return DisplayHeight(session_.Peer(), DefaultScreen(session_.Peer())); }
 
+    // A visible frame with a title bar (as a dialog has) at kFramePlace, with a client of `clientClass`.
+    HWND CreateTitledFrame(const char* title, const char* clientClass = testsupport::kRecorderClass) {
+        ULONG controls = FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER;
+        const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &controls, clientClass, title, WS_VISIBLE,
+                                              NULLHANDLE, 0, &client_);
+        const RECTL& r = kFramePlace;
+        WinSetWindowPos(frame, HWND_TOP, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
+                        SWP_MOVE | SWP_SIZE);
+        WinShowWindow(frame, TRUE);
+        frames_.push_back(frame);
+        return frame;
+    }
+
+    // The X thread mirrors onto a managed frame through the frame's thread (this one): the frames and their
+    // X windows go while this thread still handles messages.
+    void ForgetTitledFrames() {
+        if (frames_.empty()) return;
+        for (const HWND frame : frames_) WinDestroyWindow(frame);
+        frames_.clear();
+        EXPECT_TRUE(WaitFor([&] { return OwnClients().empty(); }));
+    }
+
+    std::vector<Window> OwnClients() {
+        std::vector<Window> own;
+        for (const Window client : Clients())
+            if (!Text(client, "_DRAVLEN_OWN").empty()) own.push_back(client);
+        return own;
+    }
+
+    std::string Text(Window window, const char* property) {
+        Display* peer = session_.Peer();
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(peer, window, XInternAtom(peer, property, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data);
+        const std::string text = data ? std::string(reinterpret_cast<char*>(data), count) : std::string();
+        if (data) XFree(data);
+        return text;
+    }
+
+    std::vector<Window> Clients() {
+        Display* peer = session_.Peer();
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(peer, DefaultRootWindow(peer), XInternAtom(peer, "_NET_CLIENT_LIST", False), 0,
+                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
+        std::vector<Window> clients;
+        if (data)
+            clients.assign(reinterpret_cast<unsigned long*>(data),
+                           reinterpret_cast<unsigned long*>(data) + count);
+        if (data) XFree(data);
+        return clients;
+    }
+
+    // The window manager's client named `title`, 0 for none.
+    Window ClientNamed(const std::string& title) {
+        for (const Window client : Clients())
+            if (Text(client, "_NET_WM_NAME") == title) return client;
+        return 0;
+    }
+
+    POINTL RootPosition(Window window) {
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(session_.Peer(), window, DefaultRootWindow(session_.Peer()), 0, 0, &x, &y,
+                              &child);
+        return POINTL{x, y};
+    }
+
+    HWND client_ = NULLHANDLE;
+    std::vector<HWND> frames_;
+
     WindowManagerSession session_;
     std::unique_ptr<NativeDesktop> desktop_;
     std::thread runner_;
 };
 
-TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrew) {
+TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTimeItIsShown) {
     const HWND hwnd =
         WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
                         kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
@@ -111,7 +196,131 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrew) {
 
     WinShowWindow(hwnd, FALSE);
     EXPECT_TRUE(WaitFor([&] { return OwnWindowAt(kPlace.xLeft + 1, top + 1) == 0; }));
+    WinShowWindow(hwnd, TRUE);
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; })) << "shown again, drawn again";
     WinDestroyWindow(hwnd);
+}
+
+TEST_F(OwnWindowsTest, ATitledFrameIsAManagedClientNamedAndClassedAfterIt) {
+    const HWND frame = CreateTitledFrame("Dravlen Settings");
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Dravlen Settings")) != 0; }));
+    Display* peer = session_.Peer();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(peer, shown, &attributes);
+    EXPECT_FALSE(attributes.override_redirect);
+    EXPECT_EQ(Text(shown, "WM_NAME"), "Dravlen Settings");
+    XClassHint hint{};
+    ASSERT_TRUE(XGetClassHint(peer, shown, &hint));
+    EXPECT_STREQ(hint.res_class, WC_FRAME);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    Atom* protocols = nullptr;
+    int count = 0;
+    ASSERT_TRUE(XGetWMProtocols(peer, shown, &protocols, &count));
+    EXPECT_NE(std::find(protocols, protocols + count, XInternAtom(peer, "WM_DELETE_WINDOW", False)),
+              protocols + count);
+    XFree(protocols);
+    EXPECT_EQ(desktop_->ProxyOf(shown), NULLHANDLE) << "a client, but ours: never a proxy";
+
+    WinSetWindowText(frame, "Renamed");
+    EXPECT_TRUE(WaitFor([&] { return ClientNamed("Renamed") == shown; }));
+}
+
+TEST_F(OwnWindowsTest, AManagedFrameShowsWhatItsClientDrew) {
+    CreateTitledFrame("Painted", kPaintedClass);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Painted")) != 0; }));
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+}
+
+TEST_F(OwnWindowsTest, AManagedFrameIsDrawnAgainWhereAClientUncoversIt) {
+    CreateTitledFrame("Uncovered", kPaintedClass);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Uncovered")) != 0; }));
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+    TestClient cover(session_.DisplayName(), "Cover");
+    ASSERT_TRUE(WaitFor([&] { return ClientNamed("Cover") != 0; }));
+    const POINTL at = RootPosition(shown);
+    XMoveWindow(session_.Peer(), cover.Id(), at.x, at.y);
+    XFlush(session_.Peer());
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) != 0xFF0000; })) << "covered";
+
+    cover.Destroy();
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, middleX, middleY) == 0xFF0000; }));
+}
+
+TEST_F(OwnWindowsTest, AClickOnAManagedFrameReachesItsClient) {
+    Display* peer = session_.Peer();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(peer, &event, &error, &major, &minor)) GTEST_SKIP() << "no XTest on this server";
+    CreateTitledFrame("Clickable");
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Clickable")) != 0; }));
+    const POINTL at = RootPosition(shown);
+    const int middleX = (kFramePlace.xRight - kFramePlace.xLeft) / 2;
+    const int middleY = (kFramePlace.yTop - kFramePlace.yBottom) / 2;
+    XTestFakeMotionEvent(peer, DefaultScreen(peer), at.x + middleX, at.y + middleY, CurrentTime);
+    XTestFakeButtonEvent(peer, 1, True, CurrentTime);
+    XTestFakeButtonEvent(peer, 1, False, CurrentTime);
+    XFlush(peer);
+
+    std::vector<testsupport::LoggedMessage> presses;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const auto& entry : log.Take())
+            if (entry.msg == WM_BUTTON1DOWN) presses.push_back(entry);
+        return !presses.empty();
+    }));
+    EXPECT_TRUE(testsupport::ExpectSequence(
+        presses, {{WM_BUTTON1DOWN, testsupport::kWindow | testsupport::kPosted, nullptr, nullptr, client_}},
+        "a click in a managed frame's client"));
+}
+
+TEST_F(OwnWindowsTest, TheWindowManagersCloseReachesTheFrameAsWmClose) {
+    CreateTitledFrame("Closable");
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Closable")) != 0; }));
+    Display* peer = session_.Peer();
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = shown;
+    close.xclient.message_type = XInternAtom(peer, "_NET_CLOSE_WINDOW", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[1] = 2;  // from a pager
+    XSendEvent(peer, DefaultRootWindow(peer), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &close);
+    XFlush(peer);
+
+    std::vector<testsupport::LoggedMessage> closes;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const auto& entry : log.Take())
+            if (entry.msg == WM_CLOSE) closes.push_back(entry);
+        return !closes.empty();
+    }));
+    // The frame passes its WM_CLOSE on to its client.
+    EXPECT_TRUE(testsupport::ExpectSequence(closes,
+                                            {{WM_CLOSE, testsupport::kWindow, nullptr, nullptr, client_}},
+                                            "WM_DELETE_WINDOW on a titled frame"));
+}
+
+TEST_F(OwnWindowsTest, AMoveByTheWindowManagerIsMirroredOntoTheFrame) {
+    const HWND frame = CreateTitledFrame("Movable");
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = ClientNamed("Movable")) != 0; }));
+    XMoveWindow(session_.Peer(), shown, 400, 300);
+    XFlush(session_.Peer());
+
+    EXPECT_TRUE(WaitFor([&] {
+        const POINTL at = RootPosition(shown);
+        SWP swp{};
+        WinQueryWindowPos(frame, &swp);
+        return at.x != kFramePlace.xLeft && swp.x == at.x && swp.y == ScreenHeight() - at.y - swp.cy;
+    }));
 }
 
 TEST_F(OwnWindowsTest, PointerMovesAnywhereReachTheInputStream) {

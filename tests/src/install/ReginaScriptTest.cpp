@@ -1,7 +1,13 @@
 // DRAVINST in the `regina` program, as an installation script uses it: scripts of scripts/ run as
-// processes of their own, with the package found through the dynamic loader's search path.
+// processes of their own, with the package found through the dynamic loader's search path; on an X display,
+// with release 2.0 running as an X client of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+// Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +15,7 @@
 
 #include "ChildProcess.h"
 #include "PrivateRuntimeFolder.h"
+#include "WindowManagerSession.h"
 
 namespace {
 
@@ -18,8 +25,10 @@ std::string FolderOf(const std::string& file) {
 
 // libdravinst.so is found in `moduleFolder` through LD_LIBRARY_PATH; a sanitized build needs its runtime
 // loaded first in `regina`, which is not built with it (and whose own memory is not ours to check).
-std::vector<std::string> ReginaEnvironment(const std::string& moduleFolder) {
+std::vector<std::string> ReginaEnvironment(const std::string& moduleFolder,
+                                           const std::vector<std::string>& more = {}) {
     std::vector<std::string> environment{"LD_LIBRARY_PATH=" + moduleFolder};
+    environment.insert(environment.end(), more.begin(), more.end());
     if (std::string(SANITIZER_RUNTIME).empty()) return environment;
     environment.push_back("LD_PRELOAD=" SANITIZER_RUNTIME);
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");
@@ -29,8 +38,9 @@ std::vector<std::string> ReginaEnvironment(const std::string& moduleFolder) {
 class DravinstRegina : public ::testing::Test {
   protected:
     static std::string Run(const std::string& script,
-                           const std::string& moduleFolder = FolderOf(DRAVINST_MODULE)) {
-        ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment(moduleFolder));
+                           const std::string& moduleFolder = FolderOf(DRAVINST_MODULE),
+                           const std::vector<std::string>& environment = {}) {
+        ChildProcess regina(REGINA_PROGRAM, {script}, ReginaEnvironment(moduleFolder, environment));
         return regina.ReadToEnd();
     }
     static std::string RunTestScript(const char* name) { return Run(std::string(REXX_SCRIPTS) + "/" + name); }
@@ -92,6 +102,52 @@ TEST_F(DravinstRegina, ModuleWhosePathDoesNotFitRefusesEveryCall) {
               "error 40\n"
               "registered: 0\n");
     fs::remove_all(base);
+}
+
+// Release 2.0 as an X client of its own, and the installation script in a standalone `regina` that joins
+// the display through DRAVLEN_DISPLAY.
+class DravinstOnADisplay : public DravinstRegina {
+  protected:
+    void SetUp() override {
+        if (!session_.Started()) GTEST_SKIP() << session_.Why();
+    }
+
+    // Whether the window manager manages a client of class "Dravlen_KVW".
+    bool Release20Managed() {
+        Display* peer = session_.Peer();
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(peer, DefaultRootWindow(peer), XInternAtom(peer, "_NET_CLIENT_LIST", False), 0,
+                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
+        bool found = false;
+        for (unsigned long i = 0; i < count && data != nullptr; ++i) {
+            XClassHint hint{};
+            if (!XGetClassHint(peer, reinterpret_cast<unsigned long*>(data)[i], &hint)) continue;
+            found = found || std::string(hint.res_class) == "Dravlen_KVW";
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        if (data != nullptr) XFree(data);
+        return found;
+    }
+
+    WindowManagerSession session_;
+};
+
+TEST_F(DravinstOnADisplay, InstallationScriptClosesRelease20RunningAsAnXClient) {
+    ChildProcess standIn(RELEASE20_PROGRAM, {"--native"}, {"DISPLAY=" + session_.DisplayName()});
+    ASSERT_EQ(standIn.ReadLine(), "running");
+    ASSERT_TRUE(session_.WaitFor([&] { return Release20Managed(); }));
+    EXPECT_EQ(RunTestScript("is20running.rexx"), "1 1\n");
+
+    EXPECT_EQ(Run(INSTALL_SCRIPT, FolderOf(DRAVINST_MODULE), {"DRAVLEN_DISPLAY=" + session_.DisplayName()}),
+              "Installing Dravlen 2.62\n"
+              "Dravlen 2.0 is running; asking it to close.\n"
+              "Dravlen 2.0 has been closed.\n");
+    EXPECT_EQ(standIn.Wait(), 0) << "release 2.0 ended through its window";
+    EXPECT_EQ(RunTestScript("is20running.rexx"), "0 0\n") << "its semaphore is free";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "HardwareFaults.h"
 #include "ModuleHost.h"
 #include "hook/HookShared.h"
 #include "platform/dos_module.h"
@@ -16,16 +17,9 @@ namespace {
 constexpr ULONG WM_TEST_FAULT = WM_USER + 300;
 PFNWP barProc = nullptr;
 
-// Read from memory, so that the optimiser cannot see the fixed address and reject the write.
-volatile std::uintptr_t faultAddress = 0x10;
-
-[[gnu::no_sanitize_undefined, gnu::noinline]] void WriteTo(std::uintptr_t address) {
-    *reinterpret_cast<volatile int*>(address) = 1;
-}
-
 // Put in front of the bar's own procedure: faults inside the bar's message handling when asked.
 MRESULT FaultingBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_TEST_FAULT) WriteTo(faultAddress);
+    if (msg == WM_TEST_FAULT) testsupport::WriteToForbiddenAddress();
     return barProc(hwnd, msg, mp1, mp2);
 }
 

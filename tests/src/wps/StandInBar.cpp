@@ -1,5 +1,6 @@
 #include "StandInBar.h"
 
+#include "HardwareFaults.h"
 #include "foundation/GuardedHeap.h"
 #include "foundation/ProgramException.h"
 #include "platform/dos_semaphore.h"
@@ -9,22 +10,6 @@ namespace {
 
 constexpr char kStandInClass[] = "StandInBar";
 constexpr ULONG WM_STANDIN_LOOP = WM_USER + 201;
-
-// Read from memory, so that the optimiser cannot see the fixed address and reject the write.
-volatile std::uintptr_t faultAddress = 0x10;
-
-[[gnu::no_sanitize_undefined, gnu::noinline]] void WriteTo(std::uintptr_t address) {
-    *reinterpret_cast<volatile int*>(address) = 1;
-}
-
-volatile int recursionLimit = 1 << 30;
-
-[[gnu::noinline]] int Recurse(int depth) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(depth);
-    if (depth > recursionLimit) return 0;
-    return Recurse(depth + 1) + frame[0];
-}
 
 void DamageAndFree() {
     auto* block = static_cast<char*>(MemAlloc(5));
@@ -57,10 +42,10 @@ void OutOfMemoryAtQuit() {
 void Fail(StandInFault fault) {
     switch (fault) {
         case StandInFault::AccessViolation:
-            WriteTo(faultAddress);
+            testsupport::WriteToForbiddenAddress();
             break;
         case StandInFault::StackOverflow:
-            Recurse(0);
+            testsupport::Recurse(0);
             break;
         case StandInFault::OutOfMemory:
             RaiseProgramException(EXC_OUT_OF_MEMORY);

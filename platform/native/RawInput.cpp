@@ -1,4 +1,4 @@
-#include "native/PointerWatch.h"
+#include "native/RawInput.h"
 
 #include <X11/extensions/XInput2.h>
 
@@ -15,7 +15,7 @@ constexpr int kXiMinor = 0;
 
 }  // namespace
 
-PointerWatch::PointerWatch(Display* display) : display_(display) {
+RawInput::RawInput(Display* display, HotKeyGrab& keys) : display_(display), keys_(keys) {
     int event = 0, error = 0, major = kXiMajor, minor = kXiMinor;
     if (!XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error) ||
         XIQueryVersion(display_, &major, &minor) != Success) {
@@ -24,14 +24,32 @@ PointerWatch::PointerWatch(Display* display) : display_(display) {
     }
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawMotion);
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
     XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
 }
 
-bool PointerWatch::Handle(XEvent& event) {
-    if (event.type != GenericEvent || event.xcookie.extension != opcode_ ||
-        event.xcookie.evtype != XI_RawMotion)
-        return false;
+bool RawInput::Handle(XEvent& event) {
+    if (event.type != GenericEvent || event.xcookie.extension != opcode_) return false;
+    switch (event.xcookie.evtype) {
+        case XI_RawMotion:
+            FeedPointer();
+            return true;
+        case XI_RawKeyPress:
+        case XI_RawKeyRelease:
+            if (XGetEventData(display_, &event.xcookie)) {
+                const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
+                keys_.RawKey(static_cast<unsigned int>(raw->detail), event.xcookie.evtype == XI_RawKeyPress);
+                XFreeEventData(display_, &event.xcookie);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RawInput::FeedPointer() {
     Window root = None, child = None;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int buttons = 0;
@@ -41,7 +59,6 @@ bool PointerWatch::Handle(XEvent& event) {
                                                     WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
         InputStream::MovePointer(at.x, at.y);
     }
-    return true;
 }
 
 }  // namespace platform::native

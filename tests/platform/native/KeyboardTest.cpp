@@ -1,0 +1,134 @@
+// The keyboard while a real program has the focus: keys typed into it reach the input stream (and the
+// program), and a grabbed hot key comes with the shift keys held, keeps them until they are released, and
+// never reaches the program.
+#include <gtest/gtest.h>
+
+// Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "QueueTest.h"
+#include "TestClient.h"
+#include "WindowManagerSession.h"
+#include "platform/native.h"
+#include "platform/shell_host.h"
+#include "platform/win_input.h"
+
+using platform::native::NativeDesktop;
+
+namespace {
+
+// F5's scan code: X keycode 71 less 8.
+constexpr UCHAR kScanF5 = 0x3F;
+
+class KeyboardTest : public testsupport::QueueTest<> {
+  protected:
+    void SetUp() override {
+        if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(Peer(), &event, &error, &major, &minor))
+            GTEST_SKIP() << "no XTest on this server";
+        QueueTest::SetUp();
+        ASSERT_TRUE(platform::shell::StartWindowList());
+        desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
+        ASSERT_NE(desktop_, nullptr);
+        desktop_->GrabHotKeys(KC_CTRL | KC_SHIFT, kScanF5, 0);
+        runner_ = std::thread([this] { desktop_->Run(); });
+        ASSERT_TRUE(session_.WaitFor([this] { return desktop_->Ready(); }));
+    }
+    void TearDown() override {
+        if (runner_.joinable()) {
+            desktop_->Stop();
+            runner_.join();
+        }
+        desktop_.reset();
+        if (listener_ != nullptr) XCloseDisplay(listener_);
+        if (!session_.Started()) return;
+        platform::shell::StopWindowList();
+        QueueTest::TearDown();
+    }
+
+    Display* Peer() const { return session_.Peer(); }
+
+    void Key(KeySym keysym, bool down) {
+        XTestFakeKeyEvent(Peer(), XKeysymToKeycode(Peer(), keysym), down, CurrentTime);
+        XFlush(Peer());
+    }
+
+    // Whether the input stream's key-state table comes to hold exactly the keys `down` of `keys` down.
+    bool StreamHolds(const std::vector<LONG>& keys, const std::vector<LONG>& down) {
+        return session_.WaitFor([&] {
+            for (LONG vk : keys) {
+                const bool isDown = (WinGetKeyState(HWND_DESKTOP, vk) & 0x8000) != 0;
+                if (isDown != (std::find(down.begin(), down.end(), vk) != down.end())) return false;
+            }
+            return true;
+        });
+    }
+
+    // A real program with the focus; a connection of the test's own listens to the keys it gets.
+    void FocusARealProgram(const TestClient& client) {
+        ASSERT_TRUE(session_.WaitFor(
+            [&] { return session_.RootWindowProperty("_NET_ACTIVE_WINDOW") == client.Id(); }));
+        listener_ = XOpenDisplay(session_.DisplayName().c_str());
+        ASSERT_NE(listener_, nullptr);
+        SurviveDisplayLoss(listener_);
+        XSelectInput(listener_, client.Id(), KeyPressMask);
+        XSync(listener_, False);
+    }
+
+    // Whether the program got a press of the key, once everything sent so far has been delivered.
+    bool ProgramGot(KeySym keysym) {
+        XSync(Peer(), False);
+        XSync(listener_, False);
+        XEvent event;
+        bool got = false;
+        while (XCheckMaskEvent(listener_, KeyPressMask, &event))
+            got = got || event.xkey.keycode == XKeysymToKeycode(listener_, keysym);
+        return got;
+    }
+
+    WindowManagerSession session_;
+    std::unique_ptr<NativeDesktop> desktop_;
+    std::thread runner_;
+    Display* listener_ = nullptr;
+};
+
+TEST_F(KeyboardTest, KeysTypedIntoARealProgramReachTheInputStream) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    FocusARealProgram(editor);
+    Key(XK_Shift_L, true);
+    Key(XK_F6, true);
+    EXPECT_TRUE(StreamHolds({VK_SHIFT, VK_F6}, {VK_SHIFT, VK_F6}));
+    Key(XK_F6, false);
+    Key(XK_Shift_L, false);
+    EXPECT_TRUE(StreamHolds({VK_SHIFT, VK_F6}, {}));
+    EXPECT_TRUE(ProgramGot(XK_F6)) << "the program with the focus keeps its keys";
+}
+
+// Ctrl+Shift+F5 is the grabbed hot key (the X server keeps Ctrl+Alt+F5 for itself): it arrives with Ctrl
+// and Shift down, the keyboard stays with us until both are up, and the program never sees it.
+TEST_F(KeyboardTest, AGrabbedHotKeyKeepsItsShiftKeysUntilTheyAreReleased) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    FocusARealProgram(editor);
+    const std::vector<LONG> keys{VK_CTRL, VK_SHIFT, VK_F5};
+    Key(XK_Control_L, true);
+    Key(XK_Shift_L, true);
+    Key(XK_F5, true);
+    EXPECT_TRUE(StreamHolds(keys, {VK_CTRL, VK_SHIFT, VK_F5}));
+    Key(XK_F5, false);
+    EXPECT_TRUE(StreamHolds(keys, {VK_CTRL, VK_SHIFT}));
+    Key(XK_Control_L, false);
+    EXPECT_TRUE(StreamHolds(keys, {VK_SHIFT}));
+    Key(XK_Shift_L, false);
+    EXPECT_TRUE(StreamHolds(keys, {}));
+    EXPECT_FALSE(ProgramGot(XK_F5)) << "the program got the hot key";
+}
+
+}  // namespace
