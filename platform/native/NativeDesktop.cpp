@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -26,10 +27,6 @@
 
 namespace platform::native {
 namespace {
-
-// How often our own windows are brought up to date while the window system is busy: about 60 times a
-// second. An idle window system costs one counter read per interval.
-constexpr int kRefreshIntervalMs = 16;
 
 int NoteIoError(Display*) {
     return 0;
@@ -99,11 +96,12 @@ class X11NativeDesktop final : public NativeDesktop {
                 if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
-            if (!lost_) ownWindows_.Refresh();
+            const std::chrono::milliseconds wait =
+                lost_ ? std::chrono::milliseconds(0) : ownWindows_.Refresh();
             XFlush(events_);
             if (lost_) return End::DisplayLost;
             std::array<pollfd, 2> sources{{{ConnectionNumber(events_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
-            poll(sources.data(), sources.size(), kRefreshIntervalMs);
+            poll(sources.data(), sources.size(), static_cast<int>(wait.count()));
             if (sources[1].revents & POLLIN) return End::Stopped;
             if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
         }

@@ -13,6 +13,7 @@
 #include "platform/win_inputstream.h"
 #include "platform/win_system.h"
 #include "present/X11Input.h"
+#include "win/Idle.h"
 #include "win/WindowManager.h"
 
 namespace platform::native {
@@ -26,7 +27,10 @@ constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
 constexpr LONG kBandRows = 32;
 constexpr std::chrono::milliseconds kSettleTime{500};
-constexpr std::chrono::milliseconds kSweepInterval{100};
+// A safety net only: every change that moves the activity counter is compared until the window system
+// is idle again. Each comparison takes the window system's lock, which wakes its other threads.
+constexpr std::chrono::milliseconds kSweepInterval{1000};
+constexpr std::chrono::milliseconds kFollowInterval{1};
 constexpr long kInputMask =
     PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
 // A managed window also hears where the window manager put it, and is drawn again where it was exposed:
@@ -67,22 +71,30 @@ void OwnWindows::Close(bool lost) {
 }
 
 // The window system's activity counter grows before the work a message causes is done, and some changes
-// (a window's own WM_SHOW) make none: so windows are compared at every call for a while after the counter
-// last moved, and at a slow sweep otherwise.
-bool OwnWindows::Due() {
+// (a window's own WM_SHOW) make none. So while the counter moves our windows are compared at every call
+// and the X thread comes back at once; when it stops they are compared once more, after which the thread
+// sleeps until the window system is idle (or long enough), and then compares only at a slow sweep.
+std::chrono::milliseconds OwnWindows::Refresh() {
     const auto now = std::chrono::steady_clock::now();
     const std::uint64_t activity = win::WindowManager::Get().activity.load(std::memory_order_relaxed);
     if (activity != lastActivity_) {
         lastActivity_ = activity;
         lastChange_ = now;
+        settled_ = false;
+        Compare(now);
+        return kFollowInterval;
     }
-    if (now - lastChange_ >= kSettleTime && now - lastSweep_ < kSweepInterval) return false;
-    lastSweep_ = now;
-    return true;
+    if (!settled_) {
+        Compare(now);
+        settled_ = win::AllQueuesIdle() || now - lastChange_ >= kSettleTime;
+        return settled_ ? kSweepInterval : kFollowInterval;
+    }
+    if (now - lastSweep_ >= kSweepInterval) Compare(now);
+    return kSweepInterval;
 }
 
-void OwnWindows::Refresh() {
-    if (!Due()) return;
+void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
+    lastSweep_ = now;
     const std::vector<HWND> windows = OwnTopLevelWindows();
     std::vector<HWND> visible;
     for (const HWND hwnd : windows) {

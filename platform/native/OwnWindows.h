@@ -26,7 +26,9 @@ class OwnWindows {
     OwnWindows(const OwnWindows&) = delete;
     OwnWindows& operator=(const OwnWindows&) = delete;
 
-    void Refresh();
+    // Brings our X windows up to date where they may have changed; how long the X thread may wait for
+    // events before it calls again.
+    std::chrono::milliseconds Refresh();
     // Destroys the X windows before the connection closes; a lost connection is left alone.
     void Close(bool lost);
     // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
@@ -45,7 +47,7 @@ class OwnWindows {
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
 
-    bool Due();
+    void Compare(std::chrono::steady_clock::time_point now);
     void Show(HWND hwnd, Shown& shown, bool visible);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
@@ -64,6 +66,7 @@ class OwnWindows {
     std::uint64_t lastActivity_ = ~std::uint64_t{0};
     std::chrono::steady_clock::time_point lastChange_{};
     std::chrono::steady_clock::time_point lastSweep_{};
+    bool settled_ = false;
     std::map<HWND, Shown> shown_;
     std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
 };

@@ -16,6 +16,9 @@ class ChildProcess {
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // The process id, 0 when it could not start or has ended.
+    pid_t Id() const { return pid_; }
+
     // The next line the process writes (without its end), or "" when none came within `realTimeoutMs`.
     std::string ReadLine(int realTimeoutMs = 10000);
     // Everything the process writes until it closes its output (or for at most `realTimeoutMs`).

@@ -1,0 +1,161 @@
+#include "BarRun.h"
+
+#include <thread>
+
+#include "NewClient.h"
+#include "ProcessUsage.h"
+
+namespace {
+
+constexpr int kClientsListedTimeoutMs = 60000;
+constexpr int kFirstShowTimeoutMs = 20000;
+constexpr int kShowTimeoutMs = 2000;
+constexpr int kHideTimeoutMs = 3000;
+constexpr int kRepaintTimeoutMs = 3000;
+// The bar counts as settled after this long without a repaint.
+constexpr int kQuietMs = 300;
+constexpr int kSettleTimeoutMs = 5000;
+// Where the pointer rests on the shown bar: this far from its right end, at half its height.
+constexpr int kRestInsetFromRight = 4;
+
+double MillisecondsBetween(Probe::Clock::time_point from, Probe::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+BarRun::BarRun(BarProcess& bar, int clients, const BenchOptions& options) : bar_(bar), options_(options) {
+    figures_.bar = bar.Name();
+    figures_.clients = clients;
+}
+
+BarRun::~BarRun() {
+    bar_.Stop();
+}
+
+BarFigures BarRun::Measure(const std::filesystem::path& folder) {
+    if (!SetUp(folder)) return figures_;
+    MeasureShows();
+    figures_.residentKiB = ResidentKiB(bar_.Id());
+    MeasureIdle();
+    MeasureNewClients();
+    bar_.Stop();
+    return figures_;
+}
+
+bool BarRun::SetUp(const std::filesystem::path& folder) {
+    if (!session_.Started()) {
+        figures_.failure = session_.Why();
+        return false;
+    }
+    probe_ = std::make_unique<Probe>(session_.DisplayName());
+    if (!probe_->Why().empty()) {
+        figures_.failure = probe_->Why();
+        return false;
+    }
+    for (int i = 0; i < figures_.clients; ++i)
+        clients_.push_back(std::make_unique<TestClient>(session_.DisplayName(),
+                                                        ("Client " + std::to_string(i + 1)).c_str()));
+    if (!session_.WaitFor([&] { return probe_->ManagedClients() >= figures_.clients; },
+                          kClientsListedTimeoutMs)) {
+        figures_.failure = "openbox did not manage every client";
+        return false;
+    }
+    if (!bar_.Start(session_.DisplayName(), folder, figures_.failure)) return false;
+    if (!ShowOnce()) {
+        figures_.failure = "the bar never showed at the bottom edge";
+        return false;
+    }
+    return Hide();
+}
+
+// Brings the bar up the first time (a bar may still be reading the client list) and follows its window.
+bool BarRun::ShowOnce() {
+    const int edge = probe_->ScreenHeight() - 1;
+    int step = 0;
+    Window shown = None;
+    const bool found = session_.WaitFor(
+        [&] {
+            shown = bar_.ShownBar(probe_->Connection());
+            // Moves along the edge, so that every try is a move the bar hears of.
+            if (shown == None) probe_->MovePointer(probe_->ScreenWidth() / 2 + (++step % 2), edge);
+            return shown != None;
+        },
+        kFirstShowTimeoutMs);
+    if (!found) return false;
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(probe_->Connection(), shown, &attributes);
+    probe_->Track(shown, attributes.height, false);
+    return true;
+}
+
+bool BarRun::Hide() {
+    probe_->MovePointer(probe_->ScreenWidth() / 2, probe_->ScreenHeight() / 2);
+    if (probe_->WaitUntil([&] { return !probe_->Shown(); }, kHideTimeoutMs)) return true;
+    figures_.failure = "the bar did not hide when the pointer left it";
+    return false;
+}
+
+void BarRun::MeasureShows() {
+    for (int i = 0; i < options_.showTries; ++i) {
+        if (!Hide()) return;
+        const Probe::Clock::time_point start = Probe::Clock::now();
+        probe_->MovePointer(probe_->ScreenWidth() / 2, probe_->ScreenHeight() - 1);
+        const auto shown = probe_->WaitUntil([&] { return probe_->Shown(); }, kShowTimeoutMs);
+        if (shown)
+            figures_.showMs.push_back(MillisecondsBetween(start, *shown));
+        else
+            ++figures_.showMisses;
+    }
+    Hide();
+}
+
+// The pointer rests mid-screen with the bar hidden; the measure is the bar's CPU time over the window.
+void BarRun::MeasureIdle() {
+    const double before = CpuSeconds(bar_.Id());
+    std::this_thread::sleep_for(std::chrono::seconds(options_.idleSeconds));
+    const double after = CpuSeconds(bar_.Id());
+    figures_.idleSeconds = options_.idleSeconds;
+    if (before >= 0 && after >= 0) figures_.idleCpuSeconds = after - before;
+}
+
+void BarRun::MeasureNewClients() {
+    if (!RestOnBar()) {
+        figures_.newClientMisses = options_.newClientTries;
+        return;
+    }
+    for (int i = 0; i < options_.newClientTries; ++i) MeasureOneNewClient(i + 1);
+}
+
+// Shows the bar and leaves the pointer on it, so that it stays shown, and watches it for repaints.
+bool BarRun::RestOnBar() {
+    probe_->MovePointer(probe_->ScreenWidth() / 2, probe_->ScreenHeight() - 1);
+    if (!probe_->WaitUntil([&] { return probe_->Shown(); }, kShowTimeoutMs)) return false;
+    XWindowAttributes bar{};
+    XGetWindowAttributes(probe_->Connection(), probe_->Tracked(), &bar);
+    // The window manager may have framed the bar: its place on the screen is the root's view of it.
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(probe_->Connection(), probe_->Tracked(), DefaultRootWindow(probe_->Connection()), 0,
+                          0, &x, &y, &child);
+    probe_->MovePointer(x + bar.width - kRestInsetFromRight, y + bar.height / 2);
+    probe_->Track(probe_->Tracked(), bar.height, true);
+    return probe_->WaitForQuiet(kQuietMs, kSettleTimeoutMs) && probe_->Shown();
+}
+
+// Maps one more client and waits until the bar's pixels differ from what they were: each repaint wakes
+// the probe, which then compares the whole bar. The client then goes and the bar settles again.
+void BarRun::MeasureOneNewClient(int number) {
+    {
+        NewClient client(session_.DisplayName(), "New client " + std::to_string(number));
+        const std::vector<std::uint32_t> before = probe_->Pixels();
+        const Probe::Clock::time_point start = Probe::Clock::now();
+        client.Map();
+        const auto changed = probe_->WaitForChange(before, kRepaintTimeoutMs);
+        if (changed)
+            figures_.newClientMs.push_back(MillisecondsBetween(start, *changed));
+        else
+            ++figures_.newClientMisses;
+    }
+    probe_->WaitForQuiet(kQuietMs, kSettleTimeoutMs);
+}

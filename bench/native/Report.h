@@ -1,0 +1,23 @@
+// The benchmark's results: a table of the figures and the goals Dravlen must meet against tint2, printed
+// and written as a Markdown page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BarFigures.h"
+#include "BenchOptions.h"
+
+struct GoalVerdict {
+    std::string goal;
+    std::string finding;
+    bool met = false;
+};
+
+// The figures as a Markdown table, one row per bar and number of clients.
+std::string FiguresTable(const std::vector<BarFigures>& figures);
+std::vector<GoalVerdict> JudgeGoals(const std::vector<BarFigures>& figures);
+std::string VerdictList(const std::vector<GoalVerdict>& verdicts);
+// The whole page: how it was measured, on what machine, the table and the goals.
+std::string MarkdownPage(const std::vector<BarFigures>& figures, const std::vector<std::string>& machine,
+                         const BenchOptions& options);
