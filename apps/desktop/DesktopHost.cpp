@@ -98,13 +98,12 @@ bool DesktopHost::StartNativeDesktop() {
     return true;
 }
 
-// On a real X desktop the root window is the desktop: the object desktop's window keeps out of sight, so
-// that the window under the pointer is the real program's there.
+// On a real X desktop the root window is the desktop: the object desktop's window stays hidden, so that
+// the window under the pointer is the real program's there.
 void DesktopHost::StartObjectDesktop() {
+    using platform::wps::DesktopWindowView;
     std::string whyNot;
-    const bool started = objectDesktop_.Start(whyNot);
-    if (native_) WinShowWindow(platform::wps::ObjectDesktopWindow(), FALSE);
-    if (started)
+    if (objectDesktop_.Start(native_ ? DesktopWindowView::Hidden : DesktopWindowView::Shown, whyNot))
         Say(std::string("opened the Dravlen object (") + objectDesktop_.ModuleName() + ")");
     else
         Say("the bar is not running: " + whyNot);

@@ -13,18 +13,18 @@ ObjectDesktopThread::~ObjectDesktopThread() {
     Stop();
 }
 
-bool ObjectDesktopThread::Start(std::string& whyNot) {
+bool ObjectDesktopThread::Start(platform::wps::DesktopWindowView view, std::string& whyNot) {
     std::promise<std::string> opened;
     std::future<std::string> reason = opened.get_future();
-    thread_ = std::thread([this, &opened] { Run(opened); });
+    thread_ = std::thread([this, view, &opened] { Run(view, opened); });
     whyNot = reason.get();
     return whyNot.empty();
 }
 
-void ObjectDesktopThread::Run(std::promise<std::string>& opened) {
+void ObjectDesktopThread::Run(platform::wps::DesktopWindowView view, std::promise<std::string>& opened) {
     const HAB hab = WinInitialize(0);
     const HMQ hmq = WinCreateMsgQueue(hab, 0);
-    desktop_ = platform::wps::StartObjectDesktop();
+    desktop_ = platform::wps::StartObjectDesktop(view);
     ScriptObject::Create(scripts_, scriptPath_);
     platform::wps::CreatePaletteObjects();
     std::string whyNot;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "DravlenObject.h"
+#include "platform/wps_desktop.h"
 #include "ScriptRunner.h"
 
 namespace host {
@@ -22,15 +23,15 @@ class ObjectDesktopThread {
     ObjectDesktopThread& operator=(const ObjectDesktopThread&) = delete;
 
     // Starts the thread and waits until the Dravlen object was opened (true) or could not be (false, with
-    // the reason); the desktop runs in both cases.
-    bool Start(std::string& whyNot);
+    // the reason); the desktop runs in both cases, its window shown or not as `view` says.
+    bool Start(platform::wps::DesktopWindowView view, std::string& whyNot);
     // Closes the Dravlen object's view (the bar ends and writes its settings), removes the desktop window
     // and ends the thread.
     void Stop();
     const char* ModuleName() const { return dravlen_.ModuleName(); }
 
   private:
-    void Run(std::promise<std::string>& opened);
+    void Run(platform::wps::DesktopWindowView view, std::promise<std::string>& opened);
 
     DravlenObject dravlen_;
     ScriptRunner& scripts_;

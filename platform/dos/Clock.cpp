@@ -24,10 +24,11 @@ const Steady::time_point& RealStart() {
 std::atomic<bool> virtualOn{false};
 std::atomic<Clock::Millis> virtualNow{0};
 
-// How often a wait re-checks the clock: in virtual mode to see an Advance, in real mode to notice a switch
-// to virtual time or, on a thread started by DosCreateThread, a request to end (DosKillThread).
+// How often a wait re-checks the clock: in virtual mode to see an Advance. In real mode a switch to
+// virtual time and a request to end the thread (DosKillThread) wake the wait at once, so the slice is only
+// a safeguard: an idle thread wakes once a second.
 constexpr auto kVirtualSlice = std::chrono::milliseconds(1);
-constexpr Clock::Millis kRealSlice = 50;
+constexpr Clock::Millis kRealSlice = 1000;
 
 Clock::Millis RealNow() {
     return static_cast<Clock::Millis>(
@@ -43,6 +44,7 @@ Clock::Millis Clock::Now() {
 void Clock::UseVirtual(bool on, Millis start) {
     virtualNow.store(start);
     virtualOn.store(on);
+    dos::WaitRegistry::Instance().Wake(0);
 }
 
 bool Clock::IsVirtual() {
@@ -59,7 +61,7 @@ void Clock::Advance(Millis ms) {
 
 bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, Millis deadline,
                       const std::function<bool()>& ready) {
-    dos::WaitRegistry::Scope wait;
+    dos::WaitRegistry::Scope wait(lock.mutex(), &cv);
     const bool killable = dos::IsKillable();
     if (deadline == kForever && !killable) {
         while (!ready()) {

@@ -14,6 +14,7 @@
 #include "dos/SignalBridge.h"
 #include "dos/ThreadObservers.h"
 #include "dos/ThreadTable.h"
+#include "dos/WaitRegistry.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_thread.h"
 
@@ -96,6 +97,7 @@ APIRET DosKillThread(TID tid) {
     if (!record || !record->startedByPlatform || record->tid == DosQueryThreadId())
         return ERROR_INVALID_THREADID;
     record->killRequested = true;
+    platform::dos::WaitRegistry::Instance().Wake(tid);
     return NO_ERROR;
 }
 

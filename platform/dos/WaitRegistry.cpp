@@ -1,6 +1,7 @@
 #include "dos/WaitRegistry.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "dos/CurrentThread.h"
 
@@ -16,6 +17,11 @@ WaitRegistry::Scope::Scope() {
     WaitRegistry& registry = Instance();
     std::lock_guard lock(registry.mutex_);
     entry_ = registry.entries_.emplace(registry.entries_.end(), KnownThreadId());
+}
+
+WaitRegistry::Scope::Scope(std::mutex* mutex, std::condition_variable* cv) : Scope() {
+    entry_->mutex = mutex;
+    entry_->cv = cv;
 }
 
 WaitRegistry::Scope::~Scope() {
@@ -57,6 +63,30 @@ std::uint64_t WaitRegistry::WakeUps(TID tid) {
 bool WaitRegistry::AllBlocked() {
     std::lock_guard lock(mutex_);
     return std::all_of(entries_.begin(), entries_.end(), BlockedAtThePresent);
+}
+
+// An entry, its mutex and its condition variable live as long as the wait, which takes the registry's lock
+// to end. A waiter holding its mutex is awake or on its way to block: the registry's lock is let go so that
+// it can, and the wake tried again.
+void WaitRegistry::Wake(TID tid) {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        bool allNotified = true;
+        for (const Entry& entry : entries_) {
+            if (tid == 0 || entry.tid == tid) allNotified = Notify(entry) && allNotified;
+        }
+        if (allNotified) return;
+        lock.unlock();
+        std::this_thread::yield();
+    }
+}
+
+bool WaitRegistry::Notify(const Entry& entry) {
+    if (entry.cv == nullptr) return true;
+    if (!entry.mutex->try_lock()) return false;
+    entry.mutex->unlock();
+    entry.cv->notify_all();
+    return true;
 }
 
 bool WaitRegistry::BlockedAtThePresent(const Entry& entry) {

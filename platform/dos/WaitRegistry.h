@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -22,12 +23,17 @@ class WaitRegistry {
         std::atomic<bool> blocked{false};
         std::atomic<Clock::Millis> clockSeen{0};
         std::atomic<std::uint64_t> wakeUps{0};
+        // What the waiter blocks on, when it can be woken early; it holds the mutex except while blocked.
+        std::mutex* mutex = nullptr;
+        std::condition_variable* cv = nullptr;
     };
 
     // One wait of the calling thread, listed for as long as it lasts.
     class Scope {
       public:
         Scope();
+        // A wait on `cv` with `mutex`, which the caller holds now and always except while blocked on `cv`.
+        Scope(std::mutex* mutex, std::condition_variable* cv);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -51,9 +57,14 @@ class WaitRegistry {
     std::uint64_t WakeUps(TID tid);
     // Whether every wait is blocked, each having compared its deadline with the present clock time.
     bool AllBlocked();
+    // Wakes the waits of thread `tid` (every wait when `tid` is 0) that can be woken early, so that they
+    // look again: at a request to end the thread, or at a change of clock. A waiter still awake is woken
+    // once it blocks, so none misses what the caller changed before.
+    void Wake(TID tid);
 
   private:
     static bool BlockedAtThePresent(const Entry& entry);
+    static bool Notify(const Entry& entry);
 
     std::mutex mutex_;
     std::list<Entry> entries_;

@@ -110,12 +110,13 @@ MRESULT DesktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-HWND StartObjectDesktop() {
+HWND StartObjectDesktop(DesktopWindowView view) {
     DesktopState& state = State();
     if (state.window) return state.window;
     WinRegisterClass(WinQueryAnchorBlock(HWND_DESKTOP), kDesktopClass, DesktopProc, 0, 0);
+    const ULONG style = view == DesktopWindowView::Shown ? WS_VISIBLE : 0;
     state.window = WinCreateWindow(
-        HWND_DESKTOP, kDesktopClass, "", WS_VISIBLE, 0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
+        HWND_DESKTOP, kDesktopClass, "", style, 0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
         WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), NULLHANDLE, HWND_BOTTOM, 0, nullptr, nullptr);
     return state.window;
 }

@@ -1,6 +1,7 @@
 #include "WindowManagerSession.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -109,6 +110,25 @@ bool WindowManagerSession::ClientListed(Window window) const {
     }
     if (data) XFree(data);
     return listed;
+}
+
+bool WindowManagerSession::ManagesClientOfClass(const std::string& resClass) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, "_NET_CLIENT_LIST", False), 0,
+                       4096, False, XA_WINDOW, &type, &format, &count, &after, &data);
+    bool found = false;
+    for (unsigned long i = 0; i < count && data != nullptr && format == 32; ++i) {
+        XClassHint hint{};
+        if (!XGetClassHint(peer_, reinterpret_cast<unsigned long*>(data)[i], &hint)) continue;
+        found = found || resClass == hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    if (data != nullptr) XFree(data);
+    return found;
 }
 
 bool WindowManagerSession::RootHasProperty(const char* name) const {

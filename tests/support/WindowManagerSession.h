@@ -42,6 +42,8 @@ class WindowManagerSession {
     // The root's window property (a window id), 0 when it has none.
     unsigned long RootWindowProperty(const char* name) const;
     bool RootHasProperty(const char* name) const;
+    // Whether the window manager lists a client whose WM_CLASS has the class `resClass`.
+    bool ManagesClientOfClass(const std::string& resClass) const;
 
   private:
     static constexpr int kWaitSliceMs = 20;

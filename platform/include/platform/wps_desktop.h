@@ -10,9 +10,13 @@
 
 namespace platform::wps {
 
+// Whether the desktop's window shows: not where a real desktop lies beneath (native mode), where it would
+// only cover the real programs and hold a surface the size of the screen.
+enum class DesktopWindowView { Shown, Hidden };
+
 // Creates the desktop's window on the calling thread (which needs an anchor block and a queue and must go
 // on dispatching messages); the object methods that open views run on this thread. Returns the window.
-HWND StartObjectDesktop();
+HWND StartObjectDesktop(DesktopWindowView view = DesktopWindowView::Shown);
 // Destroys the desktop's window; the objects stay.
 void StopObjectDesktop();
 HWND ObjectDesktopWindow();

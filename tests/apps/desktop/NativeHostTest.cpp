@@ -1,7 +1,8 @@
 // dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and real clients): the
 // pointer at the edge of each location shows the bar on the real screen, a click on the task button of the
-// client that is not active activates it, the hot keys cycle to another client whichever client has the
-// focus, and a stop signal or the display going away ends the run in order with the settings written.
+// client that is not active activates it, the bar's menu minimizes them all, the hot keys cycle to another
+// client whichever client has the focus, and a stop signal or the display going away ends the run in order
+// with the settings written.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
@@ -75,9 +76,9 @@ void MovePointer(Display* peer, int x, int y) {
     XFlush(peer);
 }
 
-void Click(Display* peer) {
-    XTestFakeButtonEvent(peer, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(peer, Button1, False, CurrentTime);
+void Click(Display* peer, unsigned int button = Button1) {
+    XTestFakeButtonEvent(peer, button, True, CurrentTime);
+    XTestFakeButtonEvent(peer, button, False, CurrentTime);
     XFlush(peer);
 }
 
@@ -187,6 +188,29 @@ TEST_F(NativeHost, TheBarShowsAtTheEdgeAndItsButtonsActivateRealClients) {
     StopHost(*host);
 }
 
+// Mouse button 2 (X's right button) on the bar's empty part opens its menu; its "Mi~nimize all", chosen
+// with its mnemonic key, iconifies every real client through the window manager.
+TEST_F(NativeHost, MinimizeAllFromTheBarsMenuIconifiesEveryRealClient) {
+    TestClient first(session_.DisplayName(), "First program");
+    TestClient second(session_.DisplayName(), "Second program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "no bar along the bottom edge";
+    ASSERT_FALSE(first.Iconic() || second.Iconic());
+
+    MovePointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
+    Click(Peer(), Button3);
+    ASSERT_TRUE(session_.WaitFor([&] { return ShownPanels(Peer()).size() >= 2; }))
+        << "no menu beside the bar";
+    const unsigned int mnemonic = XKeysymToKeycode(Peer(), XK_n);
+    PressKey(Peer(), mnemonic, true);
+    PressKey(Peer(), mnemonic, false);
+
+    EXPECT_TRUE(session_.WaitFor([&] { return first.Iconic() && second.Iconic(); }))
+        << "minimize all left a real client shown";
+    StopHost(*host);
+}
+
 // Each location's edge or corner shows the bar there: 1-4 the whole top, bottom, left and right edges, 5-8
 // horizontal bars from the top-left, top-right, bottom-right and bottom-left corners, 9-12 upright ones.
 TEST_F(NativeHost, TheEdgeOfEachLocationShowsTheBarThere) {
@@ -266,6 +290,8 @@ TEST_F(NativeHost, TheInstallationScriptClosesRelease20RunningOnTheDisplay) {
     ChildProcess release20(RELEASE20_PROGRAM, {"--native"},
                            run_.Environment({"DISPLAY=" + session_.DisplayName()}));
     ASSERT_EQ(release20.ReadLine(), "running");
+    // Release 2.0 has been running a while, long enough for the window manager to list it.
+    ASSERT_TRUE(session_.WaitFor([&] { return session_.ManagesClientOfClass("Dravlen_KVW"); }));
     const std::unique_ptr<ChildProcess> host = StartHost({"--rexx=" INSTALL_SCRIPT});
 
     std::string line;

@@ -85,7 +85,7 @@ void WaitForever(THREADARG arg) {
 }
 
 // How often a killable wait on the real clock looks for a kill request.
-constexpr double kKillCheckSliceMs = 50.0;
+constexpr double kKillCheckSliceMs = 1000.0;
 
 double CpuMilliseconds(clockid_t cpuClock) {
     timespec now{};
@@ -115,8 +115,12 @@ TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     EXPECT_GE(realMs.count(), kKillCheckSliceMs) << "the blocked thread wakes more often than once per slice";
     EXPECT_LT(busyMs, realMs.count() / 10) << "the blocked thread spins";
 
+    // The request to end wakes the wait at once instead of at the end of its slice.
+    const auto killedAt = std::chrono::steady_clock::now();
     ASSERT_EQ(DosKillThread(tid), NO_ERROR);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
+    const std::chrono::duration<double, std::milli> endingMs = std::chrono::steady_clock::now() - killedAt;
+    EXPECT_LT(endingMs.count(), kKillCheckSliceMs / 2) << "the kill waited for the end of the slice";
     EXPECT_FALSE(seen.waitReturned.load()) << "the wait returned instead of ending the thread";
     EXPECT_TRUE(seen.unwound.load());
     EXPECT_EQ(DosKillThread(tid), ERROR_INVALID_THREADID) << "an ended thread";

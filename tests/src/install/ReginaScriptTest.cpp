@@ -4,11 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-// Xlib's macros clash with GoogleTest's names: they come after.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,34 +107,13 @@ class DravinstOnADisplay : public DravinstRegina {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
     }
 
-    // Whether the window manager manages a client of class "Dravlen_KVW".
-    bool Release20Managed() {
-        Display* peer = session_.Peer();
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(peer, DefaultRootWindow(peer), XInternAtom(peer, "_NET_CLIENT_LIST", False), 0,
-                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
-        bool found = false;
-        for (unsigned long i = 0; i < count && data != nullptr; ++i) {
-            XClassHint hint{};
-            if (!XGetClassHint(peer, reinterpret_cast<unsigned long*>(data)[i], &hint)) continue;
-            found = found || std::string(hint.res_class) == "Dravlen_KVW";
-            XFree(hint.res_name);
-            XFree(hint.res_class);
-        }
-        if (data != nullptr) XFree(data);
-        return found;
-    }
-
     WindowManagerSession session_;
 };
 
 TEST_F(DravinstOnADisplay, InstallationScriptClosesRelease20RunningAsAnXClient) {
     ChildProcess standIn(RELEASE20_PROGRAM, {"--native"}, {"DISPLAY=" + session_.DisplayName()});
     ASSERT_EQ(standIn.ReadLine(), "running");
-    ASSERT_TRUE(session_.WaitFor([&] { return Release20Managed(); }));
+    ASSERT_TRUE(session_.WaitFor([&] { return session_.ManagesClientOfClass("Dravlen_KVW"); }));
     EXPECT_EQ(RunTestScript("is20running.rexx"), "1 1\n");
 
     EXPECT_EQ(Run(INSTALL_SCRIPT, FolderOf(DRAVINST_MODULE), {"DRAVLEN_DISPLAY=" + session_.DisplayName()}),
