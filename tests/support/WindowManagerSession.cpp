@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 void IgnoreDisplayLoss(Display*, void*) {}
@@ -97,37 +99,35 @@ bool WindowManagerSession::ProbeManaged() {
 }
 
 bool WindowManagerSession::ClientListed(Window window) const {
+    const std::vector<Window> clients = ClientList();
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
+std::vector<Window> WindowManagerSession::ClientList() const {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool listed = false;
+    std::vector<Window> clients;
     if (XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, "_NET_CLIENT_LIST", False), 0,
-                           4096, False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-        format == 32) {
+                           4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
         const auto* windows = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i < count; ++i) listed = listed || windows[i] == window;
+        clients.assign(windows, windows + count);
     }
     if (data) XFree(data);
-    return listed;
+    return clients;
 }
 
 bool WindowManagerSession::ManagesClientOfClass(const std::string& resClass) const {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(peer_, DefaultRootWindow(peer_), XInternAtom(peer_, "_NET_CLIENT_LIST", False), 0,
-                       4096, False, XA_WINDOW, &type, &format, &count, &after, &data);
     bool found = false;
-    for (unsigned long i = 0; i < count && data != nullptr && format == 32; ++i) {
+    for (const Window client : ClientList()) {
         XClassHint hint{};
-        if (!XGetClassHint(peer_, reinterpret_cast<unsigned long*>(data)[i], &hint)) continue;
+        if (!XGetClassHint(peer_, client, &hint)) continue;
         found = found || resClass == hint.res_class;
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
-    if (data != nullptr) XFree(data);
     return found;
 }
 

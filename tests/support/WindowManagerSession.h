@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "XvfbServer.h"
@@ -42,6 +43,8 @@ class WindowManagerSession {
     // The root's window property (a window id), 0 when it has none.
     unsigned long RootWindowProperty(const char* name) const;
     bool RootHasProperty(const char* name) const;
+    // The window manager's clients (_NET_CLIENT_LIST), oldest first.
+    std::vector<Window> ClientList() const;
     // Whether the window manager lists a client whose WM_CLASS has the class `resClass`.
     bool ManagesClientOfClass(const std::string& resClass) const;
 

@@ -156,7 +156,8 @@ class NativeHost : public ::testing::Test {
     unsigned long Active() const { return session_.RootWindowProperty("_NET_ACTIVE_WINDOW"); }
 
     WindowManagerSession session_;
-    HostRun run_{"native"};
+    // A folder of the test's own: ctest runs these tests side by side.
+    HostRun run_{std::string("native-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(NativeHost, TheBarShowsAtTheEdgeAndItsButtonsActivateRealClients) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -125,7 +124,7 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
 
     std::vector<Window> OwnClients() {
         std::vector<Window> own;
-        for (const Window client : Clients())
+        for (const Window client : session_.ClientList())
             if (!Text(client, "_DRAVLEN_OWN").empty()) own.push_back(client);
         return own;
     }
@@ -143,25 +142,9 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         return text;
     }
 
-    std::vector<Window> Clients() {
-        Display* peer = session_.Peer();
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(peer, DefaultRootWindow(peer), XInternAtom(peer, "_NET_CLIENT_LIST", False), 0,
-                           1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
-        std::vector<Window> clients;
-        if (data)
-            clients.assign(reinterpret_cast<unsigned long*>(data),
-                           reinterpret_cast<unsigned long*>(data) + count);
-        if (data) XFree(data);
-        return clients;
-    }
-
     // The window manager's client named `title`, 0 for none.
     Window ClientNamed(const std::string& title) {
-        for (const Window client : Clients())
+        for (const Window client : session_.ClientList())
             if (Text(client, "_NET_WM_NAME") == title) return client;
         return 0;
     }
