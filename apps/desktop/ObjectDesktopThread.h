@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "DravlenObject.h"
-#include "platform/wps_desktop.h"
 #include "ScriptRunner.h"
+#include "platform/wps_desktop.h"
 
 namespace host {
 
