@@ -13,15 +13,10 @@ WaitRegistry& WaitRegistry::Instance() {
     return *registry;
 }
 
-WaitRegistry::Scope::Scope() {
+WaitRegistry::Scope::Scope(std::mutex* mutex, std::condition_variable* cv) {
     WaitRegistry& registry = Instance();
     std::lock_guard lock(registry.mutex_);
-    entry_ = registry.entries_.emplace(registry.entries_.end(), KnownThreadId());
-}
-
-WaitRegistry::Scope::Scope(std::mutex* mutex, std::condition_variable* cv) : Scope() {
-    entry_->mutex = mutex;
-    entry_->cv = cv;
+    entry_ = registry.entries_.emplace(registry.entries_.end(), KnownThreadId(), mutex, cv);
 }
 
 WaitRegistry::Scope::~Scope() {

@@ -18,22 +18,23 @@ namespace platform::dos {
 class WaitRegistry {
   public:
     struct Entry {
-        explicit Entry(TID waiter) : tid(waiter) {}
+        Entry(TID waiter, std::mutex* waitMutex, std::condition_variable* waitCv)
+            : tid(waiter), mutex(waitMutex), cv(waitCv) {}
         const TID tid;  // 0 for a thread the platform has given no id
+        // What the waiter blocks on, when it can be woken early; it holds the mutex except while blocked.
+        std::mutex* const mutex;
+        std::condition_variable* const cv;
         std::atomic<bool> blocked{false};
         std::atomic<Clock::Millis> clockSeen{0};
         std::atomic<std::uint64_t> wakeUps{0};
-        // What the waiter blocks on, when it can be woken early; it holds the mutex except while blocked.
-        std::mutex* mutex = nullptr;
-        std::condition_variable* cv = nullptr;
     };
 
     // One wait of the calling thread, listed for as long as it lasts.
     class Scope {
       public:
-        Scope();
-        // A wait on `cv` with `mutex`, which the caller holds now and always except while blocked on `cv`.
-        Scope(std::mutex* mutex, std::condition_variable* cv);
+        // A wait that nothing wakes early; or one on `cv` with `mutex`, which the caller holds now and always
+        // except while blocked on `cv`.
+        explicit Scope(std::mutex* mutex = nullptr, std::condition_variable* cv = nullptr);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
