@@ -178,12 +178,15 @@ TEST_F(X11PresenterTest, PointerAtTheBottomRowShowsTheBar) {
     platform::sim::RunUntilIdle();
 
     // The bottom row belongs to the indicator and then the bar, not to the target window: the queues'
-    // idleness is the signal, with a real-time limit as the referee.
-    XWarpPointer(peer_, None, presenter_->WindowId(), 0, 0, 0, 0, 512, 767);
-    XSync(peer_, False);
+    // idleness is the signal, with a real-time limit as the referee. The pointer comes down from the row
+    // above at each try, so a move that arrived before the bar's thread was listening is made again.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRefereeMs);
-    while (ShownWindowOfClass("DravlenMain") == NULLHANDLE && std::chrono::steady_clock::now() < deadline)
+    while (ShownWindowOfClass("DravlenMain") == NULLHANDLE && std::chrono::steady_clock::now() < deadline) {
+        XWarpPointer(peer_, None, presenter_->WindowId(), 0, 0, 0, 0, 512, 766);
+        XWarpPointer(peer_, None, presenter_->WindowId(), 0, 0, 0, 0, 512, 767);
+        XSync(peer_, False);
         platform::sim::RunUntilIdle();
+    }
     EXPECT_NE(ShownWindowOfClass("DravlenMain"), NULLHANDLE) << "the bar did not show";
 
     wpClose(dravlen);
