@@ -19,9 +19,6 @@
 namespace platform::native {
 namespace {
 
-// The object desktop's window never becomes an X window: the real desktop takes its place. Nor do the
-// proxies of the real clients, which are foreign windows.
-constexpr char kObjectDesktopClass[] = "WPObjectDesktop";
 constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
@@ -37,19 +34,14 @@ constexpr long kInputMask =
 // other clients cover and uncover it.
 constexpr long kManagedMask = kInputMask | StructureNotifyMask | ExposureMask;
 
-bool IsUnshown(HWND hwnd) {
-    if (win::IsForeignWindow(hwnd)) return true;
-    char name[sizeof kObjectDesktopClass + 1] = {};
-    WinQueryClassName(hwnd, sizeof name, name);
-    return std::strcmp(name, kObjectDesktopClass) == 0;
-}
-
-// Our top-level windows from the top of the z-order down.
+// Our top-level windows from the top of the z-order down. The proxies of the real clients are foreign
+// windows and never become X windows of ours; the object desktop's window, hidden on a real desktop, never
+// shows and so never becomes one either.
 std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
     const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
     while (const HWND hwnd = WinGetNextWindow(henum))
-        if (!IsUnshown(hwnd)) windows.push_back(hwnd);
+        if (!win::IsForeignWindow(hwnd)) windows.push_back(hwnd);
     WinEndEnumWindows(henum);
     return windows;
 }
