@@ -23,6 +23,7 @@
 #include "platform/native.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
+#include "present/DisplayConnection.h"
 #include "shell/ProxyFrames.h"
 
 namespace platform::native {
@@ -130,9 +131,9 @@ bool NativeDesktop::AnyOpen() {
 std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
     IgnoreXErrors();
     XSetIOErrorHandler(NoteIoError);
-    Display* events = XOpenDisplay(displayName);
+    Display* events = present::OpenDisplayConnection(displayName);
     if (events == nullptr) return nullptr;
-    Display* requests = XOpenDisplay(displayName);
+    Display* requests = present::OpenDisplayConnection(displayName);
     if (requests == nullptr) {
         XCloseDisplay(events);
         return nullptr;

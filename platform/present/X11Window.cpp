@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdint>
 
+#include "DisplayConnection.h"
 #include "X11Input.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
@@ -53,7 +54,7 @@ bool DisplayAvailable(const char* displayName) {
 }
 
 std::unique_ptr<X11Presenter> X11Presenter::Open(const char* displayName) {
-    Display* display = XOpenDisplay(displayName);
+    Display* display = OpenDisplayConnection(displayName);
     if (!display) return nullptr;
     auto window = std::make_unique<X11Window>(display, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
                                               WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
