@@ -110,6 +110,11 @@ void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
 
 void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     const LONG top = screenHeight_ - swp.y - swp.cy;
+    // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
+    if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
+        XDestroyWindow(display_, shown.window);
+        shown = Shown{};
+    }
     if (shown.window == 0) {
         Create(hwnd, shown, swp, top);
     } else if (swp.x != shown.x || top != shown.y || swp.cx != shown.cx || swp.cy != shown.cy) {

@@ -211,6 +211,26 @@ TEST_F(OwnWindowsTest, ATitledFrameIsAManagedClientNamedAndClassedAfterIt) {
     EXPECT_TRUE(WaitFor([&] { return ClientNamed("Renamed") == shown; }));
 }
 
+// A frame that showed before its title bar was made (its X window then was an override-redirect one) is a
+// managed client once it has one.
+TEST_F(OwnWindowsTest, AFrameWhoseTitleBarCameAfterItShowedBecomesAManagedClient) {
+    ULONG controls = FCF_BORDER;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &controls, testsupport::kRecorderClass,
+                                          "Late title", 0, NULLHANDLE, 0, &client_);
+    const RECTL& r = kFramePlace;
+    WinSetWindowPos(frame, HWND_TOP, r.xLeft, r.yBottom, r.xRight - r.xLeft, r.yTop - r.yBottom,
+                    SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    frames_.push_back(frame);
+    const int top = ScreenHeight() - static_cast<int>(r.yTop);
+    ASSERT_TRUE(WaitFor([&] { return OwnWindowAt(r.xLeft + 1, top + 1) != 0; })) << "not shown unmanaged";
+
+    WinCreateWindow(frame, WC_TITLEBAR, "Late title", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_TITLEBAR,
+                    nullptr, nullptr);
+    WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_TITLEBAR), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return ClientNamed("Late title") != 0; }));
+    EXPECT_EQ(OwnWindowAt(r.xLeft + 1, top + 1), 0u) << "the override-redirect window stayed";
+}
+
 TEST_F(OwnWindowsTest, AManagedFrameShowsWhatItsClientDrew) {
     CreateTitledFrame("Painted", kPaintedClass);
     Window shown = 0;
