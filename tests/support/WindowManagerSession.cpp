@@ -119,6 +119,20 @@ std::vector<Window> WindowManagerSession::ClientList() const {
     return clients;
 }
 
+void WindowManagerSession::Activate(Window client) const {
+    constexpr long kSourcePager = 2;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = XInternAtom(peer_, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = kSourcePager;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(peer_, DefaultRootWindow(peer_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(peer_);
+}
+
 bool WindowManagerSession::ManagesClientOfClass(const std::string& resClass) const {
     bool found = false;
     for (const Window client : ClientList()) {

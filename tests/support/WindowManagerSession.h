@@ -45,6 +45,8 @@ class WindowManagerSession {
     bool RootHasProperty(const char* name) const;
     // The window manager's clients (_NET_CLIENT_LIST), oldest first.
     std::vector<Window> ClientList() const;
+    // Asks the window manager to activate `client`, as a pager does (_NET_ACTIVE_WINDOW).
+    void Activate(Window client) const;
     // Whether the window manager lists a client whose WM_CLASS has the class `resClass`.
     bool ManagesClientOfClass(const std::string& resClass) const;
 

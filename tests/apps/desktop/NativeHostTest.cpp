@@ -143,6 +143,13 @@ class NativeHost : public ::testing::Test {
         MovePointer(Peer(), x, y);
     }
 
+    // The pointer moved to the middle of the screen, onto a real client or the root. The bar ignores moves
+    // until it has answered its show request, so a caller waiting for it to hide moves at each try.
+    void MoveAwayFromTheEdge() {
+        awayStep_ = 1 - awayStep_;
+        MovePointer(Peer(), Width() / 2 + awayStep_, Height() / 2);
+    }
+
     // The edge point (x, y) touched until a panel covers it.
     std::optional<Area> ShowBarAt(int x, int y) {
         std::optional<Area> bar;
@@ -156,6 +163,7 @@ class NativeHost : public ::testing::Test {
     unsigned long Active() const { return session_.RootWindowProperty("_NET_ACTIVE_WINDOW"); }
 
     WindowManagerSession session_;
+    int awayStep_ = 0;  // alternates, so that each move away is a real motion
     // A folder of the test's own: ctest runs these tests side by side.
     HostRun run_{std::string("native-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
@@ -247,11 +255,18 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     TestClient first(session_.DisplayName(), "First program");
     TestClient second(session_.DisplayName(), "Second program");
     TestClient third(session_.DisplayName(), "Third program");
+    // The window manager focuses each client as it takes it on: the first is made active once all three
+    // are listed, so that no late focus changes the active client during the cycle.
+    ASSERT_TRUE(session_.WaitFor([&] { return session_.ClientList().size() == 3 && Active() != 0; }));
+    session_.Activate(first.Id());
+    ASSERT_TRUE(session_.WaitFor([&] { return Active() == first.Id(); }));
+    const unsigned long before = first.Id();
     const std::unique_ptr<ChildProcess> host = StartHost();
     ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
-    MovePointer(Peer(), Width() / 2, Height() / 2);
-    ASSERT_TRUE(session_.WaitFor([&] { return Active() != 0 && ShownPanels(Peer()).empty(); }));
-    const unsigned long before = Active();
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MoveAwayFromTheEdge();
+        return ShownPanels(Peer()).empty();
+    })) << "the bar did not hide";
 
     const unsigned int ctrl = XKeysymToKeycode(Peer(), XK_Control_L),
                        alt = XKeysymToKeycode(Peer(), XK_Alt_L);
@@ -265,9 +280,9 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     PressKey(Peer(), ctrl, false);
 
     EXPECT_TRUE(session_.WaitFor([&] { return Active() != before && Active() != 0; }))
-        << "releasing the shift keys did not switch to another program";
-    const std::set<unsigned long> clients{first.Id(), second.Id(), third.Id()};
-    EXPECT_TRUE(clients.contains(Active()));
+        << "releasing the shift keys did not switch to another program (active " << Active() << ", before "
+        << before << ", cycle window " << (ShownPanels(Peer()).empty() ? "hidden" : "shown") << ")";
+    EXPECT_TRUE(Active() == second.Id() || Active() == third.Id());
     StopHost(*host);
 }
 
