@@ -143,11 +143,12 @@ class NativeHost : public ::testing::Test {
         MovePointer(Peer(), x, y);
     }
 
-    // The pointer moved to the middle of the screen, onto a real client or the root. The bar ignores moves
-    // until it has answered its show request, so a caller waiting for it to hide moves at each try.
+    // The pointer moved to the middle of the screen (from one pixel beside it, so that each call is a real
+    // motion), onto a real client or the root. The bar ignores moves until it has answered its show
+    // request, so a caller waiting for it to hide moves at each try.
     void MoveAwayFromTheEdge() {
-        awayStep_ = 1 - awayStep_;
-        MovePointer(Peer(), Width() / 2 + awayStep_, Height() / 2);
+        MovePointer(Peer(), Width() / 2 + 1, Height() / 2);
+        MovePointer(Peer(), Width() / 2, Height() / 2);
     }
 
     // The edge point (x, y) touched until a panel covers it.
@@ -163,7 +164,6 @@ class NativeHost : public ::testing::Test {
     unsigned long Active() const { return session_.RootWindowProperty("_NET_ACTIVE_WINDOW"); }
 
     WindowManagerSession session_;
-    int awayStep_ = 0;  // alternates, so that each move away is a real motion
     // A folder of the test's own: ctest runs these tests side by side.
     HostRun run_{std::string("native-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
@@ -260,7 +260,6 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     ASSERT_TRUE(session_.WaitFor([&] { return session_.ClientList().size() == 3 && Active() != 0; }));
     session_.Activate(first.Id());
     ASSERT_TRUE(session_.WaitFor([&] { return Active() == first.Id(); }));
-    const unsigned long before = first.Id();
     const std::unique_ptr<ChildProcess> host = StartHost();
     ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
     ASSERT_TRUE(session_.WaitFor([&] {
@@ -275,13 +274,13 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     PressKey(Peer(), kForwardKeycode, true);
     PressKey(Peer(), kForwardKeycode, false);
     EXPECT_TRUE(session_.WaitFor([&] { return !ShownPanels(Peer()).empty(); })) << "no cycle window";
-    EXPECT_EQ(Active(), before) << "the cycle switched before the shift keys were released";
+    EXPECT_EQ(Active(), first.Id()) << "the cycle switched before the shift keys were released";
     PressKey(Peer(), alt, false);
     PressKey(Peer(), ctrl, false);
 
-    EXPECT_TRUE(session_.WaitFor([&] { return Active() != before && Active() != 0; }))
+    EXPECT_TRUE(session_.WaitFor([&] { return Active() != first.Id() && Active() != 0; }))
         << "releasing the shift keys did not switch to another program (active " << Active() << ", before "
-        << before << ", cycle window " << (ShownPanels(Peer()).empty() ? "hidden" : "shown") << ")";
+        << first.Id() << ", cycle window " << (ShownPanels(Peer()).empty() ? "hidden" : "shown") << ")";
     EXPECT_TRUE(Active() == second.Id() || Active() == third.Id());
     StopHost(*host);
 }
