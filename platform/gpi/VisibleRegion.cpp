@@ -77,4 +77,20 @@ std::vector<RECTL> VisibleRects(HWND hwnd, const RECTL& area) {
     return region;
 }
 
+void InvalidateSiblingsDrawnOver(HWND hwnd, const RECTL& area) {
+    const HWND parent = WinQueryWindow(hwnd, QW_PARENT);
+    if (parent == NULLHANDLE || parent == HWND_DESKTOP || parent == HWND_OBJECT) return;
+    if ((WinQueryWindowULong(hwnd, QWL_STYLE) & WS_CLIPSIBLINGS) || IsEmpty(area)) return;
+    for (HWND above = WinQueryWindow(hwnd, QW_PREV); above; above = WinQueryWindow(above, QW_PREV)) {
+        const RECTL rect = RectIn(above, hwnd);
+        const RECTL covered{std::max(area.xLeft, rect.xLeft), std::max(area.yBottom, rect.yBottom),
+                            std::min(area.xRight, rect.xRight), std::min(area.yTop, rect.yTop)};
+        if (IsEmpty(covered)) continue;
+        POINTL corners[2] = {{covered.xLeft, covered.yBottom}, {covered.xRight, covered.yTop}};
+        WinMapWindowPoints(hwnd, above, corners, 2);
+        const RECTL part{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        WinInvalidateRect(above, &part, TRUE);
+    }
+}
+
 }  // namespace platform::gpi

@@ -11,4 +11,9 @@ namespace platform::gpi {
 
 std::vector<RECTL> VisibleRects(HWND hwnd, const RECTL& area);
 
+// A child that does not clip its siblings paints over those above it: what it is about to paint of them
+// (`area`, in its own coordinates) is made invalid in each of them and their children, so that they paint
+// it again after it, whichever order their paint messages come in.
+void InvalidateSiblingsDrawnOver(HWND hwnd, const RECTL& area);
+
 }  // namespace platform::gpi

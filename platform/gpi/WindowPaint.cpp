@@ -1,6 +1,7 @@
 // Presentation spaces of windows: WinGetPS, WinReleasePS, WinBeginPaint, WinEndPaint. A window's space
 // draws into the surface of its top-level window (WindowSurfaces), clipped to the window's visible region
-// (without the children or siblings it clips); painting clips it further to the window's update rectangle. A
+// (without the children or siblings it clips); painting clips it further to the window's update rectangle,
+// and makes what it covers of the siblings above (when it does not clip them) paint again after it. A
 // window's space starts with the font and colours of the window's presentation parameters (inherited ones
 // too), else the default font and colours.
 #include <cstring>
@@ -71,6 +72,7 @@ void StartPainting(PresentationSpace& ps, PRECTL prclPaint) {
     WinValidateRect(ps.Window(), nullptr, FALSE);
     if (prclPaint) *prclPaint = update;
     ClipToVisible(ps, update);
+    InvalidateSiblingsDrawnOver(ps.Window(), update);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // WM_PAINT, surfaces that follow their window's size.
 #include "QueueTest.h"
 #include "SurfaceFixture.h"
+#include "platform/sim.h"
 
 namespace {
 
@@ -13,6 +14,18 @@ MRESULT PaintGreen(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     RECTL update;
     HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
     WinFillRect(hps, &update, CLR_GREEN);
+    WinEndPaint(hps);
+    return nullptr;
+}
+
+constexpr char kBlueClass[] = "GpiPaintedBlue";
+
+// Paints its update rectangle blue on WM_PAINT.
+MRESULT PaintBlue(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    RECTL update;
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
+    WinFillRect(hps, &update, CLR_BLUE);
     WinEndPaint(hps);
     return nullptr;
 }
@@ -136,6 +149,49 @@ TEST_F(GpiWindowPaint, DestroyedWindowHasNoSpace) {
     EXPECT_EQ(WinGetPS(child_), NULLHANDLE);
     EXPECT_EQ(LastError(), PMERR_INVALID_HWND);
     EXPECT_EQ(WinBeginPaint(child_, NULLHANDLE, nullptr), NULLHANDLE);
+}
+
+// A blue sibling above the child, over its top right corner: (80, 40), 100 x 50 in the top-level window.
+class GpiSiblingPaint : public GpiWindowPaint {
+  protected:
+    void SetUp() override {
+        GpiWindowPaint::SetUp();
+        ASSERT_TRUE(WinRegisterClass(hab, kBlueClass, PaintBlue, 0, 0));
+        above_ = WinCreateWindow(top_, kBlueClass, "", WS_VISIBLE, 80, 40, 100, 50, NULLHANDLE, HWND_TOP, 3,
+                                 nullptr, nullptr);
+        ASSERT_NE(above_, NULLHANDLE);
+        WinInvalidateRect(top_, nullptr, TRUE);
+        ASSERT_TRUE(platform::sim::RunUntilIdle());
+        ASSERT_EQ(TopPixel(100, 50), RGB_BLUE);
+    }
+    HWND above_ = NULLHANDLE;
+};
+
+// A child that does not clip its siblings paints over the one above it; that one paints again what it
+// covered, whether the child paints from the queue or from WinUpdateWindow.
+TEST_F(GpiSiblingPaint, SiblingAboveRepaintsWhatALowerChildPaintedOver) {
+    for (const bool fromQueue : {true, false}) {
+        SCOPED_TRACE(fromQueue ? "from the queue" : "from WinUpdateWindow");
+        WinInvalidateRect(child_, nullptr, FALSE);
+        if (!fromQueue) {
+            WinUpdateWindow(child_);
+            RECTL update{};
+            EXPECT_TRUE(WinQueryUpdateRect(above_, &update));
+            EXPECT_EQ(update, (RECTL{0, 0, 50, 30})) << "the part of it the child covers";
+        }
+        ASSERT_TRUE(platform::sim::RunUntilIdle());
+        EXPECT_EQ(TopPixel(100, 50), RGB_BLUE) << "the sibling above is on top";
+        EXPECT_EQ(TopPixel(129, 39), RGB_GREEN);
+        EXPECT_EQ(TopPixel(179, 89), RGB_BLUE);
+    }
+}
+
+TEST_F(GpiSiblingPaint, ChildThatClipsItsSiblingsLeavesThemValid) {
+    WinSetWindowULong(child_, QWL_STYLE, WinQueryWindowULong(child_, QWL_STYLE) | WS_CLIPSIBLINGS);
+    WinInvalidateRect(child_, nullptr, FALSE);
+    WinUpdateWindow(child_);
+    EXPECT_FALSE(WinQueryUpdateRect(above_, nullptr));
+    EXPECT_EQ(TopPixel(100, 50), RGB_BLUE);
 }
 
 }  // namespace
