@@ -17,7 +17,7 @@ DialogState& CreateDialogState(HWND hwnd);
 DialogState* FindDialog(HWND hwnd);
 void RemoveDialogState(HWND hwnd);
 
-// Dialog units to pixels, through the default dialog font's average character size.
+// Dialog units to pixels, through the dialog font's average character size.
 POINTL DialogUnitsToPixels(LONG x, LONG y);
 
 }  // namespace platform::controls

@@ -43,10 +43,21 @@ bool Valid(const DLGITEMTEMPLATE& item) {
 // bytes, larger than any control's record, so that it never reads beyond what it was given.
 constexpr std::size_t kControlDataFloor = 64;
 
+// A frame whose creation data asks for a title bar.
+bool HasTitleBar(const DLGITEMTEMPLATE& item) {
+    FRAMECDATA data{};
+    if (item.pszClass != WC_FRAME || item.cbCtlData < sizeof data) return false;
+    std::memcpy(&data, item.pCtlData, sizeof data);
+    return data.flCreateFlags & FCF_TITLEBAR;
+}
+
 HWND CreateItem(HWND parent, HWND owner, const DLGITEMTEMPLATE& item, ULONG style, HWND behind) {
     const std::string cls(item.pszClass), text(item.pszText);
     const POINTL pos = DialogUnitsToPixels(item.x, item.y);
-    const POINTL size = DialogUnitsToPixels(item.cx, item.cy);
+    POINTL size = DialogUnitsToPixels(item.cx, item.cy);
+    // A titled frame's template height is the room for its controls: the frame grows upward by the title
+    // bar, which so covers none of them.
+    if (HasTitleBar(item)) size.y += WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
     std::vector<BYTE> data;
     if (item.pCtlData != nullptr) {
         data.assign(std::max<std::size_t>(item.cbCtlData, kControlDataFloor), 0);

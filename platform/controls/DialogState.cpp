@@ -20,9 +20,10 @@ void RemoveDialogState(HWND hwnd) {
     gDialogs.Remove(hwnd);
 }
 
-// A dialog unit is a quarter of the average character width across and an eighth of the character height up.
+// A dialog unit is a quarter of the dialog font's average character width across and an eighth of its
+// character height up.
 POINTL DialogUnitsToPixels(LONG x, LONG y) {
-    static const SIZEL charSize = DefaultCharSize();
+    static const SIZEL charSize = DialogCharSize();
     return POINTL{x * charSize.cx / 4, y * charSize.cy / 8};
 }
 
