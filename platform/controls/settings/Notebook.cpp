@@ -296,18 +296,21 @@ void Notebook::PaintBook(HPS hps, const NotebookLayout& layout) const {
 void Notebook::PaintTabs(HPS hps, const NotebookLayout& layout) const {
     const std::vector<LONG> majors = MajorPages();
     for (size_t i = 0; i < majors.size(); ++i) {
-        const RECTL tab = layout.Tab(static_cast<LONG>(i));
+        // The top page's tab joins its page, raised and in the page's colour; the others stand back, flat.
         const bool isTop = majors[i] == top_;
+        const RECTL tab =
+            isTop ? layout.JoinedTab(static_cast<LONG>(i)) : layout.SetBackTab(static_cast<LONG>(i));
         if (isTop) {
-            FillWithPageColor(hps, tab);
+            DrawEdges(hps, tab, true);
+            FillWithPageColor(hps, layout.TowardPage(Inset(tab, 1), 1));
         } else {
             WinFillRect(hps, &tab, tabColor_);
+            DrawFrame(hps, tab, SYSCLR_BUTTONDARK);
         }
-        DrawEdges(hps, tab, true);
-        RECTL text = Inset(tab, 2);
+        RECTL text = Inset(layout.Tab(static_cast<LONG>(i)), 2);
         WinDrawText(hps, -1, pages_[majors[i]].tabText.c_str(), &text, tabTextColor_, 0,
                     DT_CENTER | DT_VCENTER | DT_MNEMONIC);
-        if (isTop && HasFocus(hwnd_)) DrawFocusFrame(hps, tab);
+        if (isTop && HasFocus(hwnd_)) DrawFocusFrame(hps, layout.Tab(static_cast<LONG>(i)));
     }
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr LONG kBackPages = 5;
 constexpr LONG kBinding = 12;
+// How far a tab whose page is not on top stands back from the page.
+constexpr LONG kSetBack = 2;
 
 bool TabsInColumn(ULONG style) {
     return !(style & (BKS_MAJORTABTOP | BKS_MAJORTABBOTTOM));
@@ -60,6 +62,39 @@ RECTL NotebookLayout::Tab(LONG index) const {
     }
     const LONG left = face.xLeft + kBinding + 4 + index * majorTab.cx;
     return RECTL{left, tabArea.yBottom, left + majorTab.cx, tabArea.yTop};
+}
+
+}  // namespace platform::controls
+
+namespace platform::controls {
+
+RECTL NotebookLayout::JoinedTab(LONG index) const {
+    RECTL tab = Tab(index);
+    if (style & BKS_MAJORTABLEFT)
+        tab.xRight = face.xLeft + 1;
+    else if (style & BKS_MAJORTABTOP)
+        tab.yBottom = face.yTop - 1;
+    else if (style & BKS_MAJORTABBOTTOM)
+        tab.yTop = face.yBottom + 1;
+    else
+        tab.xLeft = face.xRight - 1;
+    return tab;
+}
+
+RECTL NotebookLayout::SetBackTab(LONG index) const {
+    return TowardPage(Tab(index), -kSetBack);
+}
+
+RECTL NotebookLayout::TowardPage(RECTL rc, LONG by) const {
+    if (style & BKS_MAJORTABLEFT)
+        rc.xRight += by;
+    else if (style & BKS_MAJORTABTOP)
+        rc.yBottom -= by;
+    else if (style & BKS_MAJORTABBOTTOM)
+        rc.yTop += by;
+    else
+        rc.xLeft -= by;
+    return rc;
 }
 
 }  // namespace platform::controls

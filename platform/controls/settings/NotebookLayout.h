@@ -11,6 +11,12 @@ struct NotebookLayout {
 
     // The rectangle of the i-th major tab.
     RECTL Tab(LONG index) const;
+    // The i-th tab as it is drawn when its page is on top: reaching over the back pages into the top
+    // page's edge, so that it joins the page; and as it is drawn otherwise, set back from the page.
+    RECTL JoinedTab(LONG index) const;
+    RECTL SetBackTab(LONG index) const;
+    // `rc` with its side that faces the page moved `by` pixels toward it (away for a negative `by`).
+    RECTL TowardPage(RECTL rc, LONG by) const;
 
     ULONG style;
     SIZEL majorTab;

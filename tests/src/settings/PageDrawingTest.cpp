@@ -123,7 +123,8 @@ TEST_F(PageDrawing, ClicksOnAPageLeaveItsControlsDrawn) {
                 for (HWND c = WinQueryWindow(page, QW_TOP); c; c = WinQueryWindow(c, QW_NEXT)) {
                     if (!IsClickedKind(c)) continue;
                     kindsClicked.insert(ClassOf(c));
-                    const std::string what = ClassOf(c) + " " + std::to_string(WinQueryWindowUShort(c, QWS_ID));
+                    const std::string what =
+                        ClassOf(c) + " " + std::to_string(WinQueryWindowUShort(c, QWS_ID));
                     ClickMiddle(c);
                     ExpectAsRepainted(dialog, page, "after a click on " + what);
                     ClickTab(dialog, index);

@@ -190,5 +190,27 @@ TEST_F(NotebookTest, DrawsThePageInItsColourAndTheTabs) {
     EXPECT_EQ(Snapshot(book, 150, 150), static_cast<ULONG>(kSlate)) << "a page colour given as an RGB value";
 }
 
+// Only the tab of the page on top reaches over the back pages into the page, in the page's colour; the
+// others stand back in the tabs' colour.
+TEST_F(NotebookTest, TheTopPagesTabJoinsThePage) {
+    BuildBook();
+    WinSendMsg(book, BKM_SETNOTEBOOKCOLORS, MPFROMLONG(CLR_YELLOW),
+               MPFROMSHORT(BKA_BACKGROUNDPAGECOLORINDEX));
+    const LONG backPages = 380 - 80 - 3;
+    const ULONG tabColour = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0) & 0xFFFFFF;
+    for (const LONG top : {0, 1}) {
+        SCOPED_TRACE("top tab " + std::to_string(top));
+        WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(ids[size_t(top)]), nullptr);
+        for (const LONG tab : {0, 1, 2}) {
+            const bool isTop = tab == top;
+            const POINTL center = TabCenter(tab);
+            const POINTL besideText{380 - 6, center.y};
+            EXPECT_EQ(Snapshot(book, besideText.x, besideText.y), isTop ? ULONG(RGB_YELLOW) : tabColour)
+                << tab;
+            EXPECT_EQ(Snapshot(book, backPages, center.y) == ULONG(RGB_YELLOW), isTop) << tab;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace settingstest
