@@ -17,9 +17,8 @@ namespace {
 
 constexpr char kModule[] = "dravlenresourcemodule";
 
-const ULONG kDialogIds[] = {IDD_CYCLE,         IDD_IGNORE_PAGE, IDD_GCP_PAGE,       IDD_SETTINGS,
-                            IDD_TEXT_PAGE,     IDD_COLOR,       IDD_LOCATION_PAGE,  IDD_INDICATOR_PAGE,
-                            IDD_KEYS_PAGE,     IDD_ABOUT_PAGE};
+const ULONG kDialogIds[] = {IDD_CYCLE, IDD_IGNORE_PAGE,   IDD_GCP_PAGE,       IDD_SETTINGS,  IDD_TEXT_PAGE,
+                            IDD_COLOR, IDD_LOCATION_PAGE, IDD_INDICATOR_PAGE, IDD_KEYS_PAGE, IDD_ABOUT_PAGE};
 
 // Frame controls have ids from 0x8000 up.
 constexpr ULONG kFirstFrameId = 0x8000;
@@ -121,7 +120,8 @@ TEST_P(TitledDialogFitTest, NoControlLiesUnderTheTitleBar) {
     for (HWND child = WinQueryWindow(dialog, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT)) {
         const ULONG id = WinQueryWindowUShort(child, QWS_ID);
         if (id >= kFirstFrameId) continue;
-        EXPECT_LE(RectInParent(child).yTop, titleBottom) << "control " << id << " \"" << TextOf(child) << "\"";
+        EXPECT_LE(RectInParent(child).yTop, titleBottom)
+            << "control " << id << " \"" << TextOf(child) << "\"";
     }
 }
 
