@@ -43,7 +43,7 @@ void PaintPush(HPS hps, HWND hwnd, const ButtonState& state, ULONG style) {
 // Check boxes and radio buttons: a box at the left, the text beside it.
 void PaintCheck(HPS hps, HWND hwnd, const ButtonState& state) {
     RECTL rc = WindowRect(hwnd);
-    WinFillRect(hps, &rc, SYSCLR_DIALOGBACKGROUND);
+    WinFillRect(hps, &rc, PresentationBackground(hwnd, SYSCLR_DIALOGBACKGROUND));
     const LONG y = (rc.yTop + rc.yBottom - kBoxSize) / 2;
     const RECTL box{rc.xLeft, y, rc.xLeft + kBoxSize, y + kBoxSize};
     WinFillRect(hps, &box, SYSCLR_ENTRYFIELD);

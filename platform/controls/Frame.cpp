@@ -45,9 +45,10 @@ void Paint(HWND hwnd) {
                       DB_PATCOPY);
         DrawFrame(hps, rc, SYSCLR_WINDOWFRAME);
     }
+    // A dialog's background is its controls' background too: both follow its presentation parameters.
     if (!WinWindowFromID(hwnd, FID_CLIENT)) {
         const RECTL inside = Inset(rc, border);
-        WinFillRect(hps, &inside, SYSCLR_DIALOGBACKGROUND);
+        WinFillRect(hps, &inside, PresentationBackground(hwnd, SYSCLR_DIALOGBACKGROUND));
     }
     WinEndPaint(hps);
     for (HWND child = WinQueryWindow(hwnd, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT)) {

@@ -53,7 +53,8 @@ void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& rc) {
     // The label's own strip is erased, not the box: the box's inside belongs to the controls in it.
     const LONG width = extent.xRight - extent.xLeft + 4;
     RECTL label{rc.xLeft + 6, rc.yTop - 2 * half, std::min(rc.xRight - 6, rc.xLeft + 6 + width), rc.yTop};
-    WinDrawText(hps, -1, text.c_str(), &label, TextColor(hwnd), SYSCLR_DIALOGBACKGROUND,
+    WinDrawText(hps, -1, text.c_str(), &label, TextColor(hwnd),
+                PresentationBackground(hwnd, SYSCLR_DIALOGBACKGROUND),
                 DT_LEFT | DT_TOP | DT_MNEMONIC | DT_ERASERECT);
 }
 

@@ -196,5 +196,34 @@ TEST_F(FrameTest, FrameIsDrawnWithTitleBarAndBorderAndHiddenControlsAreNotDrawn)
     WinDestroyWindow(frame);
 }
 
+// A frame without a client is a dialog's background, and its texts, check boxes and group box labels stand
+// on it in the same colour, the one its presentation parameters give (the system's dialog background
+// without them).
+TEST_F(FrameTest, ADialogAndItsControlsShareOneBackground) {
+    const HWND dialog = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 100, 100, 300, 200,
+                                        NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+    ASSERT_NE(dialog, NULLHANDLE);
+    auto control = [&](const char* cls, const char* text, ULONG style, LONG y) {
+        WinCreateWindow(dialog, cls, text, style | WS_VISIBLE, 20, y, 120, 20, dialog, HWND_BOTTOM, 0,
+                        nullptr, nullptr);
+    };
+    control(WC_STATIC, "Text", SS_TEXT, 150);
+    control(WC_BUTTON, "Box", BS_AUTOCHECKBOX, 110);
+    control(WC_STATIC, "Group", SS_GROUPBOX, 40);
+    const LONG system = WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0) & 0xFFFFFF;
+    for (const LONG given : {-1L, 0x336699L}) {
+        SCOPED_TRACE(given < 0 ? "system colour" : "presentation parameter");
+        if (given >= 0) WinSetPresParam(dialog, PP_BACKGROUNDCOLOR, sizeof given, const_cast<LONG*>(&given));
+        WinInvalidateRect(dialog, nullptr, TRUE);
+        Run();
+        const LONG expected = given < 0 ? system : given;
+        EXPECT_EQ(Pixel(dialog, 200, 180), expected) << "the dialog";
+        EXPECT_EQ(Pixel(dialog, 135, 160), expected) << "the text's rectangle";
+        EXPECT_EQ(Pixel(dialog, 135, 120), expected) << "the check box's rectangle";
+        EXPECT_EQ(Pixel(dialog, 28, 59), expected) << "the group box's label";
+    }
+    WinDestroyWindow(dialog);
+}
+
 }  // namespace
 }  // namespace controlstest
