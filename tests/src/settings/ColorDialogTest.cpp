@@ -192,5 +192,15 @@ TEST_F(ColorDialogTest, EachRibbonIsDrawnInItsSlidersColour) {
     });
 }
 
+// A picture of the dialog for the documentation.
+TEST_F(ColorDialogTest, PictureOfTheDialog) {
+    TextPage& page = OpenPage(kOrange);
+    RunColorDialog(page, IDC_TEXT_COLOR, [&](HWND dialog) {
+        platform::sim::RunUntilIdle();
+        EXPECT_TRUE(platform::sim::WriteWindowPng(dialog, DRAVLEN_SETTINGS_PICTURES "/color-dialog.png"));
+        WinSendMsg(WinWindowFromID(dialog, DID_CANCEL), BM_CLICK, MPFROMLONG(TRUE), nullptr);
+    });
+}
+
 }  // namespace
 }  // namespace pagestest
