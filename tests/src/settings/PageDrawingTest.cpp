@@ -1,6 +1,6 @@
-// What the notebook's pages show while they are used: after a click on a page's list box, entry field, check
-// box or colour grid, and then on its tab, every control of the page is drawn as a fresh paint of the whole
-// dialog draws it.
+// What the notebook's pages hold and show while they are used: every control lies inside its page, and
+// after a click on a page's list box, entry field, check box or colour grid, and then on its tab, every
+// control of the page is drawn as a fresh paint of the whole dialog draws it.
 #include <cairo.h>
 
 #include <set>
@@ -135,6 +135,25 @@ TEST_F(PageDrawing, ClicksOnAPageLeaveItsControlsDrawn) {
         Click(dialog, IDD_LOCATION_PAGE, DID_CANCEL);
     });
     EXPECT_EQ(kindsClicked, (std::set<std::string>{WC_BUTTON, WC_ENTRYFIELD, WC_LISTBOX, WC_VALUESET}));
+}
+
+// The notebook sizes each page to its page area, which holds every control of the page's template whole.
+TEST_F(PageDrawing, EveryPageHoldsAllItsControls) {
+    WithNotebook([&](HWND dialog) {
+        for (const ULONG idDlg : kPagesInTabOrder) {
+            TurnTo(dialog, idDlg);
+            const HWND page = Page(dialog, idDlg);
+            RECTL inside{};
+            WinQueryWindowRect(page, &inside);
+            for (HWND c = WinQueryWindow(page, QW_TOP); c; c = WinQueryWindow(c, QW_NEXT)) {
+                const RECTL rc = RectIn(c, page);
+                EXPECT_TRUE(rc.xLeft >= 0 && rc.yBottom >= 0 && rc.xRight <= inside.xRight &&
+                            rc.yTop <= inside.yTop)
+                    << "page " << idDlg << ", control " << WinQueryWindowUShort(c, QWS_ID);
+            }
+        }
+        Click(dialog, IDD_LOCATION_PAGE, DID_CANCEL);
+    });
 }
 
 }  // namespace
