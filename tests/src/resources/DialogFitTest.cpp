@@ -1,9 +1,10 @@
-// Every dialog template of DRAVLEN, loaded at the platform's metrics: no control lies under the dialog's
-// title bar, and every text fits the room its control gives it (all lines of a word-broken text).
+// Every dialog template of DRAVLEN in both builds, loaded at the platform's metrics: no control lies under
+// the title bar, and every text fits the room its control gives it (all lines of a word-broken text).
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "platform/dos_module.h"
 #include "platform/gpi.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr char kModule[] = "dravlenresourcemodule";
+// The resources of the two builds (their About pages differ).
+const char* const kModules[] = {"dravlenresourcemodule", "dravlenresourcemodule2x"};
 
 const ULONG kDialogIds[] = {IDD_CYCLE, IDD_IGNORE_PAGE,   IDD_GCP_PAGE,       IDD_SETTINGS,  IDD_TEXT_PAGE,
                             IDD_COLOR, IDD_LOCATION_PAGE, IDD_INDICATOR_PAGE, IDD_KEYS_PAGE, IDD_ABOUT_PAGE};
@@ -88,14 +90,17 @@ std::string Misfit(HPS hps, const std::string& text, const TextRoom& room) {
     return "";
 }
 
-class DialogFitTest : public ::testing::TestWithParam<ULONG> {
+// A template: the module of one build and a dialog id.
+using Template = std::tuple<const char*, ULONG>;
+
+class DialogFitTest : public ::testing::TestWithParam<Template> {
   protected:
     void SetUp() override {
         hab = WinInitialize(0);
         hmq = WinCreateMsgQueue(hab, 0);
         char failed[64] = "";
-        ASSERT_EQ(DosLoadModule(failed, sizeof failed, kModule, &hmod), NO_ERROR) << failed;
-        dialog = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, WinDefDlgProc, hmod, GetParam(), nullptr);
+        ASSERT_EQ(DosLoadModule(failed, sizeof failed, std::get<0>(GetParam()), &hmod), NO_ERROR) << failed;
+        dialog = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, WinDefDlgProc, hmod, std::get<1>(GetParam()), nullptr);
         ASSERT_NE(dialog, NULLHANDLE);
     }
     void TearDown() override {
@@ -144,12 +149,16 @@ TEST_P(DialogFitTest, EveryTextFitsItsControl) {
     }
 }
 
-std::string DialogName(const ::testing::TestParamInfo<ULONG>& info) {
-    return "Dialog" + std::to_string(info.param);
+std::string TemplateName(const ::testing::TestParamInfo<Template>& info) {
+    return std::string(std::get<0>(info.param)) + "_Dialog" + std::to_string(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTemplate, DialogFitTest, ::testing::ValuesIn(kDialogIds), DialogName);
-INSTANTIATE_TEST_SUITE_P(TitledTemplates, TitledDialogFitTest, ::testing::Values(IDD_SETTINGS, IDD_COLOR),
-                         DialogName);
+INSTANTIATE_TEST_SUITE_P(EveryTemplate, DialogFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kModules), ::testing::ValuesIn(kDialogIds)),
+                         TemplateName);
+INSTANTIATE_TEST_SUITE_P(TitledTemplates, TitledDialogFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kModules),
+                                            ::testing::Values(IDD_SETTINGS, IDD_COLOR)),
+                         TemplateName);
 
 }  // namespace
