@@ -64,10 +64,6 @@ RECTL NotebookLayout::Tab(LONG index) const {
     return RECTL{left, tabArea.yBottom, left + majorTab.cx, tabArea.yTop};
 }
 
-}  // namespace platform::controls
-
-namespace platform::controls {
-
 RECTL NotebookLayout::JoinedTab(LONG index) const {
     RECTL tab = Tab(index);
     if (style & BKS_MAJORTABLEFT)
