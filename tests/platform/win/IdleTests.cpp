@@ -31,8 +31,9 @@ struct LateQueueThread {
 
 TEST_F(WinTest, RunUntilIdleWaitsForAThreadThatHasNoQueueYet) {
     LateQueueThread thread;
-    ASSERT_EQ(DosCreateThread(&thread.tid, &LateQueueThread::Main, reinterpret_cast<THREADARG>(&thread), 0, 0),
-              NO_ERROR);
+    ASSERT_EQ(
+        DosCreateThread(&thread.tid, &LateQueueThread::Main, reinterpret_cast<THREADARG>(&thread), 0, 0),
+        NO_ERROR);
     EXPECT_FALSE(platform::sim::RunUntilIdle(100)) << "idle while a thread just started is still running";
     thread.go = true;
     EXPECT_TRUE(platform::sim::RunUntilIdle());
