@@ -41,7 +41,8 @@ HPOINTER CreateSampleIcon(std::span<const unsigned char> png) {
 std::string SampleProgramPath(const char* file) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path root = error ? std::filesystem::path(".") : program.parent_path().parent_path();
+    const std::filesystem::path root =
+        error ? std::filesystem::path(".") : program.parent_path().parent_path();
     return (root / "share" / "dravlen" / "samples" / file).string();
 }
 
