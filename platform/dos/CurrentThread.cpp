@@ -35,6 +35,10 @@ bool IsKillable() {
     return currentSlot.record && currentSlot.record->startedByPlatform;
 }
 
+void SettleCurrentThread() {
+    if (currentSlot.record) ThreadTable::Instance().Settle(*currentSlot.record);
+}
+
 void EndThreadIfKilled() {
     if (IsKillable() && currentSlot.record->killRequested.load()) throw ThreadEnd{};
 }

@@ -34,6 +34,7 @@ std::string FileNameOf(std::string_view moduleName) {
 }
 
 // The module's file: a path as given, or lib<name>.so in the first folder of the module path holding it.
+// Only absolute folders count: a relative one would load whatever the working folder holds.
 std::string FindModuleFile(const std::string& name) {
     if (name.find('/') != std::string::npos) return Canonical(name);
     const char* searchPath = std::getenv(kModulePathVariable);
@@ -41,9 +42,9 @@ std::string FindModuleFile(const std::string& name) {
     const std::string file = FileNameOf(name);
     while (!folders.empty()) {
         const std::size_t colon = std::min(folders.find(':'), folders.size());
-        const std::string candidate = std::string(folders.substr(0, colon)) + "/" + file;
-        if (!folders.substr(0, colon).empty() && access(candidate.c_str(), R_OK) == 0)
-            return Canonical(candidate);
+        const std::string_view folder = folders.substr(0, colon);
+        const std::string candidate = std::string(folder) + "/" + file;
+        if (folder.starts_with('/') && access(candidate.c_str(), R_OK) == 0) return Canonical(candidate);
         folders.remove_prefix(std::min(colon + 1, folders.size()));
     }
     return {};

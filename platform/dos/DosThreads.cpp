@@ -68,6 +68,7 @@ APIRET DosCreateThread(PTID ptid, PFNTHREAD start, THREADARG arg, ULONG flags, U
     if (!ptid || !start || (flags & ~STACK_COMMITTED) != 0) return ERROR_INVALID_PARAMETER;
     auto info = std::make_unique<ThreadStart>(ThreadStart{ThreadTable::Instance().Add(true), start, arg});
     const TID tid = info->record->tid;
+    ThreadTable::Instance().MarkStarting(*info->record);
 
     pthread_attr_t attr;
     pthread_attr_init(&attr);

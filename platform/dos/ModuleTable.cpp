@@ -4,9 +4,11 @@
 
 namespace platform::dos {
 
+// Never destroyed: users of other libraries (a hook still set, for one) give their module uses up while the
+// process exits, after this library's statics would be gone.
 ModuleTable& ModuleTable::Instance() {
-    static ModuleTable table;
-    return table;
+    static ModuleTable* const table = new ModuleTable;
+    return *table;
 }
 
 HMODULE ModuleTable::HandleOfPath(const std::string& path) const {

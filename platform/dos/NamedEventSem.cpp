@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "dos/CurrentThread.h"
+#include "dos/PrivateFolder.h"
 #include "platform/dos_errors.h"
 
 namespace platform::dos {
@@ -26,16 +27,24 @@ constexpr std::size_t kStateSize = 4096;
 constexpr Clock::Millis kVirtualSlice = 1;
 constexpr Clock::Millis kRealSlice = 50;
 
+// The folder of the names' files, or "" when one on the way could be reached by another user (who could
+// then plant a link to a file of ours under a semaphore's name).
 std::string RuntimeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string base =
-        runtime && *runtime
-            ? std::string(runtime)
-            : (std::filesystem::temp_directory_path() / ("dravlen-" + std::to_string(getuid()))).string();
-    mkdir(base.c_str(), 0700);
+    std::string base;
+    if (runtime && *runtime) {
+        base = runtime;
+    } else {
+        base = (std::filesystem::temp_directory_path() / ("dravlen-" + std::to_string(getuid()))).string();
+        if (!MakePrivateFolder(base)) return {};
+    }
     base += "/dravlen-sem";
-    mkdir(base.c_str(), 0700);
-    return base;
+    return MakePrivateFolder(base) ? base : std::string{};
+}
+
+// The name's file is a file of ours that no other name shares.
+bool OwnNameFile(const struct stat& file) {
+    return S_ISREG(file.st_mode) && file.st_uid == geteuid() && file.st_nlink <= 1;
 }
 
 // Names are case-insensitive: the file is named after the upper-case name, with every character that is
@@ -83,19 +92,22 @@ void FutexWakeAll(std::atomic<std::uint32_t>* word) {
 
 APIRET NamedEventSem::LockNameFile(const std::string& path, short type, int& fd) {
     for (;;) {
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return ERROR_INVALID_NAME;
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return errno == ELOOP ? ERROR_ACCESS_DENIED : ERROR_INVALID_NAME;
+        struct stat locked {};
+        if (fstat(fd, &locked) != 0 || !OwnNameFile(locked)) {
+            close(fd);
+            return ERROR_ACCESS_DENIED;
+        }
         if (!SetLock(fd, type)) {
             close(fd);
             return ERROR_SEM_BUSY;
         }
         // The last holder removes the file as it lets go; a lock on a removed file holds no name.
-        struct stat locked {};
         struct stat named {};
-        if (fstat(fd, &locked) == 0 && stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
-            locked.st_dev == named.st_dev) {
+        if (lstat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
+            locked.st_dev == named.st_dev)
             return NO_ERROR;
-        }
         close(fd);
     }
 }
@@ -113,7 +125,9 @@ APIRET NamedEventSem::Map(int fd, const std::string& path, std::unique_ptr<Named
 }
 
 APIRET NamedEventSem::Create(const std::string& name, bool posted, std::unique_ptr<NamedEventSem>& result) {
-    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
+    const std::string folder = RuntimeFolder();
+    if (folder.empty()) return ERROR_ACCESS_DENIED;
+    const std::string path = folder + "/" + FileNameOf(name);
     int fd;
     if (APIRET rc = LockNameFile(path, F_WRLCK, fd)) return rc == ERROR_SEM_BUSY ? ERROR_DUPLICATE_NAME : rc;
     // Alone with the name: start from a clean state.
@@ -128,7 +142,9 @@ APIRET NamedEventSem::Create(const std::string& name, bool posted, std::unique_p
 }
 
 APIRET NamedEventSem::Open(const std::string& name, std::unique_ptr<NamedEventSem>& result) {
-    const std::string path = RuntimeFolder() + "/" + FileNameOf(name);
+    const std::string folder = RuntimeFolder();
+    if (folder.empty()) return ERROR_ACCESS_DENIED;
+    const std::string path = folder + "/" + FileNameOf(name);
     int fd;
     // A creator holds the lock exclusively only while it initialises the count.
     APIRET rc = ERROR_SEM_BUSY;

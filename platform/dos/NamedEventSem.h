@@ -1,6 +1,7 @@
 // An event semaphore shared by every process that creates or opens its name.
 //
-// Each name is a small file in the user's runtime folder. Its first page, mapped shared, holds the post
+// Each name is a small file in the user's runtime folder (a folder of the user's alone; a file reached
+// through a link, or not the user's own, is refused). Its first page, mapped shared, holds the post
 // count; waiters sleep on it with a futex, which works across processes. Holding the name is holding a
 // lock on the file (an open-file-description lock): the creator takes it exclusively to claim the name and
 // initialise the count, then turns it into a shared lock, as every opener holds one. The kernel drops the

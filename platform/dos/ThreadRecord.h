@@ -12,6 +12,8 @@ struct ThreadRecord {
     bool startedByPlatform = false;
     std::atomic<bool> killRequested{false};
     std::atomic<bool> ended{false};
+    // Started by DosCreateThread and not yet settled (see ThreadTable::Settle).
+    std::atomic<bool> starting{false};
 };
 
 // Thrown on a thread started by DosCreateThread to unwind it to its start, where it ends (DosExit,

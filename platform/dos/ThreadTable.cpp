@@ -27,6 +27,7 @@ void ThreadTable::MarkEnded(TID tid) {
         std::lock_guard lock(mutex_);
         auto it = threads_.find(tid);
         if (it == threads_.end()) return;
+        Settle(*it->second);
         it->second->ended = true;
         threads_.erase(it);
     }
@@ -40,6 +41,18 @@ bool ThreadTable::WaitEnded(TID tid) {
     std::shared_ptr<ThreadRecord> record = it->second;
     endedCv_.wait(lock, [&] { return record->ended.load(); });
     return true;
+}
+
+std::size_t StartingThreads() {
+    return ThreadTable::Instance().StartingCount();
+}
+
+void ThreadTable::MarkStarting(ThreadRecord& record) {
+    if (!record.starting.exchange(true)) ++starting_;
+}
+
+void ThreadTable::Settle(ThreadRecord& record) {
+    if (record.starting.exchange(false)) --starting_;
 }
 
 }  // namespace platform::dos

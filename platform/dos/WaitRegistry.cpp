@@ -26,6 +26,7 @@ WaitRegistry::Scope::~Scope() {
 }
 
 void WaitRegistry::Scope::Blocking(Clock::Millis clockSeen) {
+    SettleCurrentThread();
     entry_->clockSeen = clockSeen;
     entry_->blocked = true;
 }

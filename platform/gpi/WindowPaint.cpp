@@ -53,7 +53,7 @@ void ClipToVisible(PresentationSpace& ps, const RECTL& area) {
 std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     WindowTarget target;
     if (!WindowSurfaces::Instance().QueryTarget(hwnd, target)) {
-        ReportError(PMERR_INVALID_HWND);
+        ReportError(WinIsWindow(NULLHANDLE, hwnd) ? PMERR_INSUFFICIENT_MEMORY : PMERR_INVALID_HWND);
         return nullptr;
     }
     auto ps =
@@ -102,7 +102,12 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
         return hps;
     }
     auto ps = CreateWindowSpace(hwnd, Kind::Paint);
-    if (!ps) return NULLHANDLE;
+    if (!ps) {
+        // A window whose surface cannot be made is validated all the same: its WM_PAINT would come back at
+        // once, for ever.
+        if (WinIsWindow(NULLHANDLE, hwnd)) WinValidateRect(hwnd, nullptr, FALSE);
+        return NULLHANDLE;
+    }
     StartPainting(*ps, prclPaint);
     return AddPresentationSpace(std::move(ps));
 }

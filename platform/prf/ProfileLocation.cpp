@@ -1,10 +1,14 @@
 #include "prf/ProfileLocation.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace prf {
 namespace {
@@ -36,11 +40,25 @@ std::filesystem::path ResolveProfilePath(const std::filesystem::path& hostPath) 
 }
 
 bool CreateProfileFolders(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) return true;
+    // Each missing folder is made for the user alone (the profile holds what the user keeps private);
+    // folders that exist keep their mode.
+    std::vector<std::filesystem::path> missing;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return !error;
+    for (auto folder = path.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error);
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return path.parent_path().empty() || std::filesystem::is_directory(path.parent_path(), error);
+}
+
+bool CreateProfileFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return close(fd) == 0;
+    return errno == EEXIST;
 }
 
 }  // namespace prf

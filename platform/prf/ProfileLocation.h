@@ -9,7 +9,11 @@ namespace prf {
 // $XDG_CONFIG_HOME/dravlen/user-profile.db with ~/.config for an unset XDG_CONFIG_HOME.
 std::filesystem::path ResolveProfilePath(const std::filesystem::path& hostPath);
 
-// Creates the folders that hold `path`; false when they cannot be made.
+// Creates the folders that hold `path` (mode 0700); false when they cannot be made.
 bool CreateProfileFolders(const std::filesystem::path& path);
+
+// Creates an empty profile file (mode 0600; SQLite would follow the umask) when there is none; false when
+// it cannot be made.
+bool CreateProfileFile(const std::filesystem::path& path);
 
 }  // namespace prf

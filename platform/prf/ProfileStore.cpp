@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "prf/ProfileLocation.h"
+
 namespace prf {
 namespace {
 
@@ -27,6 +29,10 @@ ProfileError Change(sqlite3_stmt* statement) {
 }  // namespace
 
 std::unique_ptr<ProfileStore> ProfileStore::Open(const std::filesystem::path& path, SchemaCheck& check) {
+    if (!CreateProfileFile(path)) {
+        check = SchemaCheck::Unavailable;
+        return nullptr;
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/dos.h"
+#include "platform/dos_observers.h"
 #include "win/Delivery.h"
 #include "win/Lifecycle.h"
 #include "win/MessageQueue.h"
@@ -44,6 +45,7 @@ HMQ WinCreateMsgQueue(HAB hab, LONG cmsg) {
         self.queue = std::make_unique<MessageQueue>(self, hmq, cmsg == 0 ? DEFAULT_QUEUE_SIZE : ULONG(cmsg));
     }
     wm.queues[hmq] = self.queue.get();
+    platform::dos::SettleCurrentThread();
     return hmq;
 }
 

@@ -1,6 +1,7 @@
 #include "win/Idle.h"
 
 #include "platform/clock.h"
+#include "platform/dos_observers.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
@@ -22,6 +23,7 @@ bool QueueIdle(const ThreadState* self, MessageQueue& q, Clock::Millis now) {
 }  // namespace
 
 bool AllQueuesIdle() {
+    if (dos::StartingThreads() != 0) return false;
     const ThreadState* self = ThreadState::CurrentIfAny();
     auto& wm = WindowManager::Get();
     const Clock::Millis now = Clock::Now();

@@ -1,5 +1,6 @@
 // Whether the window system is idle, for the test drivers: every thread with a queue is waiting for messages
-// and has nothing it would accept; the calling thread's own queue holds nothing but perhaps WM_QUIT.
+// and has nothing it would accept, and no thread just started is still on its way to a queue or a wait; the
+// calling thread's own queue holds nothing but perhaps WM_QUIT.
 #pragma once
 
 #include <cstdint>

@@ -29,6 +29,17 @@ bool RefusesMouse(WindowManager& wm, const Window* w) {
     return !insideModal;
 }
 
+// The window that reads pointer moves over `w`: `w`, or for a window inside a disabled one, the nearest
+// ancestor outside every disabled window (so that a bar or a dialog sees the pointer over its disabled
+// controls as over its background). A disabled window takes no input itself.
+Window* MoveReader(WindowManager& wm, Window* w) {
+    Window* reader = w;
+    for (Window* p = w; p != nullptr && p != wm.desktop; p = p->parent) {
+        if (p->style.load(std::memory_order_relaxed) & WS_DISABLED) reader = p->parent;
+    }
+    return reader != nullptr && reader->queue != nullptr ? reader : nullptr;
+}
+
 // The capture window, else the window under the pointer (the desktop over bare desktop); null when that
 // window has no queue to read it.
 Window* PointerTarget(WindowManager& wm, POINTL pt) {
@@ -107,6 +118,7 @@ void InputStream::MovePointer(LONG x, LONG y) {
     std::lock_guard lock(wm.lock);
     wm.SetPointerPos(POINTL{x, y});
     Window* target = PointerTarget(wm, POINTL{x, y});
+    if (target != nullptr) target = MoveReader(wm, target);
     if (target != nullptr && !RefusesMouse(wm, target))
         PostPointerMessage(wm, target, WM_MOUSEMOVE, PointerFlags(wm.input));
 }

@@ -2,6 +2,10 @@
 #include <cstring>
 
 #include "SampleDescription.h"
+#include "pngCommand.h"
+#include "pngEditor.h"
+#include "pngForums.h"
+#include "pngMessage.h"
 
 namespace samples {
 namespace {
@@ -14,21 +18,25 @@ constexpr std::array<SampleDescription, 5> kSamples{{
      true,
      true,
      "Things to try:\n- touch the bottom edge of the screen\n- rest on a button to see its title\n"
-     "- Ctrl+Alt+. and Ctrl+Alt+, cycle through the programs\n\nType here: "},
+     "- Ctrl+Alt+. and Ctrl+Alt+, cycle through the programs\n\nType here: ",
+     pngEditor},
     {"command",
      "SampleCommand",
      "Command Window",
      {330, 240, 830, 560},
      true,
      true,
-     "Command interpreter\n\n[C:\\] "},
+     "Command interpreter\n\n[C:\\] ",
+     pngCommand},
     {"seamless",
      "SeamlessClass",
      "Seamless: Write - LETTER.WRI",
      {600, 420, 1000, 720},
      true,
      false,
-     "A seamless program: its icon comes from the program file."},
+     "A seamless program: its icon comes from the program file.",
+     {},
+     "write.exe"},
     {"gcp-message",
      "READMSG",
      "Golden CommPass - Message",
@@ -36,14 +44,16 @@ constexpr std::array<SampleDescription, 5> kSamples{{
      false,
      false,
      "From: Sysop\nSubject: Welcome\n\nThis reader window has no Window List entry;\nthe bar gives it a "
-     "button."},
+     "button.",
+     pngMessage},
     {"gcp-forums",
      "GCP_Listbox",
      "Golden CommPass - Forums",
      {640, 80, 990, 330},
      false,
      false,
-     "OS2USER\nOS2DEV\nDRAVLEN\nGENERAL"},
+     "OS2USER\nOS2DEV\nDRAVLEN\nGENERAL",
+     pngForums},
 }};
 
 }  // namespace

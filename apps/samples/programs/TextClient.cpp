@@ -15,7 +15,7 @@ constexpr LONG kMargin = 6;
 constexpr char kBackspace = '\b';
 
 TextState* StateOf(HWND hwnd) {
-    return static_cast<TextState*>(WinQueryWindowPtr(hwnd, QWL_USER));
+    return static_cast<TextState*>(WinQueryWindowPtr(hwnd, kTextStateWord));
 }
 
 void Paint(HWND hwnd) {
@@ -68,7 +68,7 @@ MRESULT TextClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }  // namespace
 
 bool TextClient::Register(HAB hab, const SampleDescription& sample) {
-    return WinRegisterClass(hab, sample.clientClass, TextClientProc, CS_SIZEREDRAW, sizeof(TextState*));
+    return WinRegisterClass(hab, sample.clientClass, TextClientProc, CS_SIZEREDRAW, kClientWindowWords);
 }
 
 }  // namespace samples

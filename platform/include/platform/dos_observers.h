@@ -3,6 +3,7 @@
 // bookkeeping of the window procedures that a resume to a saved point skips.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::dos {
@@ -26,6 +27,13 @@ class ThreadObserver {
 // window manager calls it where a thread retrieves messages, so that a thread busy outside the platform when
 // it was killed ends there, with its messages undispatched.
 void EndThreadIfKilled();
+
+// Threads started by DosCreateThread that have not settled yet: made no message queue, never blocked in a
+// platform wait and not ended. The test drivers' idle check counts them as busy, so that a thread just
+// started is waited for before it has a queue to be seen by.
+std::size_t StartingThreads();
+// The calling thread has settled (its message queue exists); it no longer counts as starting.
+void SettleCurrentThread();
 
 // One observer for the process (set once, when the window manager's library loads).
 void SetThreadObserver(ThreadObserver* observer);

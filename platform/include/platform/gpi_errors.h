@@ -8,6 +8,8 @@
 inline constexpr ULONG PMERR_RESOURCE_NOT_FOUND = 0x100A;
 inline constexpr ULONG PMERR_INVALID_HPTR = 0x101B;
 inline constexpr ULONG PMERR_INV_RESOURCE_FORMAT = 0x1209;
+// Not enough memory for what the call makes (a window's surface larger than an image can be, for one).
+inline constexpr ULONG PMERR_INSUFFICIENT_MEMORY = 0x203E;
 inline constexpr ULONG PMERR_INV_HBITMAP = 0x2064;
 inline constexpr ULONG PMERR_INV_COLOR_INDEX = 0x2065;
 inline constexpr ULONG PMERR_INV_COLOR_FORMAT = 0x2066;

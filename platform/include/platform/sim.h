@@ -21,7 +21,8 @@ void AdvanceClock(ULONG ms);
 ULONG Now();
 
 // Processes messages until every queue of the process is idle: nothing sent, posted, input, paint or due
-// timer left, and every other thread with a queue waiting for messages. If the calling thread has a queue,
+// timer left, every other thread with a queue waiting for messages, and no thread just started by
+// DosCreateThread still on its way to its queue (or to a first wait). If the calling thread has a queue,
 // its messages are dispatched here. Returns false if that did not happen within `realTimeoutMs`.
 bool RunUntilIdle(ULONG realTimeoutMs = 5000);
 // Whether a message sent to a window of the queue waits there, not yet processed.

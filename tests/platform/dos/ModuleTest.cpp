@@ -109,6 +109,27 @@ TEST_F(DosModules, SearchesEachFolderOfTheModulePathInOrder) {
     rmdir(folder);
 }
 
+TEST_F(DosModules, RelativeFoldersOfTheModulePathAreIgnored) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dostestXXXXXX").string();
+    char* folder = mkdtemp(pattern.data());
+    ASSERT_NE(folder, nullptr);
+    const std::filesystem::path planted = std::filesystem::path(folder) / "sub" / "libdostestmod.so";
+    std::filesystem::create_directory(planted.parent_path());
+    std::ofstream(planted) << "not a module";
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (const char* relative : {"sub", "./sub", "sub/"}) {
+        SCOPED_TRACE(relative);
+        ModulePathInFront path(relative);
+        HMODULE found = NULLHANDLE;
+        EXPECT_EQ(DosLoadModule(failName, sizeof failName, "DosTestMod", &found), NO_ERROR);
+        EXPECT_EQ(found, hmod) << "the module of the working folder was not taken";
+        DosFreeModule(found);
+    }
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(DosModules, ModuleNameIsTheFilePath) {
     char name[260];
     ASSERT_EQ(DosQueryModuleName(hmod, sizeof name, name), NO_ERROR);

@@ -30,6 +30,22 @@ MRESULT PaintBlue(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
 }
 
+// Counts its WM_PAINTs and keeps what WinBeginPaint gave and the error it left.
+struct PaintRecord {
+    int paints = 0;
+    HPS hps = NULLHANDLE;
+    ULONG error = 0;
+} paintRecord;
+
+MRESULT PaintRecorded(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    ++paintRecord.paints;
+    paintRecord.hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    paintRecord.error = ERRORIDERROR(WinGetLastError(WinQueryAnchorBlock(hwnd)));
+    if (paintRecord.hps != NULLHANDLE) WinEndPaint(paintRecord.hps);
+    return nullptr;
+}
+
 // A top-level window at (100, 100), 200 x 100, with a child at (30, 20), 100 x 50.
 class GpiWindowPaint : public testsupport::QueueTest<> {
   protected:
@@ -86,6 +102,23 @@ TEST_F(GpiWindowPaint, BeginPaintClipsToTheUpdateRectangleAndValidatesIt) {
     EXPECT_EQ(TopPixel(30 + 20, 20 + 14), RGB_WHITE);
     EXPECT_TRUE(WinEndPaint(hps));
     EXPECT_FALSE(WinEndPaint(hps));
+}
+
+TEST_F(GpiWindowPaint, AWindowTooLargeForASurfaceIsValidatedAndTheFailureReported) {
+    ASSERT_TRUE(WinRegisterClass(hab, "GpiTooLarge", PaintRecorded, 0, 0));
+    const HWND huge = WinCreateWindow(HWND_DESKTOP, "GpiTooLarge", "", WS_VISIBLE, 0, 0, 40000, 100,
+                                      NULLHANDLE, HWND_TOP, 3, nullptr, nullptr);
+    ASSERT_NE(huge, NULLHANDLE);
+    paintRecord = {};
+    WinInvalidateRect(huge, nullptr, FALSE);
+    QMSG qmsg;
+    for (int i = 0; i < 5 && WinPeekMsg(hab, &qmsg, huge, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
+        WinDispatchMsg(hab, &qmsg);
+    EXPECT_EQ(paintRecord.paints, 1) << "WM_PAINT comes once, not again and again";
+    EXPECT_EQ(paintRecord.hps, NULLHANDLE);
+    EXPECT_EQ(paintRecord.error, PMERR_INSUFFICIENT_MEMORY);
+    EXPECT_FALSE(WinQueryUpdateRect(huge, nullptr));
+    WinDestroyWindow(huge);
 }
 
 TEST_F(GpiWindowPaint, BeginPaintWithNothingInvalidDrawsNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -99,11 +100,23 @@ class PrfLocation : public TempProfile, public ::testing::WithParamInterface<Loc
     ScopedEnv home_{"HOME", std::nullopt};
 };
 
-TEST_P(PrfLocation, ProfileIsCreatedWithItsFolders) {
+mode_t ModeOf(const fs::path& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A new profile and the folders made for it are the user's alone, whatever the umask lets through.
+TEST_P(PrfLocation, ProfileIsCreatedWithItsFoldersForTheUserAlone) {
+    const mode_t savedMask = umask(022);
     PrfSetUserProfilePath(nullptr);
     const fs::path expected = GetParam().choose(folder());
     ASSERT_TRUE(WriteAndReadBack());
+    umask(savedMask);
     EXPECT_TRUE(fs::is_regular_file(expected)) << expected;
+    EXPECT_EQ(ModeOf(expected), 0600u) << expected;
+    for (fs::path made = expected.parent_path(); made != folder(); made = made.parent_path())
+        EXPECT_EQ(ModeOf(made), 0700u) << made;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PrfLocation, ::testing::ValuesIn(kLocations),

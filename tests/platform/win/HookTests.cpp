@@ -1,6 +1,7 @@
 // Hooks: HK_INPUT (system-wide and on one queue, with the remove flag, swallowing), HK_SENDMSG (one queue,
 // the record's fields) and HK_DESTROYWINDOW (before WM_DESTROY), set and released.
 #include <cstddef>
+#include <cstdlib>
 
 #include "WinTest.h"
 #include "platform/dos.h"
@@ -112,6 +113,24 @@ TEST_F(HookTest, HookKeepsItsModuleLoaded) {
     EXPECT_EQ(DosQueryModuleName(hmod, sizeof name, name), NO_ERROR) << "the handle is held by the hook";
     ASSERT_TRUE(WinReleaseHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&InputHook), hmod));
     EXPECT_EQ(DosQueryModuleName(hmod, sizeof name, name), ERROR_INVALID_HANDLE) << "given up with the hook";
+}
+
+BOOL PassingHook(HAB, PQMSG, ULONG) {
+    return FALSE;
+}
+
+// The process ends with the hook still set: the hook gives its module use up during the exit.
+void ExitWithAModuleHookSet(HAB hab) {
+    HMODULE hmod = NULLHANDLE;
+    char failName[260];
+    if (DosLoadModule(failName, sizeof failName, "platform_sim", &hmod) != NO_ERROR) std::exit(2);
+    if (!WinSetHook(hab, HMQ_SYSTEM, HK_INPUT, PFN(&PassingHook), hmod)) std::exit(3);
+    std::exit(0);
+}
+
+TEST_F(HookTest, AProcessEndingWithAModuleHookSetExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithAModuleHookSet(hab), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HookTest, BadHookArgumentsFail) {

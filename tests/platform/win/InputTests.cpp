@@ -153,18 +153,24 @@ TEST_F(InputTest, InputOverBareDesktopReachesTheDesktopQueueAndPassesTheInputHoo
     EXPECT_TRUE(ExpectSequence(log, {}, "no window of the test hears them"));
 }
 
+// A click where input is refused is thrown away with a beep; a pointer move over a disabled window goes to
+// the nearest ancestor outside every disabled window (the desktop, which records nothing here, for a
+// disabled top-level window).
 TEST_F(InputTest, DisabledWindowsAndWindowsOutsideASystemModalOneGetNoMouseInput) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
         LONG x, y;
-        HWND receiver;  // null: thrown away with a beep
+        HWND receiver;  // of the move and the click; null: the click is thrown away with a beep
+        HWND moveReceiver = NULLHANDLE;  // of the move when the click is refused
     };
     const Case cases[] = {
-        {"disabled window", [&] { WinEnableWindow(back, FALSE); }, 120, 120, NULLHANDLE},
-        {"child of a disabled window", [&] { WinEnableWindow(front, FALSE); }, 165, 165, NULLHANDLE},
-        {"outside the system-modal window", [&] { WinSetSysModalWindow(HWND_DESKTOP, front); }, 120, 120,
+        {"disabled window", [&] { WinEnableWindow(back, FALSE); }, 120, 120, NULLHANDLE, NULLHANDLE},
+        {"disabled child", [&] { WinEnableWindow(child, FALSE); }, 165, 165, NULLHANDLE, front},
+        {"child of a disabled window", [&] { WinEnableWindow(front, FALSE); }, 165, 165, NULLHANDLE,
          NULLHANDLE},
+        {"outside the system-modal window", [&] { WinSetSysModalWindow(HWND_DESKTOP, front); }, 120, 120,
+         NULLHANDLE, NULLHANDLE},
         {"inside the system-modal window", [&] { WinSetSysModalWindow(HWND_DESKTOP, front); }, 165, 165,
          child},
         {"enabled window", [] {}, 120, 120, back},
@@ -176,7 +182,11 @@ TEST_F(InputTest, DisabledWindowsAndWindowsOutsideASystemModalOneGetNoMouseInput
         sim::Click(1);
         const auto received = Run();
         if (c.receiver == NULLHANDLE) {
-            EXPECT_TRUE(ExpectSequence(received, {{WM_ENABLE, kOptional}}, c.what));
+            std::vector<Expected> expected = {{WM_ENABLE, kOptional}};
+            if (c.moveReceiver != NULLHANDLE)
+                expected.push_back(
+                    {WM_MOUSEMOVE, kPosted | kMp1 | kWindow, MPFROM2SHORT(15, 15), nullptr, c.moveReceiver});
+            EXPECT_TRUE(ExpectSequence(received, expected, c.what));
             EXPECT_EQ(sim::AlarmCount(WA_WARNING), beeps + 1) << c.what;
         } else {
             EXPECT_TRUE(ExpectSequence(received,
@@ -188,6 +198,7 @@ TEST_F(InputTest, DisabledWindowsAndWindowsOutsideASystemModalOneGetNoMouseInput
         }
         WinEnableWindow(back, TRUE);
         WinEnableWindow(front, TRUE);
+        WinEnableWindow(child, TRUE);
         WinSetSysModalWindow(HWND_DESKTOP, NULLHANDLE);
         sim::AdvanceClock(1000);
         log.Take();

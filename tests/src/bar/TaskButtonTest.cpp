@@ -209,6 +209,29 @@ struct DoubleClickCase {
     bool beeps;
 };
 
+// With fewer tasks than slots both arrows are disabled; the pointer moving onto one still reaches the bar,
+// which hides the flyover of the button it left.
+TEST_F(TaskButtonTest, PointerFromAButtonOntoADisabledArrowHidesTheFlyover) {
+    AddPrograms(2);
+    ShowBar();
+    for (const ULONG arrowId : {ID_ARROW_LOW, ID_ARROW_HIGH}) {
+        SCOPED_TRACE(arrowId);
+        const HWND arrow = WinWindowFromID(bar->Window(), arrowId);
+        ASSERT_FALSE(WinIsWindowEnabled(arrow));
+        MoveTo(Centre(0));
+        Settle();
+        ASSERT_EQ(bar->ShownFlyover(), bar->Flyover(0));
+        SWP swp{};
+        WinQueryWindowPos(arrow, &swp);
+        POINTL onArrow{swp.cx / 2, swp.cy / 2};
+        WinMapWindowPoints(arrow, HWND_DESKTOP, &onArrow, 1);
+        MoveTo(onArrow);
+        Settle();
+        EXPECT_EQ(bar->ShownFlyover(), NULLHANDLE);
+        EXPECT_FALSE(WinIsWindowVisible(bar->Flyover(0)));
+    }
+}
+
 TEST_F(TaskButtonTest, DoubleClickMinimizesOrHidesOrBeeps) {
     const DoubleClickCase cases[] = {
         {"minimizable", kAllActions, WS_MINIMIZED | WS_VISIBLE, false},
