@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "HostRun.h"
+#include "WindowManagerSession.h"
 #include "XvfbServer.h"
 #include "platform/prf.h"
 
@@ -64,25 +65,18 @@ bool StoredKey(const std::filesystem::path& profile, const char* key) {
     return found;
 }
 
-class HostStop : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!xvfb_.Started()) GTEST_SKIP() << "Xvfb could not be started";
-    }
+// One run of the host and all it wrote so far.
+class StoppedHost {
+  public:
+    StoppedHost(const HostRun& run, const std::string& display, std::vector<std::string> arguments)
+        : host_(DESKTOP_PROGRAM, arguments, run.Environment({"DISPLAY=" + display})) {}
 
-    // Starts the host in an X window and reads its output up to the line that mentions `text`.
-    std::unique_ptr<ChildProcess> StartUntil(const HostRun& run, const std::string& text,
-                                             std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.begin(), "--window");
-        auto host = std::make_unique<ChildProcess>(DESKTOP_PROGRAM, arguments,
-                                                   run.Environment({"DISPLAY=" + xvfb_.Display()}));
-        ReadUntil(*host, text);
-        return host;
-    }
+    ChildProcess& Process() { return host_; }
+    const std::string& Output() const { return output_; }
 
     // Reads lines up to the one that mentions `text`; false when the output ended or stalled first.
-    bool ReadUntil(ChildProcess& host, const std::string& text) {
-        for (std::string line = host.ReadLine(); !line.empty(); line = host.ReadLine()) {
+    bool ReadUntil(const std::string& text) {
+        for (std::string line = host_.ReadLine(); !line.empty(); line = host_.ReadLine()) {
             output_ += line + '\n';
             if (line.find(text) != std::string::npos) return true;
         }
@@ -91,13 +85,32 @@ class HostStop : public ::testing::Test {
     }
 
     // The rest of the output, and how the process ended (ChildProcess::kStillRunning past the deadline).
-    int EndOf(ChildProcess& host) {
-        output_ += host.ReadToEnd(kStopDeadlineMs);
-        return host.WaitFor(1000);
+    int End() {
+        output_ += host_.ReadToEnd(kStopDeadlineMs);
+        return host_.WaitFor(1000);
+    }
+
+  private:
+    ChildProcess host_;
+    std::string output_;
+};
+
+class HostStop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!xvfb_.Started()) GTEST_SKIP() << "Xvfb could not be started";
+    }
+
+    // Starts the host in an X window and reads its output up to the line that mentions `text`.
+    std::unique_ptr<StoppedHost> StartUntil(const HostRun& run, const std::string& text,
+                                            std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), "--window");
+        auto host = std::make_unique<StoppedHost>(run, xvfb_.Display(), arguments);
+        host->ReadUntil(text);
+        return host;
     }
 
     XvfbServer xvfb_;
-    std::string output_;
 };
 
 TEST_F(HostStop, UnderALockThatStaysTheStopEndsAndNamesTheSettingsNotWritten) {
@@ -105,13 +118,32 @@ TEST_F(HostStop, UnderALockThatStaysTheStopEndsAndNamesTheSettingsNotWritten) {
     auto host = StartUntil(run, "showing the desktop in an X window");
     ProfileLock lock(ProfileOf(run));
     ASSERT_TRUE(lock.Held());
-    host->Terminate();
-    ASSERT_EQ(EndOf(*host), 0) << output_;
-    EXPECT_NE(output_.find("these settings could not be written to the profile (database is locked): "
-                           "Dravlen_KVW/fIgnoreInvisible"),
+    host->Process().Terminate();
+    ASSERT_EQ(host->End(), 0) << host->Output();
+    EXPECT_NE(host->Output().find("these settings could not be written to the profile (database is locked): "
+                                  "Dravlen_KVW/fIgnoreInvisible"),
               std::string::npos)
-        << output_;
-    EXPECT_NE(output_.find("Dravlen_KVW/taskListLocation"), std::string::npos) << output_;
+        << host->Output();
+    EXPECT_NE(host->Output().find("Dravlen_KVW/taskListLocation"), std::string::npos) << host->Output();
+}
+
+// On a real X desktop the stop used to end with the bar thread killed at the agent's limit: its hooks left
+// and none of its settings written.
+TEST(HostStopNative, UnderALockThatStaysTheBarEndsInOrderAndNamesTheSettingsNotWritten) {
+    WindowManagerSession session;
+    if (!session.Started()) GTEST_SKIP() << session.Why();
+    const HostRun run("stop-locked-native");
+    StoppedHost host(run, session.DisplayName(), {"--native"});
+    ASSERT_TRUE(host.ReadUntil("the task bar of this X display"));
+    ProfileLock lock(ProfileOf(run));
+    ASSERT_TRUE(lock.Held());
+    host.Process().Terminate();
+    ASSERT_EQ(host.End(), 0) << host.Output();
+    EXPECT_EQ(host.Output().find("Timeout error while waiting for dravlen thread"), std::string::npos)
+        << host.Output();
+    EXPECT_NE(host.Output().find("could not be written to the profile (database is locked)"),
+              std::string::npos)
+        << host.Output();
 }
 
 TEST_F(HostStop, ASecondStopSignalEndsTheProcessAtOnceAndSaysSo) {
@@ -119,11 +151,12 @@ TEST_F(HostStop, ASecondStopSignalEndsTheProcessAtOnceAndSaysSo) {
     auto host = StartUntil(run, "showing the desktop in an X window");
     ProfileLock lock(ProfileOf(run));
     ASSERT_TRUE(lock.Held());
-    host->Terminate();
-    ASSERT_TRUE(ReadUntil(*host, "shutting down"));
-    kill(host->Id(), SIGINT);
-    ASSERT_EQ(EndOf(*host), kExitInterrupted) << output_;
-    EXPECT_NE(output_.find("asked again to stop: ending at once"), std::string::npos) << output_;
+    host->Process().Terminate();
+    ASSERT_TRUE(host->ReadUntil("shutting down"));
+    kill(host->Process().Id(), SIGINT);
+    ASSERT_EQ(host->End(), kExitInterrupted) << host->Output();
+    EXPECT_NE(host->Output().find("asked again to stop: ending at once"), std::string::npos)
+        << host->Output();
 }
 
 // Another program that keeps the lock for six and a half seconds of the stop: more than one write used to
@@ -133,13 +166,14 @@ TEST_F(HostStop, SettingsAreWrittenWhenTheLockGoesWithinTheWait) {
     auto host = StartUntil(run, "showing the desktop in an X window");
     ProfileLock lock(ProfileOf(run));
     ASSERT_TRUE(lock.Held());
-    host->Terminate();
-    ASSERT_TRUE(ReadUntil(*host, "shutting down"));
+    host->Process().Terminate();
+    ASSERT_TRUE(host->ReadUntil("shutting down"));
     std::this_thread::sleep_for(std::chrono::milliseconds(6500));
     lock.Release();
-    ASSERT_EQ(EndOf(*host), 0) << output_;
-    EXPECT_EQ(output_.find("could not be written"), std::string::npos) << output_;
-    for (const char* key : {"fIgnoreInvisible", "fIgnoreNotJumpable", "taskListLocation", "HotKeys", "fGCPIndex"})
+    ASSERT_EQ(host->End(), 0) << host->Output();
+    EXPECT_EQ(host->Output().find("could not be written"), std::string::npos) << host->Output();
+    for (const char* key :
+         {"fIgnoreInvisible", "fIgnoreNotJumpable", "taskListLocation", "HotKeys", "fGCPIndex"})
         EXPECT_TRUE(StoredKey(ProfileOf(run), key)) << key;
 }
 
@@ -151,13 +185,16 @@ TEST_F(HostStop, AStopWhileTheBarIsBuiltEndsTheBarInOrder) {
     for (int i = kTitles; i > 0; --i) titles += "Title " + std::to_string(i) + '\0';
     std::filesystem::create_directories(ProfileOf(run).parent_path());
     PrfSetUserProfilePath(ProfileOf(run).c_str());
-    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, kApp, "IgnoreList", titles.data(), ULONG(titles.size())));
+    ASSERT_TRUE(
+        PrfWriteProfileData(HINI_USERPROFILE, kApp, "IgnoreList", titles.data(), ULONG(titles.size())));
     PrfSetUserProfilePath(nullptr);
     auto host = StartUntil(run, "opened the Dravlen object");
-    host->Terminate();
-    ASSERT_EQ(EndOf(*host), 0) << output_;
-    EXPECT_EQ(output_.find("Error posting quit message to dravlen thread."), std::string::npos) << output_;
-    EXPECT_TRUE(StoredKey(ProfileOf(run), "taskListLocation")) << "the bar ended in order and wrote its settings";
+    host->Process().Terminate();
+    ASSERT_EQ(host->End(), 0) << host->Output();
+    EXPECT_EQ(host->Output().find("Error posting quit message to dravlen thread."), std::string::npos)
+        << host->Output();
+    EXPECT_TRUE(StoredKey(ProfileOf(run), "taskListLocation"))
+        << "the bar ended in order and wrote its settings";
 }
 
 TEST_F(HostStop, AStopHaltsALoopingRexxScript) {
@@ -165,9 +202,9 @@ TEST_F(HostStop, AStopHaltsALoopingRexxScript) {
     const std::filesystem::path script = run.Folder() / "loop.rexx";
     std::ofstream(script) << "say 'looping'\ndo forever\n  nop\nend\n";
     auto host = StartUntil(run, "looping", {"--rexx=" + script.string()});
-    host->Terminate();
-    ASSERT_EQ(EndOf(*host), 0) << output_;
-    EXPECT_NE(output_.find("stopped with REXX error 4"), std::string::npos) << output_;
+    host->Process().Terminate();
+    ASSERT_EQ(host->End(), 0) << host->Output();
+    EXPECT_NE(host->Output().find("stopped with REXX error 4"), std::string::npos) << host->Output();
 }
 
 }  // namespace
