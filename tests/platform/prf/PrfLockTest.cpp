@@ -1,6 +1,9 @@
-// Writes while another program holds the profile's write lock: a run of writes waits once, not once per
-// write, and each failed write is listed for the host until the key is written.
+// Writes that fail: while another program holds the profile's write lock a run of writes waits once, not
+// once per write; a full disk fails a write at once; each failed write is listed for the host until the key
+// is written.
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <future>
@@ -79,6 +82,39 @@ TEST_F(PrfLock, WritesWaitingWhenTheLockGoesWithinTheWaitAreAllWritten) {
     holder.Release();
     ASSERT_EQ(written.wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_EQ(written.get(), kKeys);
+    EXPECT_TRUE(platform::prf::UnwrittenSettings().empty());
+}
+
+// A file size limit just above the profile's present size stands for a full disk.
+class FullDisk {
+  public:
+    explicit FullDisk(const std::filesystem::path& profile) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit full = old_;
+        full.rlim_cur = std::filesystem::file_size(profile) + 4096;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+  private:
+    rlimit old_{};
+};
+
+TEST_F(PrfLock, AWriteTheDiskHasNoRoomForIsListedWithItsReasonUntilWritten) {
+    const std::string big(1 << 20, 'x');
+    {
+        FullDisk full(path());
+        EXPECT_FALSE(PrfWriteProfileData(HINI_USERPROFILE, kApp, "big", big.data(), ULONG(big.size())));
+    }
+    const auto unwritten = platform::prf::UnwrittenSettings();
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_EQ(unwritten[0].key, "big");
+    EXPECT_FALSE(unwritten[0].failure.empty());
+    EXPECT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, kApp, "big", big.data(), ULONG(big.size())));
     EXPECT_TRUE(platform::prf::UnwrittenSettings().empty());
 }
 
