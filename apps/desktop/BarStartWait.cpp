@@ -37,18 +37,16 @@ bool ViewOpen(WPObject* object) {
 
 // The window exists from early in the build; the sent message is answered when the bar's thread reads its
 // queue, which it does in its message loop once the bar is built.
-bool WaitUntilBarRuns(WPObject* object, std::chrono::milliseconds limit) {
+void WaitUntilBarRuns(WPObject* object, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (ViewOpen(object)) {
+    while (ViewOpen(object) && std::chrono::steady_clock::now() < deadline) {
         if (const HWND bar = FindBarWindow()) {
             WinSendMsg(bar, WM_NULL, MPVOID, MPVOID);
-            return true;
+            return;
         }
-        if (std::chrono::steady_clock::now() >= deadline) return false;
         DispatchWaitingMessages();
         std::this_thread::sleep_for(kPollInterval);
     }
-    return true;
 }
 
 }  // namespace host

@@ -14,7 +14,7 @@ namespace host {
 bool ViewOpen(WPObject* object);
 
 // Waits, dispatching the calling thread's messages, until the bar of `object`'s view runs (a message sent
-// to its window has been answered) or the view is closed; false when `limit` passed first.
-bool WaitUntilBarRuns(WPObject* object, std::chrono::milliseconds limit);
+// to its window has been answered), the view is closed, or `limit` passed.
+void WaitUntilBarRuns(WPObject* object, std::chrono::milliseconds limit);
 
 }  // namespace host

@@ -10,7 +10,8 @@ namespace host {
 namespace {
 
 std::string SettingName(const platform::prf::UnwrittenSetting& setting) {
-    return setting.key.empty() ? setting.application + " (all keys)" : setting.application + "/" + setting.key;
+    return setting.key.empty() ? setting.application + " (all keys)"
+                               : setting.application + "/" + setting.key;
 }
 
 }  // namespace
