@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
 #include "StopOnSignals.h"
+#include "UnwrittenSettingsReport.h"
 #include "platform/present.h"
 #include "platform/shell_host.h"
 #include "platform/sim.h"
@@ -22,9 +24,17 @@ namespace {
 
 constexpr char kDefaultTourFolder[] = "dravlen-tour";
 constexpr ULONG kScriptClockStepMs = 10;
+// How long a stop waits for a halted REXX script to end.
+constexpr std::chrono::seconds kScriptStopLimit{5};
 
 void Say(const std::string& text) {
     std::fprintf(stderr, "dravlen-desktop: %s\n", text.c_str());
+}
+
+// A second stop signal: the user will not wait for the orderly end.
+void StopAtOnce() {
+    Say("asked again to stop: ending at once; settings not yet written are lost");
+    std::_Exit(kExitInterrupted);
 }
 
 const char* EndText(platform::present::X11Presenter::End end) {
@@ -56,12 +66,19 @@ int DesktopHost::Run() {
     if (!StartDesktop()) return kExitCannotStart;
     StartObjectDesktop();
     // On a real X desktop a script may look for real programs: it starts once they are known.
-    if (native_)
+    if (native_) {
         native_->WhenReady([this] { StartRexxScript(); });
-    else
+        return PresentNative();
+    }
+    if (headless_) {
+        // The tour and its script take seconds and keep nothing worth an orderly end: a stop signal ends
+        // them at once.
+        StopOnSignals signals([] { std::_Exit(kExitInterrupted); }, [] {});
         StartRexxScript();
-    if (native_) return PresentNative();
-    return headless_ ? PresentTour() : PresentWindow();
+        return PresentTour();
+    }
+    StartRexxScript();
+    return PresentWindow();
 }
 
 bool DesktopHost::StartDesktop() {
@@ -129,11 +146,9 @@ int DesktopHost::PresentWindow() {
         return kExitCannotStart;
     }
     Say("showing the desktop in an X window; close it (or press Ctrl+C here) to end");
-    platform::present::X11Presenter::End end{};
-    {
-        StopOnSignals signals([&presenter] { presenter->Stop(); });
-        end = presenter->Run();
-    }
+    // The signals are watched until the end: a second one during the shut-down ends the process at once.
+    StopOnSignals signals([&presenter] { presenter->Stop(); }, StopAtOnce);
+    const platform::present::X11Presenter::End end = presenter->Run();
     Say(std::string("shutting down: ") + EndText(end));
     ShutDown();
     return kExitSuccess;
@@ -141,14 +156,14 @@ int DesktopHost::PresentWindow() {
 
 int DesktopHost::PresentNative() {
     Say("the task bar of this X display; press Ctrl+C here to end");
-    platform::native::NativeDesktop::End end{};
     {
-        StopOnSignals signals([this] { native_->Stop(); });
-        end = native_->Run();
+        StopOnSignals signals([this] { native_->Stop(); }, StopAtOnce);
+        const platform::native::NativeDesktop::End end = native_->Run();
+        Say(end == platform::native::NativeDesktop::End::DisplayLost
+                ? "shutting down: the X display went away"
+                : "shutting down: asked to stop");
+        ShutDown();
     }
-    Say(end == platform::native::NativeDesktop::End::DisplayLost ? "shutting down: the X display went away"
-                                                                 : "shutting down: asked to stop");
-    ShutDown();
     native_.reset();
     return kExitSuccess;
 }
@@ -156,8 +171,6 @@ int DesktopHost::PresentNative() {
 int DesktopHost::PresentTour() {
     const std::string folder = options_.tourFolder.empty() ? kDefaultTourFolder : options_.tourFolder;
     Say("no X display: taking the guided tour");
-    // The tour takes seconds and keeps nothing worth an orderly end: a stop signal ends it at once.
-    StopOnSignals signals([] { std::_Exit(kExitInterrupted); });
     platform::present::TourRecorder recorder(folder);
     if (!recorder.Ready()) {
         Say("cannot write the tour into " + folder);
@@ -170,12 +183,24 @@ int DesktopHost::PresentTour() {
     return kExitSuccess;
 }
 
+// Once the screen is no longer shown nobody can answer a message box: from here on boxes are recorded,
+// written to standard error and answered at once. A script that will not halt is left behind: the process
+// then ends here, without waiting for it.
 void DesktopHost::ShutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    platform::sim::SetScreenShown(false);
+    const bool scriptEnded = scripts_.Stop(kScriptStopLimit);
+    if (!scriptEnded) Say("the REXX script did not halt; ending without it");
     objectDesktop_.Stop();
-    scripts_.Join();
     samples_.Stop();
     if (windowListStarted_) platform::shell::StopWindowList();
     windowListStarted_ = false;
+    ReportUnwrittenSettings();
+    if (!scriptEnded) {
+        std::fflush(nullptr);
+        std::_Exit(kExitSuccess);
+    }
 }
 
 int RunHost(int argc, char** argv) {

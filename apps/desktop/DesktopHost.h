@@ -42,6 +42,7 @@ class DesktopHost {
 
     HostOptions options_;
     bool headless_ = false;
+    bool shutDown_ = false;
     std::unique_ptr<platform::native::NativeDesktop> native_;
     bool windowListStarted_ = false;
     SampleThreads samples_;

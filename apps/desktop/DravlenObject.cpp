@@ -1,7 +1,10 @@
 #include "DravlenObject.h"
 
 #include <array>
+#include <chrono>
+#include <thread>
 
+#include "BarStartWait.h"
 #include "platform/dos.h"
 
 namespace host {
@@ -9,6 +12,9 @@ namespace {
 
 constexpr char kClassName[] = "Dravlen";
 constexpr char kTitle[] = "Dravlen";
+// How long a close waits for a bar still being built, and for the agent to take a close it refused.
+constexpr std::chrono::seconds kBarStartLimit{30};
+constexpr std::chrono::milliseconds kCloseRetryPause{50};
 
 // Why the module cannot be loaded, in the loader's words.
 std::string ModuleFailure(const char* moduleName) {
@@ -50,8 +56,17 @@ bool DravlenObject::Open(HWND hwndDesktop, std::string& whyNot) {
     return true;
 }
 
+// The agent refuses a close while the bar thread has not yet made its bar known (it shows that it could
+// not post the quit message): the close is tried again until the view closes or the limit passes.
 void DravlenObject::Close() {
-    if (object_) wpClose(object_);
+    if (!object_) return;
+    const auto deadline = std::chrono::steady_clock::now() + kBarStartLimit;
+    WaitUntilBarRuns(object_, kBarStartLimit);
+    wpClose(object_);
+    while (ViewOpen(object_) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kCloseRetryPause);
+        wpClose(object_);
+    }
 }
 
 }  // namespace host

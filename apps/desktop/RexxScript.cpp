@@ -1,8 +1,10 @@
 #include "RexxScript.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <filesystem>
+#include <mutex>
 
 #define INCL_REXXSAA
 #include <rexxsaa.h>
@@ -19,7 +21,28 @@ void MakeInstallPackageKnown(const std::string& moduleFolder) {
     (void)package;
 }
 
+// Not among the stop signals, which every thread of the host blocks: the script's thread takes it.
+constexpr int kHaltSignal = SIGUSR1;
+
+void RequestHaltOnThisThread(int) {
+    RexxSetHalt(0, 0);
+}
+
+void InstallHaltHandler() {
+    struct sigaction action {};
+    action.sa_handler = RequestHaltOnThisThread;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(kHaltSignal, &action, nullptr);
+}
+
 }  // namespace
+
+void HaltRexxScript(pthread_t thread) {
+    static std::once_flag installed;
+    std::call_once(installed, InstallHaltHandler);
+    pthread_kill(thread, kHaltSignal);
+}
 
 RexxOutcome RunRexxScript(const std::string& scriptPath, const std::string& moduleFolder) {
     MakeInstallPackageKnown(moduleFolder);

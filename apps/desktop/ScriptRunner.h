@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +22,10 @@ class ScriptRunner {
     bool Start(const std::string& scriptPath);
     // Waits for the script that runs, if any.
     void Join();
+    // Halts the script that runs, if any, and waits for it at most `limit`. False when it still runs (an
+    // external function that does not return): it is then left to run, and the process must end without
+    // waiting for it.
+    bool Stop(std::chrono::milliseconds limit);
     bool Running() const { return running_; }
 
   private:
@@ -27,6 +33,8 @@ class ScriptRunner {
     std::mutex mutex_;
     std::thread thread_;
     std::atomic<bool> running_{false};
+    std::mutex endMutex_;
+    std::condition_variable ended_;
 };
 
 }  // namespace host

@@ -23,12 +23,15 @@ void BlockStopSignals() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-StopOnSignals::StopOnSignals(std::function<void()> stop) {
+StopOnSignals::StopOnSignals(std::function<void()> stop, std::function<void()> stopAtOnce) {
     const sigset_t set = StopSignals();
-    waiter_ = std::thread([set, stop = std::move(stop)] {
+    waiter_ = std::thread([set, stop = std::move(stop), stopAtOnce = std::move(stopAtOnce)] {
         int signal = 0;
         sigwait(&set, &signal);
-        if (signal != kEndWait) stop();
+        if (signal == kEndWait) return;
+        stop();
+        sigwait(&set, &signal);
+        if (signal != kEndWait) stopAtOnce();
     });
 }
 

@@ -5,14 +5,18 @@
 
 #include "platform/prf.h"
 #include "prf/ProfileError.h"
+#include "prf/UnwrittenSettings.h"
 #include "prf/UserProfile.h"
 
 using prf::ProfileError;
 using prf::ProfileStore;
 using prf::ReportFailure;
+using prf::UnwrittenSettings;
 using prf::UserProfile;
 
 namespace {
+
+constexpr char kCannotOpen[] = "the profile cannot be opened";
 
 bool IsUserProfile(HINI hini) {
     return hini == HINI_USERPROFILE || hini == HINI_PROFILE;
@@ -51,11 +55,17 @@ BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData,
     if (!IsUserProfile(hini)) return ReportFailure(ProfileError::InvalidHandle);
     if (!pszApp) return ReportFailure(ProfileError::InvalidParameter);
     const std::span value(static_cast<const std::byte*>(pData), pData ? ulDataLen : 0);
-    return Finish(UserProfile::Instance().With([&](ProfileStore& store) {
-        if (!pszKey) return store.DeleteApplication(pszApp);
-        if (!pData) return store.DeleteKey(pszApp, pszKey);
-        return store.Write(pszApp, pszKey, value);
-    }));
+    const char* failure = kCannotOpen;
+    const ProfileError error = UserProfile::Instance().With([&](ProfileStore& store) {
+        const ProfileError result = !pszKey  ? store.DeleteApplication(pszApp)
+                                    : !pData ? store.DeleteKey(pszApp, pszKey)
+                                             : store.Write(pszApp, pszKey, value);
+        failure = store.LastFailure();
+        return result;
+    });
+    UnwrittenSettings::Instance().Note(pszApp, pszKey ? pszKey : "",
+                                       error == ProfileError::None ? nullptr : failure);
+    return Finish(error);
 }
 
 void PrfSetUserProfilePath(PCSZ pszPath) {

@@ -8,8 +8,9 @@
 namespace prf {
 namespace {
 
-// How long a call waits for another process's write to finish before it gives up.
-constexpr int kBusyTimeoutMs = 5000;
+// How long the check of a newly opened file waits for another process's write to finish; the calls after
+// it wait as BusyWait says.
+constexpr int kOpeningBusyTimeoutMs = 5000;
 
 void BindNames(sqlite3_stmt* statement, std::string_view app, std::string_view key) {
     sqlite3_bind_text(statement, 1, app.data(), static_cast<int>(app.size()), SQLITE_STATIC);
@@ -18,12 +19,6 @@ void BindNames(sqlite3_stmt* statement, std::string_view app, std::string_view k
 
 ProfileError ErrorOf(int stepResult) {
     return stepResult == SQLITE_DONE ? ProfileError::KeyNotFound : ProfileError::Unavailable;
-}
-
-// Runs a statement that changes the profile. Each runs in a transaction of its own, so it is applied
-// whole or not at all.
-ProfileError Change(sqlite3_stmt* statement) {
-    return sqlite3_step(statement) == SQLITE_DONE ? ProfileError::None : ProfileError::Unavailable;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ std::unique_ptr<ProfileStore> ProfileStore::Open(const std::filesystem::path& pa
         return nullptr;
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), kOpeningBusyTimeoutMs);
     check = PrepareProfileSchema(db.get());
     if (check != SchemaCheck::Ready) return nullptr;
     auto store = std::make_unique<ProfileStore>(std::move(db));
@@ -61,7 +56,25 @@ ProfileStore::ProfileStore(Connection db)
                      "INSERT INTO profile (application, key, value) VALUES (?1, ?2, ?3)"
                      " ON CONFLICT (application, key) DO UPDATE SET value = excluded.value")),
       deleteKey_(Prepare(db_.get(), "DELETE FROM profile WHERE application = ?1 AND key = ?2")),
-      deleteApplication_(Prepare(db_.get(), "DELETE FROM profile WHERE application = ?1")) {}
+      deleteApplication_(Prepare(db_.get(), "DELETE FROM profile WHERE application = ?1")) {
+    sqlite3_busy_handler(db_.get(), BusyWait::Handler, &busy_);
+}
+
+int ProfileStore::Step(sqlite3_stmt* statement) {
+    lastResult_ = sqlite3_step(statement);
+    busy_.CallEnded(lastResult_);
+    return lastResult_;
+}
+
+// Runs a statement that changes the profile. Each runs in a transaction of its own, so it is applied
+// whole or not at all.
+ProfileError ProfileStore::Change(sqlite3_stmt* statement) {
+    return Step(statement) == SQLITE_DONE ? ProfileError::None : ProfileError::Unavailable;
+}
+
+const char* ProfileStore::LastFailure() const {
+    return sqlite3_errstr(lastResult_);
+}
 
 bool ProfileStore::Prepared() const {
     return querySize_ && read_ && write_ && deleteKey_ && deleteApplication_;
@@ -70,7 +83,7 @@ bool ProfileStore::Prepared() const {
 ProfileError ProfileStore::QuerySize(std::string_view app, std::string_view key, ULONG& size) {
     StatementUse use(querySize_.get());
     BindNames(use.get(), app, key);
-    const int rc = sqlite3_step(use.get());
+    const int rc = Step(use.get());
     if (rc != SQLITE_ROW) return ErrorOf(rc);
     size = static_cast<ULONG>(sqlite3_column_int64(use.get(), 0));
     return ProfileError::None;
@@ -80,7 +93,7 @@ ProfileError ProfileStore::Read(std::string_view app, std::string_view key, std:
                                 ULONG& count) {
     StatementUse use(read_.get());
     BindNames(use.get(), app, key);
-    const int rc = sqlite3_step(use.get());
+    const int rc = Step(use.get());
     if (rc != SQLITE_ROW) return ErrorOf(rc);
     const void* value = sqlite3_column_blob(use.get(), 0);
     const auto length = static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/types.h"
+#include "prf/BusyWait.h"
 #include "prf/ProfileError.h"
 #include "prf/ProfileSchema.h"
 #include "prf/Sqlite.h"
@@ -28,9 +29,13 @@ class ProfileStore {
     ProfileError Write(std::string_view app, std::string_view key, std::span<const std::byte> value);
     ProfileError DeleteKey(std::string_view app, std::string_view key);
     ProfileError DeleteApplication(std::string_view app);
+    // Why the last call failed, in SQLite's words ("database is locked", "database or disk is full").
+    const char* LastFailure() const;
 
   private:
     bool Prepared() const;
+    int Step(sqlite3_stmt* statement);
+    ProfileError Change(sqlite3_stmt* statement);
 
     Connection db_;
     Statement querySize_;
@@ -38,6 +43,8 @@ class ProfileStore {
     Statement write_;
     Statement deleteKey_;
     Statement deleteApplication_;
+    BusyWait busy_;
+    int lastResult_ = SQLITE_OK;
 };
 
 }  // namespace prf

@@ -38,6 +38,10 @@ void LoadValue(BarSettings& settings, const SettingKey& key) {
 void RepairValues(BarSettings& settings) {
     if (settings.taskListLocation > kLastLocation) settings.taskListLocation = kLocationBottom;
     if (settings.useMiniIcon > 1) settings.useMiniIcon = 0;
+    // A delay longer than the Location page offers would keep the bar from showing at all.
+    if (settings.delayTime > kLongestDelay) settings.delayTime = 0;
+    // Without shift flags a hot key is a plain key, caught in every program: the Keys page refuses that.
+    if (settings.HotKeys.fsShift == 0) SetDefaultHotKeys(settings.HotKeys);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ class IgnoreList : public HeapObject {
   private:
     void LoadTitles();
     void SaveTitles() const;
+    static ULONG CountTitles(PCSZ value, ULONG size);
     void ListTitle(PCSZ pszTitle, ULONG length);
+    void SortTitles();
     void Ignore(LONG titleIndex, HSWITCH hswitch, SWCNTRL& entry);
     void ApplyFlags(HSWITCH hswitch, SWCNTRL& entry) const;
     void RestoreEntry(HSWITCH hswitch) const;

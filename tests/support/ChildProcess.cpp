@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -91,6 +92,21 @@ int ChildProcess::Wait() {
     const pid_t ended = waitpid(pid_, &status, 0);
     pid_ = 0;
     return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ChildProcess::WaitFor(int realTimeoutMs) {
+    if (pid_ <= 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
+    int status = 0;
+    for (;;) {
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended != 0) {
+            pid_ = 0;
+            return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return kStillRunning;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void ChildProcess::Terminate() {

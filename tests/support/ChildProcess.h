@@ -25,6 +25,9 @@ class ChildProcess {
     std::string ReadToEnd(int realTimeoutMs = 60000);
     // Waits for the process to end: its exit status, or -1 when it did not exit normally.
     int Wait();
+    // As Wait, but for at most `realTimeoutMs`: kStillRunning when the process has not ended by then.
+    static constexpr int kStillRunning = -2;
+    int WaitFor(int realTimeoutMs);
     void Kill();
     // Asks the process to end (SIGTERM), as a user's Ctrl+C or a session's end would.
     void Terminate();

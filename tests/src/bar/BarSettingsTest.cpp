@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedValue{"useMiniIcon", {7, 0, 0, 0}, &BarSettings::useMiniIcon, 0},
                       DamagedValue{"ZOrder", {0, 0, 0, 0, 0, 0, 0, 0}, &BarSettings::ZOrder, 1},
                       DamagedValue{"delayTime", {}, &BarSettings::delayTime, 0},
+                      DamagedValue{"delayTime", {0xFF, 0xFF, 0xFF, 0xFF}, &BarSettings::delayTime, 0},
+                      DamagedValue{"delayTime", {0x60, 0xEA, 0, 0}, &BarSettings::delayTime, 0},
+                      DamagedValue{"delayTime", {0xEC, 0x13, 0, 0}, &BarSettings::delayTime, 0},
+                      DamagedValue{"delayTime", {0xEB, 0x13, 0, 0}, &BarSettings::delayTime, 5099},
                       DamagedValue{"fGCPIndex", {0}, &BarSettings::fGCPIndex, 1}));
 
 TEST_F(BarSettingsTest, HotKeysOfAnotherSizeTakeTheDefaultRecord) {
@@ -128,6 +132,28 @@ TEST_F(BarSettingsTest, HotKeysOfAnotherSizeTakeTheDefaultRecord) {
     EXPECT_EQ(k.fsShift, 0x30u);
     EXPECT_EQ(k.fwdScan, 0x34);
     EXPECT_EQ(k.revScan, 0x33);
+}
+
+// Without shift flags every press of the plain key would be a hot key in any program.
+TEST_F(BarSettingsTest, HotKeysWithoutShiftFlagsTakeTheDefaultRecord) {
+    HotKeysRecord stored{};
+    SetDefaultHotKeys(stored);
+    stored.fsShift = 0;
+    stored.fwdScan = 0x10;
+    WriteProfile("HotKeys", &stored, sizeof stored);
+    const BarWindow& b = MakeBar();
+    EXPECT_EQ(b.settings.HotKeys.fsShift, 0x30u);
+    EXPECT_EQ(b.settings.HotKeys.fwdScan, 0x34);
+    EXPECT_EQ(hook.hotKeyFlags, 0x30u);
+    EXPECT_EQ(hook.hotKeyScan1, 0x34);
+}
+
+TEST_F(BarSettingsTest, AnOutOfRangeDelayReachesDravhookRepaired) {
+    WriteProfileLong("delayTime", 60000);
+    MakeBar();
+    EXPECT_EQ(hook.delay, 0u);
+    DeleteBar();
+    EXPECT_EQ(ReadProfileLong("delayTime"), 0u) << "the repaired value is what is written back";
 }
 
 #if DRAVLEN_BUILD_2X

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TasksTest.h"
+#include "foundation/AllocationCountdown.h"
 #include "platform/prf.h"
 #include "tasks/IgnoreList.h"
 #include "tasks/Ini.h"
@@ -122,6 +123,23 @@ TEST_F(IgnoreListTest, StoredValueOutOfOrderOrRepeatedStillSearchesAndLastTitleN
     EXPECT_STREQ(list->Title(2), "Notes");
     EXPECT_TRUE(list->Contains(notes));
     EXPECT_TRUE(list->Contains(editor));
+}
+
+// Titles inserted one by one at their sorted place cost a resize each, and a move of the array: a long
+// unsorted value made the build quadratic. Read in one pass, each title costs its copy and nothing more.
+TEST_F(IgnoreListTest, LongUnsortedValueIsReadWithOneAllocationPerTitle) {
+    constexpr int kTitles = 2000;
+    std::string value;
+    for (int i = kTitles; i > 0; --i) value += "Program " + std::to_string(i % (kTitles / 2)) + '\0';
+    StoreTitles(value);
+    const HSWITCH program = AddProgram("Program 7");
+    StartAllocationCountdown(0);
+    IgnoreListPtr list(new IgnoreList());
+    EXPECT_LE(AllocationsCounted(), ULONG(kTitles + 16));
+    ASSERT_EQ(list->TitleCount(), kTitles / 2) << "each title twice in the value, once in the list";
+    for (LONG i = 1; i < list->TitleCount(); ++i)
+        ASSERT_LT(std::strcmp(list->Title(i - 1), list->Title(i)), 0);
+    EXPECT_TRUE(list->Contains(program));
 }
 
 TEST_F(IgnoreListTest, FlagsDecideTheIgnoredStateAndBothOffWriteNothing) {
