@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "bar/BarSettings.h"
 #include "resources/dialog.h"
 #include "settings/NotebookPage.h"
 
@@ -20,7 +21,7 @@ inline constexpr std::array<ULONG, 12> kLocationOfGroupIndex = {9, 5, 1, 6, 10, 
 
 // The delay moves in steps of this many milliseconds, up to kMaxDelay.
 inline constexpr ULONG kDelayStep = 100;
-inline constexpr LONG kMaxDelay = 5099;
+inline constexpr LONG kMaxDelay = kLongestDelay;
 
 class LocationPage : public NotebookPage {
   public:
