@@ -37,7 +37,8 @@ FontDescriptionPtr Describe(const std::string& family, int pixels, bool bold, bo
 void UseHintedAdvances(PangoLayoutLine* line) {
     for (GSList* r = line->runs; r; r = r->next) {
         auto* run = static_cast<PangoGlyphItem*>(r->data);
-        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+        cairo_scaled_font_t* scaled =
+            pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
         if (!scaled) continue;
         for (PangoGlyphInfo& info : std::span(run->glyphs->glyphs, run->glyphs->num_glyphs)) {
             if (info.geometry.width == 0 || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;

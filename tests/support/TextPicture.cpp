@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "SurfacePixels.h"
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
+#include "platform/sim.h"
+#include "platform/win.h"
 
 namespace testsupport {
 namespace {
@@ -29,6 +33,37 @@ Box InkBox(const Picture& text, LONG left, LONG right, LONG back) {
     return box;
 }
 
+// "points.Face" of the font that a window's space starts with.
+std::string FontOf(HWND hwnd) {
+    const HPS hps = WinGetPS(hwnd);
+    FONTMETRICS metrics{};
+    GpiQueryFontMetrics(hps, sizeof metrics, &metrics);
+    WinReleasePS(hps);
+    return std::to_string(metrics.sNominalPointSize / 10) + "." + metrics.szFacename;
+}
+
+LONG ColourDistance(LONG a, LONG b) {
+    LONG distance = 0;
+    for (int shift : {0, 8, 16}) distance += std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF));
+    return distance;
+}
+
+// The colour most pixels have, and the one farthest from it.
+std::pair<LONG, LONG> BackAndFore(const Picture& picture) {
+    std::map<LONG, int> counts;
+    for (LONG y = 0; y < picture.Height(); ++y) {
+        for (LONG x = 0; x < picture.Width(); ++x) ++counts[picture.At(x, y)];
+    }
+    const LONG back = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    LONG fore = back;
+    for (const auto& [colour, count] : counts) {
+        if (ColourDistance(colour, back) > ColourDistance(fore, back)) fore = colour;
+    }
+    return {back, fore};
+}
+
 }  // namespace
 
 Picture Picture::Of(cairo_surface_t* surface, const RECTL& area) {
@@ -36,17 +71,21 @@ Picture Picture::Of(cairo_surface_t* surface, const RECTL& area) {
     picture.width_ = area.xRight - area.xLeft;
     picture.height_ = area.yTop - area.yBottom;
     for (LONG y = area.yBottom; y < area.yTop; ++y) {
-        for (LONG x = area.xLeft; x < area.xRight; ++x) picture.pixels_.push_back(SurfacePixel(surface, x, y));
+        for (LONG x = area.xLeft; x < area.xRight; ++x)
+            picture.pixels_.push_back(SurfacePixel(surface, x, y));
     }
     return picture;
 }
 
-std::optional<POINTL> Picture::Find(const Picture& part) const {
+std::optional<POINTL> Picture::FindInk(const Picture& part, LONG back) const {
     for (LONG y = 0; y + part.height_ <= height_; ++y) {
         for (LONG x = 0; x + part.width_ <= width_; ++x) {
             bool same = true;
             for (LONG py = 0; same && py < part.height_; ++py) {
-                for (LONG px = 0; same && px < part.width_; ++px) same = At(x + px, y + py) == part.At(px, py);
+                for (LONG px = 0; same && px < part.width_; ++px) {
+                    const LONG colour = part.At(px, py);
+                    same = colour == back || At(x + px, y + py) == colour;
+                }
             }
             if (same) return POINTL{x, y};
         }
@@ -108,7 +147,8 @@ bool IsMissingGlyphBox(const Picture& text, LONG left, LONG right, LONG back) {
     return true;
 }
 
-void ExpectGlyphsDrawn(const char* font, std::string_view title, const std::vector<std::string_view>& probes) {
+void ExpectGlyphsDrawn(const char* font, std::string_view title,
+                       const std::vector<std::string_view>& probes) {
     const Picture picture = DrawnText(font, title, RGB_BLACK, RGB_WHITE);
     for (std::string_view probe : probes) {
         SCOPED_TRACE(std::string(font) + ": " + std::string(probe));
@@ -117,7 +157,29 @@ void ExpectGlyphsDrawn(const char* font, std::string_view title, const std::vect
         const LONG left = TextWidth(font, title.substr(0, at));
         const LONG right = left + TextWidth(font, probe);
         EXPECT_TRUE(HasInk(picture, left, right, RGB_WHITE)) << "nothing drawn";
-        EXPECT_FALSE(IsMissingGlyphBox(picture, left, right, RGB_WHITE)) << "drawn as a missing character's box";
+        EXPECT_FALSE(IsMissingGlyphBox(picture, left, right, RGB_WHITE))
+            << "drawn as a missing character's box";
+    }
+}
+
+void ExpectWindowShowsText(HWND hwnd, std::string_view text, const std::vector<std::string_view>& probes) {
+    platform::sim::RunUntilIdle();
+    RECTL rect{};
+    WinQueryWindowRect(hwnd, &rect);
+    WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&rect), 2);
+    cairo_surface_t* screen = platform::sim::ComposeScreen();
+    const Picture shown = Picture::Of(screen, rect);
+    cairo_surface_destroy(screen);
+    const std::string font = FontOf(hwnd);
+    const auto [back, fore] = BackAndFore(shown);
+    const Picture drawn = DrawnText(font.c_str(), text, fore, back);
+    EXPECT_TRUE(shown.FindInk(drawn, back).has_value())
+        << "the window does not show the text as " << font << " draws it, " << std::hex << fore << " on "
+        << back;
+    if (probes.empty()) {
+        ExpectNoMissingGlyphBoxes(drawn, back);
+    } else {
+        ExpectGlyphsDrawn(font.c_str(), text, probes);
     }
 }
 

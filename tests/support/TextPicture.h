@@ -12,6 +12,14 @@
 
 namespace testsupport {
 
+// Titles in many scripts (and short ones for narrow lists), and the characters of the first two that the
+// platform's fonts lack.
+inline constexpr char kWorldTitle[] = "Ünïcödé 日本語 ✓ Ελληνικά Кириллица";
+inline constexpr char kShortWorldTitle[] = "Ω 本語 ✓";
+inline constexpr char kArabicTitle[] = "مرحبا بالعالم";
+inline constexpr char kShortArabicTitle[] = "مرحبا";
+inline const std::vector<std::string_view> kWorldTitleProbes = {"本", "語", "✓"};
+
 // The colours (0xRRGGBB) of a rectangle of pixels, y counted upwards from its bottom row.
 class Picture {
   public:
@@ -22,8 +30,8 @@ class Picture {
     LONG Height() const { return height_; }
     LONG At(LONG x, LONG y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
-    // Lower-left corner of the first place where `part` shows here, pixel for pixel.
-    std::optional<POINTL> Find(const Picture& part) const;
+    // Lower-left corner of the first place where every pixel of `part` that is not `back` shows here.
+    std::optional<POINTL> FindInk(const Picture& part, LONG back) const;
 
   private:
     LONG width_ = 0;
@@ -51,5 +59,10 @@ void ExpectGlyphsDrawn(const char* font, std::string_view title, const std::vect
 // Expects no run of ink columns of a text's picture (a glyph, or glyphs that join) to be a missing
 // character's box.
 void ExpectNoMissingGlyphBoxes(const Picture& text, LONG back);
+
+// Expects the window `hwnd` to show `text` on the composed screen, every pixel of its ink as WinDrawText
+// draws it in the window's font and colours (the colours its picture has most of and farthest from that), and
+// the `probes` of the text (with none, every run of its ink) to be drawn as glyphs, not boxes.
+void ExpectWindowShowsText(HWND hwnd, std::string_view text, const std::vector<std::string_view>& probes);
 
 }  // namespace testsupport

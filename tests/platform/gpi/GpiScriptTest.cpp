@@ -13,9 +13,10 @@ using testsupport::DrawnText;
 using testsupport::Picture;
 using testsupport::TextWidth;
 
-constexpr char kTitle[] = "Ünïcödé 日本語 ✓ Ελληνικά Кириллица";
+using testsupport::kArabicTitle;
+using testsupport::kWorldTitle;
+
 constexpr char kMoreScripts[] = "Emoji 😀 देवनागरी";
-constexpr char kArabicTitle[] = "مرحبا بالعالم";
 constexpr char kBeh[] = "ب";
 constexpr char kFourBehs[] = "بببب";
 constexpr char kNoFontHasIt[] = "\xcd\xb8";  // U+0378, not assigned
@@ -32,7 +33,7 @@ TEST(GpiScript, ACharacterNoFontHasIsDrawnAsABox) {
 
 TEST(GpiScript, EveryCharacterOfATitleComesFromAFontThatHasIt) {
     for (const char* font : kFonts) {
-        testsupport::ExpectGlyphsDrawn(font, kTitle, {"Ü", "本", "語", "✓", "Ελ", "Ки"});
+        testsupport::ExpectGlyphsDrawn(font, kWorldTitle, {"Ü", "本", "語", "✓", "Ελ", "Ки"});
         testsupport::ExpectGlyphsDrawn(font, kMoreScripts, {"😀", "दे"});
     }
 }
@@ -66,7 +67,7 @@ TEST(GpiScript, LatinTextKeepsTheWidthOfItsCharactersAddedUp) {
     }
 }
 
-constexpr char kTitledClass[] = "GpiTitled";
+constexpr char kWorldTitledClass[] = "GpiTitled";
 constexpr char kWindowFont[] = "9.Helv";
 
 // Draws its window text black on white along its bottom edge.
@@ -86,10 +87,10 @@ MRESULT PaintTitle(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 using GpiScriptWindow = testsupport::QueueTest<>;
 
 TEST_F(GpiScriptWindow, AWindowShowsTitlesOfEveryScriptAsTheyAreDrawn) {
-    ASSERT_TRUE(WinRegisterClass(hab, kTitledClass, PaintTitle, 0, 0));
-    for (const char* title : {kTitle, kArabicTitle}) {
+    ASSERT_TRUE(WinRegisterClass(hab, kWorldTitledClass, PaintTitle, 0, 0));
+    for (const char* title : {kWorldTitle, kArabicTitle}) {
         SCOPED_TRACE(title);
-        const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kTitledClass, title, WS_VISIBLE, 50, 50, 300, 40,
+        const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kWorldTitledClass, title, WS_VISIBLE, 50, 50, 300, 40,
                                           NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
         ASSERT_NE(hwnd, NULLHANDLE);
         WinUpdateWindow(hwnd);
@@ -97,11 +98,11 @@ TEST_F(GpiScriptWindow, AWindowShowsTitlesOfEveryScriptAsTheyAreDrawn) {
         const Picture shown = Picture::Of(surface, RECTL{0, 0, 300, 40});
         cairo_surface_destroy(surface);
         const Picture text = DrawnText(kWindowFont, title, RGB_BLACK, RGB_WHITE);
-        EXPECT_TRUE(shown.Find(text).has_value());
+        EXPECT_TRUE(shown.FindInk(text, RGB_WHITE).has_value());
         testsupport::ExpectNoMissingGlyphBoxes(text, RGB_WHITE);
         WinDestroyWindow(hwnd);
     }
-    testsupport::ExpectGlyphsDrawn(kWindowFont, kTitle, {"本", "語", "✓"});
+    testsupport::ExpectGlyphsDrawn(kWindowFont, kWorldTitle, testsupport::kWorldTitleProbes);
 }
 
 }  // namespace
