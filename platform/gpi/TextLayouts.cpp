@@ -109,7 +109,7 @@ TextLayouts::TextLayouts()
 LayoutPtr TextLayouts::Lay(LayoutFontId font, std::string_view utf8) const {
     LayoutPtr layout(pango_layout_new(context_.get()));
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
-    pango_layout_set_font_description(layout.get(), fonts_.at(font).get());
+    pango_layout_set_font_description(layout.get(), fonts_[font].get());
     pango_layout_set_attributes(layout.get(), attributes_.get());
     pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
     UseHintedAdvances(pango_layout_get_line_readonly(layout.get(), 0));
