@@ -1,6 +1,8 @@
 // Drawing hot paths: measuring a flyover title, painting a task button's image.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "platform/gpi.h"
 #include "platform/gpi_surface.h"
 #include "platform/win_constants.h"
@@ -36,6 +38,32 @@ void BM_MeasureFlyoverTitle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeasureFlyoverTitle);
+
+// Measuring titles seen for the first time: each one is laid out anew.
+void BM_MeasureNewTitles(benchmark::State& state) {
+    Canvas canvas(16, 16);
+    platform::SetPSFont(canvas.hps(), "8.Helv");
+    unsigned serial = 0;
+    for (auto _ : state) {
+        std::string title = "Editor - C:\\CONFIG." + std::to_string(serial++ % 4096);
+        RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+        benchmark::DoNotOptimize(WinDrawText(canvas.hps(), -1, title.c_str(), &extent, 0, 0, DT_QUERYEXTENT));
+    }
+}
+BENCHMARK(BM_MeasureNewTitles);
+
+// What a task button or a flyover does at each paint: its title drawn centred and clipped to its rectangle.
+void BM_DrawButtonTitle(benchmark::State& state) {
+    Canvas canvas(160, 24);
+    platform::SetPSFont(canvas.hps(), "8.Helv");
+    const char* title = "Editor - C:\\CONFIG.SYS (modified)";
+    for (auto _ : state) {
+        RECTL rect{0, 0, 160, 24};
+        benchmark::DoNotOptimize(WinDrawText(canvas.hps(), -1, title, &rect, CLR_BLACK, CLR_PALEGRAY,
+                                             DT_CENTER | DT_VCENTER | DT_ERASERECT));
+    }
+}
+BENCHMARK(BM_DrawButtonTitle);
 
 // A 40 x 40 icon button: background, border and the 32 x 32 icon in the middle.
 void BM_PaintIconButton(benchmark::State& state) {

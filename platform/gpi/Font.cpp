@@ -1,20 +1,19 @@
 #include "gpi/Font.h"
 
-#include <cmath>
-
 #include "gpi/TextEncoding.h"
 
 namespace platform::gpi {
 
-Font::Font(ScaledFontPtr scaled, const FONTMETRICS& metrics)
-    : scaled_(std::move(scaled)), metrics_(metrics) {}
+Font::Font(LayoutFontId layoutFont, const FONTMETRICS& metrics)
+    : layoutFont_(layoutFont), metrics_(metrics) {}
 
 LONG Font::TextWidth(std::string_view text) const {
     if (text.empty()) return 0;
-    std::string utf8 = ToUtf8(text);
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(scaled_.get(), utf8.c_str(), &extents);
-    return static_cast<LONG>(std::lround(extents.x_advance));
+    return LayoutWidth(layoutFont_, ToUtf8(text));
+}
+
+CharSpan Font::SpanOf(std::string_view text, std::size_t index) const {
+    return LayoutCharSpan(layoutFont_, ToUtf8(text), Utf8Offset(text, index));
 }
 
 // Glyphs are filled, or with FM_SEL_OUTLINE stroked one pixel wide; FM_SEL_UNDERSCORE and FM_SEL_STRIKEOUT
@@ -22,27 +21,10 @@ LONG Font::TextWidth(std::string_view text) const {
 void Font::Draw(cairo_t* cr, double x, double y, std::string_view text) const {
     if (text.empty()) return;
     std::string utf8 = ToUtf8(text);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(scaled_.get(), x, y, utf8.data(), static_cast<int>(utf8.size()),
-                                         &glyphs, &count, nullptr, nullptr,
-                                         nullptr) != CAIRO_STATUS_SUCCESS) {
-        return;
-    }
-    cairo_set_scaled_font(cr, scaled_.get());
-    if (metrics_.fsSelection & FM_SEL_OUTLINE) {
-        cairo_glyph_path(cr, glyphs, count);
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-    } else {
-        cairo_show_glyphs(cr, glyphs, count);
-    }
+    DrawLayout(cr, x, y, layoutFont_, utf8, (metrics_.fsSelection & FM_SEL_OUTLINE) != 0);
     if (metrics_.fsSelection & (FM_SEL_UNDERSCORE | FM_SEL_STRIKEOUT)) {
-        cairo_text_extents_t extents;
-        cairo_scaled_font_glyph_extents(scaled_.get(), glyphs, count, &extents);
-        DrawStyleLines(cr, x, y, extents.x_advance);
+        DrawStyleLines(cr, x, y, LayoutWidth(layoutFont_, utf8));
     }
-    cairo_glyph_free(glyphs);
 }
 
 // Device y grows downwards: the underscore lies below the baseline, the strikeout above it.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "gpi/CairoHandles.h"
+
 #include FT_TRUETYPE_TABLES_H
 
 namespace platform::gpi {
@@ -183,7 +185,8 @@ std::shared_ptr<const Font> FontCatalog::Realise(const Face& face, const FontReq
     CopyName(metrics.szFacename,
              face.family + (request.bold ? " Bold" : "") + (request.italic ? " Italic" : ""));
     metrics.lMatch = static_cast<LONG>(fonts_.size() + 1);
-    auto font = std::make_shared<const Font>(std::move(scaled), metrics);
+    auto font = std::make_shared<const Font>(
+        AddLayoutFont(face.fcFamily, pixels, request.bold, request.italic), metrics);
     fonts_.emplace(key, font);
     return font;
 }

@@ -3,7 +3,8 @@
 // The platform's face names map to installed families: Helv to Liberation Sans, Tms Rmn to Liberation
 // Serif, Courier to Liberation Mono. Any other face is used when fontconfig has a family of exactly that
 // name; otherwise the default face Helv stands in, and the metrics name Helv. Sizes are points at 96 dots
-// per inch, rounded to whole pixels.
+// per inch, rounded to whole pixels. The metrics are those of the face itself (FreeType's); text is set
+// in the face first and in fontconfig's fallback fonts for what it lacks (TextLayouts.h).
 #pragma once
 
 #include <map>

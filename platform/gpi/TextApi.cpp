@@ -33,20 +33,12 @@ POINTL PlaceLine(const RECTL& rcl, LONG width, const Font& font, ULONG flCmd) {
     return at;
 }
 
-std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) >> 6) == 0x2) ++end;
-    return end - at;
-}
-
 void UnderlineMnemonic(PresentationSpace& ps, const Font& font, const TextLine& line, POINTL at) {
-    std::size_t start = *line.mnemonic;
-    LONG left = at.x + font.TextWidth(std::string_view(line.display).substr(0, start));
-    LONG width =
-        font.TextWidth(std::string_view(line.display).substr(start, Utf8CharLength(line.display, start)));
+    CharSpan span = font.SpanOf(line.display, *line.mnemonic);
     const FONTMETRICS& m = font.Metrics();
+    LONG left = at.x + span.left;
     LONG top = at.y - m.lUnderscorePosition;
-    ps.AppendRect(RECTL{left, top - m.lUnderscoreSize, left + width, top});
+    ps.AppendRect(RECTL{left, top - m.lUnderscoreSize, left + span.width, top});
     cairo_fill(ps.Cairo());
 }
 

@@ -42,4 +42,11 @@ std::string ToUtf8(std::string_view text) {
     return utf8;
 }
 
+std::size_t Utf8Offset(std::string_view text, std::size_t index) {
+    if (IsValidUtf8(text)) return index;
+    std::size_t offset = index;
+    for (char c : text.substr(0, index)) offset += static_cast<unsigned char>(c) >= 0x80;
+    return offset;
+}
+
 }  // namespace platform::gpi

@@ -7,5 +7,7 @@
 namespace platform::gpi {
 
 std::string ToUtf8(std::string_view text);
+// Where byte `index` of `text` lies in ToUtf8(text).
+std::size_t Utf8Offset(std::string_view text, std::size_t index);
 
 }  // namespace platform::gpi

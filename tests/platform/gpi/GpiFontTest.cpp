@@ -92,6 +92,19 @@ TEST_F(GpiFont, TextBoxOfBiggerFontIsWider) {
     EXPECT_GT(big[TXTBOX_CONCAT].x, 2 * small[TXTBOX_CONCAT].x);
 }
 
+TEST_F(GpiFont, TextBoxStaysTheSameAfterThousandsOfOtherTexts) {
+    auto widthOf = [&](const std::string& text) {
+        POINTL box[TXTBOX_COUNT];
+        EXPECT_TRUE(GpiQueryTextBox(hps_, static_cast<LONG>(text.size()), text.c_str(), TXTBOX_COUNT, box));
+        return box[TXTBOX_CONCAT].x;
+    };
+    const LONG first = widthOf("Editor - notes.txt");
+    for (int i = 0; i < 2000; ++i) widthOf("Task " + std::to_string(i));
+    EXPECT_EQ(widthOf("Editor - notes.txt"), first);
+    ASSERT_TRUE(platform::SetPSFont(hps_, "24.Helv"));
+    EXPECT_GT(widthOf("Editor - notes.txt"), 2 * first);
+}
+
 TEST_F(GpiFont, FaceStringNamesStyles) {
     struct Case {
         const char* family;

@@ -11,6 +11,7 @@
 
 #include "BarTest.h"
 #include "TestFrames.h"
+#include "TextPicture.h"
 #include "bar/CycleWindow.h"
 #include "platform/dos_module.h"
 #include "platform/gpi.h"
@@ -318,6 +319,19 @@ TEST_F(CycleWindowTest, SelectedTaskGoneAtTheEndBeepsAndTheCycleEnds) {
     EXPECT_EQ(platform::sim::AlarmCount(WA_WARNING), warnings + 1);
     EXPECT_FALSE(cycle->IsActive());
     EXPECT_FALSE(WinIsWindowVisible(cycle->Window()));
+}
+
+TEST_F(CycleWindowTest, ShowsTitlesOfEveryScriptAsTheTextIsDrawn) {
+    AddTask(testsupport::kArabicTitle);
+    AddTask(testsupport::kWorldTitle);
+    const HWND title = WinWindowFromID(cycle->Window(), IDC_CYCLE_TITLE);
+    Step(kForward);
+    ASSERT_EQ(Title(), testsupport::kWorldTitle);
+    testsupport::ExpectWindowShowsText(title, testsupport::kWorldTitle, testsupport::kWorldTitleProbes);
+    Step(kForward);
+    ASSERT_EQ(Title(), testsupport::kArabicTitle);
+    testsupport::ExpectWindowShowsText(title, testsupport::kArabicTitle, {});
+    End();
 }
 
 }  // namespace

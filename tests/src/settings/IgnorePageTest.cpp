@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PageTest.h"
+#include "TextPicture.h"
 #include "bar/BarMessages.h"
 #include "platform/sim.h"
 #include "platform/win_controls.h"
@@ -113,6 +114,23 @@ TEST_F(IgnorePageTest, EachArrowIsEnabledExactlyWhileItsListHasASelection) {
         EXPECT_FALSE(WinIsWindowEnabled(*c.otherArrow));
         Select(*c.list, c.item, false);
         EXPECT_FALSE(WinIsWindowEnabled(*c.arrow));
+    }
+}
+
+// "Alpha" comes first in the list that has the focus, so that the cursor's frame is drawn around it.
+TEST_F(IgnorePageTest, BothListsShowTitlesOfEveryScriptAsTheTextIsDrawn) {
+    MakeBar();
+    for (const char* title : {"Alpha", testsupport::kShortWorldTitle, testsupport::kShortArabicTitle}) {
+        bar->Ignored()->IgnoreSwitchEntry(AddProgram(title));
+    }
+    AddProgram(testsupport::kShortWorldTitle);
+    AddProgram(testsupport::kShortArabicTitle);
+    OpenPage();
+    for (HWND list : {ignoreList, windowList}) {
+        SCOPED_TRACE(list == ignoreList ? "ignore list" : "window list");
+        testsupport::ExpectWindowShowsText(list, testsupport::kShortWorldTitle,
+                                           testsupport::kWorldTitleProbes);
+        testsupport::ExpectWindowShowsText(list, testsupport::kShortArabicTitle, {});
     }
 }
 

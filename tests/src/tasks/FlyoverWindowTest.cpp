@@ -11,6 +11,7 @@
 #include "ProgramExceptionCatcher.h"
 #include "SurfacePixels.h"
 #include "TasksTest.h"
+#include "TextPicture.h"
 #include "foundation/AllocationCountdown.h"
 #include "foundation/ProgramException.h"
 #include "platform/gpi.h"
@@ -219,6 +220,19 @@ TEST_F(FlyoverWindowTest, PaintsBorderAndCentredTextInTheColoursOfEachPaint) {
     textSettings.clrText = 0x800000;
     WinInvalidateRect(flyover.Window(), nullptr, FALSE);
     check(0xFFFFFF, 0x800000);
+}
+
+TEST_F(FlyoverWindowTest, ShowsTitlesOfEveryScriptAsTheTextIsDrawn) {
+    TextSettingsLoad();
+    for (const char* title : {testsupport::kWorldTitle, testsupport::kArabicTitle}) {
+        SCOPED_TRACE(title);
+        FlyoverWindow flyover(NULLHANDLE, title, kId);
+        Show(flyover);
+        testsupport::ExpectWindowShowsText(flyover.Window(), title,
+                                           title == testsupport::kWorldTitle
+                                               ? testsupport::kWorldTitleProbes
+                                               : std::vector<std::string_view>{});
+    }
 }
 
 }  // namespace
