@@ -1,5 +1,7 @@
 #include "DesktopHost.h"
 
+#include <errno.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +10,7 @@
 #include "NativeHotKeys.h"
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
+#include "RunningBar.h"
 #include "StopOnSignals.h"
 #include "platform/present.h"
 #include "platform/shell_host.h"
@@ -24,7 +27,7 @@ constexpr char kDefaultTourFolder[] = "dravlen-tour";
 constexpr ULONG kScriptClockStepMs = 10;
 
 void Say(const std::string& text) {
-    std::fprintf(stderr, "dravlen-desktop: %s\n", text.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }
 
 const char* EndText(platform::present::X11Presenter::End end) {
@@ -87,12 +90,19 @@ bool DesktopHost::StartDesktop() {
 
 // The screen is the X screen (NativeDesktop sets its size) and the programs are the real ones.
 bool DesktopHost::StartNativeDesktop() {
+    std::string whyNot;
+    selection_ = ManagerSelection::Acquire(options_.replace, whyNot);
+    if (!selection_) {
+        Say(whyNot);
+        return false;
+    }
     native_ = platform::native::NativeDesktop::Open();
     if (!native_) {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
     GrabConfiguredHotKeys(*native_);
+    objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
     return true;
@@ -143,14 +153,31 @@ int DesktopHost::PresentNative() {
     Say("the task bar of this X display; press Ctrl+C here to end");
     platform::native::NativeDesktop::End end{};
     {
-        StopOnSignals signals([this] { native_->Stop(); });
+        StopOnSignals signals([this] { StopNative("asked to stop"); });
+        selection_->Listen(
+            [this](BarCommand command) {
+                if (command == BarCommand::Quit) StopNative("asked to stop");
+                if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+            },
+            [this] { StopNative("another bar took over"); });
         end = native_->Run();
+        selection_->StopListening();
     }
-    Say(end == platform::native::NativeDesktop::End::DisplayLost ? "shutting down: the X display went away"
-                                                                 : "shutting down: asked to stop");
+    const char* why = nativeStop_.load();
+    Say(std::string("shutting down: ") + (end == platform::native::NativeDesktop::End::DisplayLost
+                                              ? "the X display went away"
+                                              : (why ? why : "asked to stop")));
     ShutDown();
     native_.reset();
+    // Last: a bar taking over waits for the selection's window to go, so it finds the grabs released.
+    selection_.reset();
     return kExitSuccess;
+}
+
+void DesktopHost::StopNative(const char* why) {
+    const char* none = nullptr;
+    nativeStop_.compare_exchange_strong(none, why);
+    native_->Stop();
 }
 
 int DesktopHost::PresentTour() {

@@ -50,6 +50,10 @@ bool DravlenObject::Open(HWND hwndDesktop, std::string& whyNot) {
     return true;
 }
 
+bool DravlenObject::ViewOpen() const {
+    return object_ && wpFindUseItem(object_, USAGE_OPENVIEW, nullptr) != nullptr;
+}
+
 void DravlenObject::Close() {
     if (object_) wpClose(object_);
 }

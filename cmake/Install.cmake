@@ -1,0 +1,25 @@
+# The installed layout: the programs in bin/, the modules (DRAVLEN's two builds, DRAVHOOK, DRAVINST, the
+# platform's services) and the help library in lib/dravlen/, the installation script in share/dravlen/, the
+# manual pages in share/man/man1/ and the menu entry in share/applications/. The programs find the modules
+# beside their own bin/ folder ($ORIGIN), so the tree works under any prefix and nothing of the build folder
+# is kept in it.
+set(DRAVLEN_INSTALL_MODULE_DIR lib/dravlen)
+
+install(TARGETS dravlen_program dravlen-desktop RUNTIME DESTINATION bin)
+set_target_properties(dravlen_program dravlen-desktop PROPERTIES
+  INSTALL_RPATH "$ORIGIN/../${DRAVLEN_INSTALL_MODULE_DIR}")
+
+set(dravlen_modules dravlen dravlen2x dravhook dravinst)
+foreach(service ${PLATFORM_SERVICES})
+  if(TARGET platform_${service})
+    list(APPEND dravlen_modules platform_${service})
+  endif()
+endforeach()
+install(TARGETS ${dravlen_modules} LIBRARY DESTINATION ${DRAVLEN_INSTALL_MODULE_DIR})
+set_target_properties(${dravlen_modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(FILES ${DRAVLEN_MODULE_DIR}/dravlen.hlp DESTINATION ${DRAVLEN_INSTALL_MODULE_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/src/install/install.rexx DESTINATION share/dravlen)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/dravlen.1 ${PROJECT_SOURCE_DIR}/docs/dravlen-desktop.1
+        DESTINATION share/man/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/apps/dravlen/dravlen.desktop DESTINATION share/applications)
