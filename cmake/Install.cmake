@@ -1,6 +1,7 @@
 # The installed layout: the programs in bin/, the modules (DRAVLEN's two builds, DRAVHOOK, DRAVINST, the
 # platform's services) and the help library in lib/dravlen/, the installation script in share/dravlen/, the
-# manual pages in share/man/man1/ and the menu entry in share/applications/. The programs find the modules
+# manual pages in share/man/man1/, the menu entry in share/applications/ with the class icon in
+# share/icons/. The programs find the modules
 # beside their own bin/ folder ($ORIGIN), so the tree works under any prefix and nothing of the build folder
 # is kept in it.
 set(DRAVLEN_INSTALL_MODULE_DIR lib/dravlen)
@@ -10,7 +11,8 @@ set_target_properties(dravlen_program dravlen-desktop PROPERTIES
   INSTALL_RPATH "$ORIGIN/../${DRAVLEN_INSTALL_MODULE_DIR}")
 
 set(dravlen_modules dravlen dravlen2x dravhook dravinst)
-foreach(service ${PLATFORM_SERVICES})
+get_directory_property(platform_services DIRECTORY ${PROJECT_SOURCE_DIR}/platform DEFINITION PLATFORM_SERVICES)
+foreach(service ${platform_services})
   if(TARGET platform_${service})
     list(APPEND dravlen_modules platform_${service})
   endif()
@@ -23,3 +25,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/install/install.rexx DESTINATION share/d
 install(FILES ${PROJECT_SOURCE_DIR}/docs/dravlen.1 ${PROJECT_SOURCE_DIR}/docs/dravlen-desktop.1
         DESTINATION share/man/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/apps/dravlen/dravlen.desktop DESTINATION share/applications)
+foreach(size 16 32)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/resources/images/dravlen${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME dravlen.png)
+endforeach()

@@ -113,9 +113,8 @@ ManagerSelection::~ManagerSelection() {
 
 void ManagerSelection::Listen(std::function<void(BarCommand)> command, std::function<void()> lost) {
     if (pipe(wake_) != 0) return;
-    listener_ = std::thread([this, command = std::move(command), lost = std::move(lost)] {
-        ReadEvents(command, lost);
-    });
+    listener_ = std::thread(
+        [this, command = std::move(command), lost = std::move(lost)] { ReadEvents(command, lost); });
 }
 
 void ManagerSelection::StopListening() {

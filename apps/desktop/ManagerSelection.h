@@ -18,8 +18,9 @@ namespace host {
 
 class ManagerSelection {
   public:
-    // Takes the selection on the display's default screen (refused without an EWMH window manager). Held by a running bar: refused unless
-    // `replace`, which takes it and waits until the old bar has ended. Null with the reason when refused.
+    // Takes the selection on the display's default screen (refused without an EWMH window manager). Held by a
+    // running bar: refused unless `replace`, which takes it and waits until the old bar has ended. Null with
+    // the reason when refused.
     static std::unique_ptr<ManagerSelection> Acquire(bool replace, std::string& whyNot);
     // Stops listening and gives the selection up (its window goes, which tells a bar that took over that
     // this one has ended).
@@ -42,7 +43,7 @@ class ManagerSelection {
     Atom commandType_;
     Window owner_;
     std::atomic<bool> lost_{false};  // the connection broke
-    int wake_[2] = {-1, -1};  // a pipe: a byte in it ends the listening thread
+    int wake_[2] = {-1, -1};         // a pipe: a byte in it ends the listening thread
     std::thread listener_;
 };
 

@@ -65,8 +65,10 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
         if (std::string error = ReadArgument(arguments, index, options, actionGiven); !error.empty())
             return {{}, error};
     }
-    if (options.replace && options.action != Action::Run) return {{}, "--replace starts a bar: it takes no "
-                                                                       "--help, --version, --settings or --quit"};
+    if (options.replace && options.action != Action::Run)
+        return {{},
+                "--replace starts a bar: it takes no "
+                "--help, --version, --settings or --quit"};
     return {options, {}};
 }
 
@@ -85,7 +87,8 @@ std::string BarUsageText() {
            "  -V, --version           show the version and exit\n"
            "\n"
            "Exit status: 0 when the bar ended normally or the command was carried out; 1 when the bar could\n"
-           "not start (no display, no EWMH window manager, a bar already running) or no bar runs to take the\n"
+           "not start (no display, no EWMH window manager, a bar already running) or no bar runs to take "
+           "the\n"
            "command; 2 for a bad command line.\n";
 }
 

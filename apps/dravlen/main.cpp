@@ -22,7 +22,8 @@ int SendCommand(host::BarCommand command) {
 int RunBar(const bar_program::BarOptions& options) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
-        return Refuse("DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)");
+        return Refuse(
+            "DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)");
     host::HostOptions hostOptions;
     hostOptions.presenter = host::Presenter::Native;
     hostOptions.profilePath = options.profilePath;

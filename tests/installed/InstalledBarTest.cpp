@@ -22,7 +22,8 @@ class InstalledBar : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* root = std::getenv("DRAVLEN_INSTALLED_ROOT");
-        if (root == nullptr || *root == '\0') GTEST_SKIP() << "DRAVLEN_INSTALLED_ROOT names no installed tree";
+        if (root == nullptr || *root == '\0')
+            GTEST_SKIP() << "DRAVLEN_INSTALLED_ROOT names no installed tree";
         program_ = std::filesystem::path(root) / "bin" / "dravlen";
         ASSERT_TRUE(std::filesystem::exists(program_)) << program_;
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
@@ -36,7 +37,8 @@ class InstalledBar : public ::testing::Test {
 
     std::vector<std::string> Environment() const {
         return {"DISPLAY=" + session_.DisplayName(), "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
-                "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(), "DRAVLEN_MODULE_PATH=", "DRAVLEN_PROFILE="};
+                "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
+                "DRAVLEN_MODULE_PATH=", "DRAVLEN_PROFILE="};
     }
     std::filesystem::path Profile() const { return folder_ / "config" / "dravlen" / "user-profile.db"; }
     Display* Peer() const { return session_.Peer(); }

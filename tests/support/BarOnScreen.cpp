@@ -12,7 +12,8 @@ std::vector<Window> Children(Display* peer, Window window) {
     Window root = None, parent = None, *children = nullptr;
     unsigned int count = 0;
     std::vector<Window> list;
-    if (XQueryTree(peer, window, &root, &parent, &children, &count) != 0) list.assign(children, children + count);
+    if (XQueryTree(peer, window, &root, &parent, &children, &count) != 0)
+        list.assign(children, children + count);
     if (children) XFree(children);
     return list;
 }
