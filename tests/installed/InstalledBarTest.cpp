@@ -86,8 +86,7 @@ TEST_F(InstalledBar, ShowsAButtonPerClientOpensItsSettingsAndQuitsInOrder) {
     const std::string rest = bar.ReadToEnd();
     EXPECT_EQ(bar.Wait(), 0) << rest;
     EXPECT_NE(rest.find("shutting down: asked to stop"), std::string::npos) << rest;
-    ASSERT_TRUE(std::filesystem::exists(Profile()));
-    EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
+    EXPECT_TRUE(ProfileHoldsBarSettings(Profile())) << "the bar's settings were not written";
 }
 
 }  // namespace

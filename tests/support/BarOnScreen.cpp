@@ -3,6 +3,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/prf.h"
+
 namespace {
 
 // The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
@@ -65,4 +67,13 @@ bool WindowNamed(Display* peer, const std::string& name) {
 void MovePointer(Display* peer, int x, int y) {
     XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
     XFlush(peer);
+}
+
+bool ProfileHoldsBarSettings(const std::string& profileFile) {
+    PrfSetUserProfilePath(profileFile.c_str());
+    ULONG size = 0;
+    const bool holds =
+        PrfQueryProfileSize(HINI_USERPROFILE, "Dravlen_KVW", "taskListLocation", &size) && size == 4;
+    PrfSetUserProfilePath(nullptr);
+    return holds;
 }

@@ -1,6 +1,6 @@
 // What a test sees of a native bar on a real X display, read from the server as any client could: our
 // shown override-redirect windows thicker than the indicator line, pixels on the screen, and windows by name;
-// and the pointer moved with XTest.
+// and the pointer moved with XTest; and whether the bar wrote its settings into its profile.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -29,3 +29,6 @@ bool DrawnAt(Display* peer, int x, int y);
 // `name`.
 bool WindowNamed(Display* peer, const std::string& name);
 void MovePointer(Display* peer, int x, int y);
+
+// Whether the profile file holds the bar's location setting, which the bar writes as it ends.
+bool ProfileHoldsBarSettings(const std::string& profileFile);

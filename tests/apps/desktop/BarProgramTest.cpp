@@ -84,7 +84,7 @@ class BarOnDisplay : public ::testing::Test {
         const std::string rest = bar.ReadToEnd();
         EXPECT_EQ(bar.Wait(), 0) << rest;
         EXPECT_NE(rest.find("shutting down: asked to stop"), std::string::npos) << rest;
-        EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
+        EXPECT_TRUE(ProfileHoldsBarSettings(Profile())) << "the bar's settings were not written";
     }
 
     std::filesystem::path Profile() const { return run_.Folder() / "profile.db"; }
