@@ -22,8 +22,18 @@ set_target_properties(${dravlen_modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(FILES ${DRAVLEN_MODULE_DIR}/dravlen.hlp DESTINATION ${DRAVLEN_INSTALL_MODULE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/src/install/install.rexx DESTINATION share/dravlen)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/dravlen.1 ${PROJECT_SOURCE_DIR}/docs/dravlen-desktop.1
-        DESTINATION share/man/man1)
+# Manual pages are installed compressed, as Debian's policy asks (gzip -n: no name or time inside).
+set(manual_pages)
+foreach(page dravlen.1 dravlen-desktop.1)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/docs/${page} > ${compressed}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${page} VERBATIM)
+  list(APPEND manual_pages ${compressed})
+endforeach()
+add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION share/man/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/apps/dravlen/dravlen.desktop DESTINATION share/applications)
 foreach(size 16 32)
   install(FILES ${PROJECT_SOURCE_DIR}/src/resources/images/dravlen${size}.png
