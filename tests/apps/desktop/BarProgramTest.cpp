@@ -1,10 +1,11 @@
 // dravlen as a program: its command line, and one bar per display under Xvfb with openbox. A second start
-// is refused, --settings opens the running bar's notebook, --quit ends it in order, --replace takes over,
-// and a display without an EWMH window manager is refused.
+// is refused, the bar owns and announces its manager selection, --settings opens its notebook, --quit ends
+// it in order, --replace takes over, and a display without an EWMH window manager is refused.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@ namespace {
 constexpr int kExitCannotStart = 1;
 constexpr int kExitUsage = 2;
 constexpr char kRunningLine[] = "the task bar of this X display";
+constexpr int kEventWaitMs = 20;
 
 struct BarCase {
     std::vector<std::string> arguments;
@@ -105,6 +107,34 @@ TEST_F(BarOnDisplay, ASecondBarIsRefusedAndSettingsAndQuitReachTheRunningOne) {
     EXPECT_EQ(settings.exitCode, 0) << settings.output;
     EXPECT_TRUE(session_.WaitFor([&] { return WindowNamed(session_.Peer(), "Dravlen - Settings"); }))
         << "--settings opened no notebook";
+    Quit(*bar);
+}
+
+// The ICCCM manager convention: the bar owns _DRAVLEN_S<screen> and says so to the screen's clients with a
+// MANAGER client message on the root (data: time, selection, owner).
+TEST_F(BarOnDisplay, TheRunningBarOwnsTheManagerSelectionAndAnnouncesIt) {
+    Display* watcher = XOpenDisplay(session_.DisplayName().c_str());
+    ASSERT_NE(watcher, nullptr);
+    XSelectInput(watcher, DefaultRootWindow(watcher), StructureNotifyMask);
+    XSync(watcher, False);
+    const Atom selection = XInternAtom(watcher, "_DRAVLEN_S0", False);
+    const Atom manager = XInternAtom(watcher, "MANAGER", False);
+    const std::unique_ptr<ChildProcess> bar = StartBar();
+
+    // The announcement may still be on its way: read events for at most 10 s.
+    Window announcedOwner = None;
+    for (int waitedMs = 0; announcedOwner == None && waitedMs < 10000; waitedMs += kEventWaitMs) {
+        pollfd ready{ConnectionNumber(watcher), POLLIN, 0};
+        if (XPending(watcher) == 0 && poll(&ready, 1, kEventWaitMs) <= 0) continue;
+        XEvent event;
+        XNextEvent(watcher, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == manager &&
+            Atom(event.xclient.data.l[1]) == selection)
+            announcedOwner = Window(event.xclient.data.l[2]);
+    }
+    EXPECT_NE(announcedOwner, Window(None)) << "no MANAGER message for _DRAVLEN_S0";
+    EXPECT_EQ(XGetSelectionOwner(watcher, selection), announcedOwner);
+    XCloseDisplay(watcher);
     Quit(*bar);
 }
 
