@@ -65,10 +65,8 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
         if (std::string error = ReadArgument(arguments, index, options, actionGiven); !error.empty())
             return {{}, error};
     }
-    if (options.replace && options.action != Action::Run)
-        return {{},
-                "--replace starts a bar: it takes no "
-                "--help, --version, --settings or --quit"};
+    constexpr char kReplaceAlone[] = "--replace starts a bar: it goes with --profile only";
+    if (options.replace && options.action != Action::Run) return {{}, kReplaceAlone};
     return {options, {}};
 }
 
