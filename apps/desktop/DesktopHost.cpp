@@ -1,5 +1,7 @@
 #include "DesktopHost.h"
 
+#include <errno.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "NativeHotKeys.h"
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
+#include "RunningBar.h"
 #include "StopOnSignals.h"
 #include "UnwrittenSettingsReport.h"
 #include "platform/present.h"
@@ -28,7 +31,7 @@ constexpr ULONG kScriptClockStepMs = 10;
 constexpr std::chrono::seconds kScriptStopLimit{5};
 
 void Say(const std::string& text) {
-    std::fprintf(stderr, "dravlen-desktop: %s\n", text.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }
 
 // A second stop signal: the user will not wait for the orderly end.
@@ -104,12 +107,19 @@ bool DesktopHost::StartDesktop() {
 
 // The screen is the X screen (NativeDesktop sets its size) and the programs are the real ones.
 bool DesktopHost::StartNativeDesktop() {
+    std::string whyNot;
+    selection_ = ManagerSelection::Acquire(options_.replace, whyNot);
+    if (!selection_) {
+        Say(whyNot);
+        return false;
+    }
     native_ = platform::native::NativeDesktop::Open();
     if (!native_) {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
     GrabConfiguredHotKeys(*native_);
+    objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
     return true;
@@ -157,15 +167,31 @@ int DesktopHost::PresentWindow() {
 int DesktopHost::PresentNative() {
     Say("the task bar of this X display; press Ctrl+C here to end");
     {
-        StopOnSignals signals([this] { native_->Stop(); }, StopAtOnce);
+        StopOnSignals signals([this] { StopNative("asked to stop"); }, StopAtOnce);
+        selection_->Listen(
+            [this](BarCommand command) {
+                if (command == BarCommand::Quit) StopNative("asked to stop");
+                if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+            },
+            [this] { StopNative("another bar took over"); });
         const platform::native::NativeDesktop::End end = native_->Run();
-        Say(end == platform::native::NativeDesktop::End::DisplayLost
-                ? "shutting down: the X display went away"
-                : "shutting down: asked to stop");
+        selection_->StopListening();
+        const char* why = nativeStop_.load();
+        Say(std::string("shutting down: ") + (end == platform::native::NativeDesktop::End::DisplayLost
+                                                  ? "the X display went away"
+                                                  : (why ? why : "asked to stop")));
         ShutDown();
     }
     native_.reset();
+    // Last: a bar taking over waits for the selection's window to go, so it finds the grabs released.
+    selection_.reset();
     return kExitSuccess;
+}
+
+void DesktopHost::StopNative(const char* why) {
+    const char* none = nullptr;
+    nativeStop_.compare_exchange_strong(none, why);
+    native_->Stop();
 }
 
 int DesktopHost::PresentTour() {

@@ -4,9 +4,11 @@
 // the screen: no sample programs, the real programs of its window manager instead.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "HostOptions.h"
+#include "ManagerSelection.h"
 #include "ObjectDesktopThread.h"
 #include "SampleThreads.h"
 #include "ScriptRunner.h"
@@ -39,11 +41,15 @@ class DesktopHost {
     int PresentNative();
     int PresentTour();
     void ShutDown();
+    // Ends the native run for `why` (the first reason given is the one reported).
+    void StopNative(const char* why);
 
     HostOptions options_;
     bool headless_ = false;
     bool shutDown_ = false;
+    std::unique_ptr<ManagerSelection> selection_;  // native mode: one bar per display
     std::unique_ptr<platform::native::NativeDesktop> native_;
+    std::atomic<const char*> nativeStop_{nullptr};
     bool windowListStarted_ = false;
     SampleThreads samples_;
     ScriptRunner scripts_;

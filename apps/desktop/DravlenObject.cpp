@@ -56,6 +56,10 @@ bool DravlenObject::Open(HWND hwndDesktop, std::string& whyNot) {
     return true;
 }
 
+bool DravlenObject::ViewOpen() const {
+    return object_ && host::ViewOpen(object_);
+}
+
 // The agent refuses a close while the bar thread has not yet made its bar known (it shows that it could
 // not post the quit message): the close is tried again until the view closes or the limit passes.
 void DravlenObject::Close() {
@@ -63,7 +67,7 @@ void DravlenObject::Close() {
     const auto deadline = std::chrono::steady_clock::now() + kBarStartLimit;
     WaitUntilBarRuns(object_, kBarStartLimit);
     wpClose(object_);
-    while (ViewOpen(object_) && std::chrono::steady_clock::now() < deadline) {
+    while (ViewOpen() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kCloseRetryPause);
         wpClose(object_);
     }

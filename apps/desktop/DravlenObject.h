@@ -21,6 +21,8 @@ class DravlenObject {
     bool Create(std::string& whyNot);
     // Opens the default view as a double click on the icon in `hwndDesktop` does; false with the reason.
     bool Open(HWND hwndDesktop, std::string& whyNot);
+    // Whether the object's view (the bar) is open.
+    bool ViewOpen() const;
     // Closes the open view, if any: the bar ends before this returns.
     void Close();
 

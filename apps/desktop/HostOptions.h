@@ -19,6 +19,7 @@ struct HostOptions {
     std::string tourFolder;  // empty: a new folder under the current one
     std::string rexxScript;  // run through the embedded interpreter once the desktop is up
     bool release20 = false;  // also start the stand-in for release 2.0
+    bool replace = false;    // native mode: take over from the bar running on the display
     bool help = false;
     bool version = false;
 };

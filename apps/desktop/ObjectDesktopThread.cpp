@@ -32,7 +32,12 @@ void ObjectDesktopThread::Run(platform::wps::DesktopWindowView view, std::promis
     opened.set_value(whyNot);
 
     QMSG qmsg;
-    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
+    bool viewOpen = dravlen_.ViewOpen();
+    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) {
+        WinDispatchMsg(hab, &qmsg);
+        if (viewOpen && !dravlen_.ViewOpen() && endedByItself_) endedByItself_();
+        viewOpen = dravlen_.ViewOpen();
+    }
 
     dravlen_.Close();
     platform::wps::StopObjectDesktop();

@@ -5,6 +5,7 @@
 // where they belong.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -25,6 +26,9 @@ class ObjectDesktopThread {
     // Starts the thread and waits until the Dravlen object was opened (true) or could not be (false, with
     // the reason); the desktop runs in both cases, its window shown or not as `view` says.
     bool Start(platform::wps::DesktopWindowView view, std::string& whyNot);
+    // Runs `ended` on the desktop's thread when the bar's view closes by itself (the bar's "Sh~utdown
+    // dravlen", or the close after a failure report), not by Stop. Call before Start.
+    void WhenEndedByItself(std::function<void()> ended) { endedByItself_ = std::move(ended); }
     // Closes the Dravlen object's view (the bar ends and writes its settings), removes the desktop window
     // and ends the thread.
     void Stop();
@@ -36,6 +40,7 @@ class ObjectDesktopThread {
     DravlenObject dravlen_;
     ScriptRunner& scripts_;
     std::string scriptPath_;
+    std::function<void()> endedByItself_;
     HWND desktop_ = NULLHANDLE;
     std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "ProfileStartup.h"
 
+#include <errno.h>
+
 #include <cstdio>
 
 #include "platform/prf.h"
@@ -12,15 +14,16 @@ bool OpenProfile(const std::string& profilePath) {
     const platform::prf::ProfileOpening opening = platform::prf::OpenUserProfile();
     if (!opening.movedAsideTo.empty()) {
         std::fprintf(stderr,
-                     "dravlen-desktop: %s was not a valid user profile: it is kept as %s and a new profile "
+                     "%s: %s was not a valid user profile: it is kept as %s and a new profile "
                      "was made\n",
-                     opening.path.c_str(), opening.movedAsideTo.c_str());
+                     program_invocation_short_name, opening.path.c_str(), opening.movedAsideTo.c_str());
     }
     if (!opening.opened) {
-        std::fprintf(stderr, "dravlen-desktop: cannot open the user profile %s\n", opening.path.c_str());
+        std::fprintf(stderr, "%s: cannot open the user profile %s\n", program_invocation_short_name,
+                     opening.path.c_str());
         return false;
     }
-    std::fprintf(stderr, "dravlen-desktop: user profile %s\n", opening.path.c_str());
+    std::fprintf(stderr, "%s: user profile %s\n", program_invocation_short_name, opening.path.c_str());
     return true;
 }
 

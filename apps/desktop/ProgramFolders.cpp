@@ -23,7 +23,11 @@ std::string UseModuleFolder() {
         const std::string folders = path;
         return folders.substr(0, folders.find(':'));
     }
-    const std::string folder = (ProgramRoot() / "lib").string();
+    // Installed, the modules have a folder of their own under lib; in the build tree they lie in lib.
+    const std::filesystem::path installed = ProgramRoot() / "lib" / "dravlen";
+    std::error_code error;
+    const bool isInstalled = std::filesystem::is_directory(installed, error);
+    const std::string folder = (isInstalled ? installed : ProgramRoot() / "lib").string();
     setenv(kModulePathVariable, folder.c_str(), 1);
     return folder;
 }

@@ -1,8 +1,8 @@
 // dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and real clients): the
 // pointer at the edge of each location shows the bar on the real screen, a click on the task button of the
 // client that is not active activates it, the bar's menu minimizes them all, the hot keys cycle to another
-// client whichever client has the focus, and a stop signal or the display going away ends the run in order
-// with the settings written.
+// client whichever client has the focus, the menu's shutdown ends the program, and a stop signal or the
+// display going away ends the run in order with the settings written.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
@@ -218,6 +218,29 @@ TEST_F(NativeHost, MinimizeAllFromTheBarsMenuIconifiesEveryRealClient) {
     EXPECT_TRUE(session_.WaitFor([&] { return first.Iconic() && second.Iconic(); }))
         << "minimize all left a real client shown";
     StopHost(*host);
+}
+
+// "Sh~utdown dravlen" from the bar's menu ends the program in order: the settings written, the hot keys
+// released with the display connection, exit status 0.
+TEST_F(NativeHost, ShutdownFromTheBarsMenuEndsTheProgramInOrder) {
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "no bar along the bottom edge";
+
+    MovePointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
+    Click(Peer(), Button3);
+    ASSERT_TRUE(session_.WaitFor([&] { return ShownPanels(Peer()).size() >= 2; }))
+        << "no menu beside the bar";
+    const unsigned int mnemonic = XKeysymToKeycode(Peer(), XK_u);
+    PressKey(Peer(), mnemonic, true);
+    PressKey(Peer(), mnemonic, false);
+
+    // A program still running after the shutdown is killed (as the test ends) rather than waited for.
+    const std::string rest = host->ReadToEnd(30000);
+    ASSERT_NE(rest.find("shutting down: the bar was shut down"), std::string::npos) << rest;
+    EXPECT_EQ(host->Wait(), 0) << rest;
+    EXPECT_GT(std::filesystem::file_size(Profile()), 0u);
 }
 
 // Each location's edge or corner shows the bar there: 1-4 the whole top, bottom, left and right edges, 5-8

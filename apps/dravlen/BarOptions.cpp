@@ -1,0 +1,101 @@
+#include "BarOptions.h"
+
+#include <array>
+#include <string_view>
+
+namespace bar_program {
+namespace {
+
+struct ActionOption {
+    std::string_view longName;
+    char shortName;  // 0: none
+    Action action;
+};
+
+constexpr std::array<ActionOption, 4> kActions{{
+    {"help", 'h', Action::Help},
+    {"version", 'V', Action::Version},
+    {"settings", 0, Action::OpenSettings},
+    {"quit", 0, Action::Quit},
+}};
+
+const ActionOption* FindAction(std::string_view argument) {
+    for (const ActionOption& option : kActions) {
+        if (argument.substr(2) == option.longName && argument.starts_with("--")) return &option;
+        if (option.shortName != 0 && argument.size() == 2 && argument[0] == '-' &&
+            argument[1] == option.shortName)
+            return &option;
+    }
+    return nullptr;
+}
+
+// Reads arguments[index] (and the profile's file after -p); advances index. An error text, empty if good.
+std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t& index, BarOptions& options,
+                         bool& actionGiven) {
+    const std::string_view argument = arguments[index++];
+    if (const ActionOption* option = FindAction(argument)) {
+        if (actionGiven && options.action != option->action)
+            return "--help, --version, --settings and --quit exclude each other";
+        options.action = option->action;
+        actionGiven = true;
+        return {};
+    }
+    if (argument == "--replace") return options.replace = true, std::string();
+    std::string_view file;
+    if (argument.starts_with("--profile=")) {
+        file = argument.substr(std::string_view("--profile=").size());
+    } else if (argument == "--profile" || argument == "-p") {
+        if (index == arguments.size()) return "--profile needs a value";
+        file = arguments[index++];
+    } else {
+        return "unknown option '" + std::string(argument) + "'";
+    }
+    if (file.empty()) return "--profile needs a value";
+    options.profilePath = file;
+    return {};
+}
+
+}  // namespace
+
+ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
+    BarOptions options;
+    bool actionGiven = false;
+    std::size_t index = 0;
+    while (index < arguments.size()) {
+        if (std::string error = ReadArgument(arguments, index, options, actionGiven); !error.empty())
+            return {{}, error};
+    }
+    constexpr char kReplaceAlone[] = "--replace starts a bar: it goes with --profile only";
+    if (options.replace && options.action != Action::Run) return {{}, kReplaceAlone};
+    return {options, {}};
+}
+
+std::string BarUsageText() {
+    return "Usage: dravlen [--replace] [--profile=FILE]\n"
+           "       dravlen --settings | --quit\n"
+           "Runs the auto-hiding task-switching bar on the X display: one button per program of the window\n"
+           "manager, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
+           "\n"
+           "      --replace           take over from the bar running on the display\n"
+           "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
+           "      --settings          open the running bar's settings notebook\n"
+           "      --quit              end the running bar (its settings are written) and wait until it has\n"
+           "                          ended\n"
+           "  -h, --help              show this help and exit\n"
+           "  -V, --version           show the version and exit\n"
+           "\n"
+           "Exit status: 0 when the bar ended normally or the command was carried out; 1 when the bar could\n"
+           "not start (no display, no EWMH window manager, a bar already running) or no bar runs to take "
+           "the\n"
+           "command; 2 for a bad command line.\n";
+}
+
+std::string BarUsageHint() {
+    return "Try 'dravlen --help' for more information.\n";
+}
+
+std::string BarVersionText() {
+    return "dravlen 2.62\n";
+}
+
+}  // namespace bar_program

@@ -1,0 +1,29 @@
+// The command line of `dravlen`: run the bar, or send a command to the one running on the display.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bar_program {
+
+enum class Action { Run, OpenSettings, Quit, Help, Version };
+
+struct BarOptions {
+    Action action = Action::Run;
+    bool replace = false;     // take over from a running bar
+    std::string profilePath;  // empty: the platform's default under the user's configuration folder
+};
+
+struct ParsedBarOptions {
+    std::optional<BarOptions> options;  // empty when the command line is refused
+    std::string error;                  // why it was refused
+};
+
+ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments);
+
+std::string BarUsageText();
+std::string BarUsageHint();
+std::string BarVersionText();
+
+}  // namespace bar_program
