@@ -9,7 +9,6 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -89,7 +88,10 @@ class X11NativeDesktop final : public NativeDesktop {
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
 
   private:
+    // One wait, on three descriptors: the X connection, Stop, and the window system's note that our
+    // windows changed. Nothing wakes the thread on a timer.
     End Loop() {
+        bool windowsChanged = true;  // windows made before Run are shown at once
         for (;;) {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
@@ -97,14 +99,19 @@ class X11NativeDesktop final : public NativeDesktop {
                 if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
-            const std::chrono::milliseconds wait =
-                lost_ ? std::chrono::milliseconds(0) : ownWindows_.Refresh();
-            XFlush(events_);
             if (lost_) return End::DisplayLost;
-            std::array<pollfd, 2> sources{{{ConnectionNumber(events_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
-            poll(sources.data(), sources.size(), static_cast<int>(wait.count()));
+            if (windowsChanged) ownWindows_.Refresh();
+            XFlush(events_);
+            windowsChanged = false;
+            if (XEventsQueued(events_, QueuedAlready) > 0)
+                continue;  // read with a reply: poll would miss them
+            std::array<pollfd, 3> sources{{{ConnectionNumber(events_), POLLIN, 0},
+                                           {wakeFd_, POLLIN, 0},
+                                           {ownWindows_.ChangesFd(), POLLIN, 0}}};
+            poll(sources.data(), sources.size(), -1);
             if (sources[1].revents & POLLIN) return End::Stopped;
             if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
+            windowsChanged = (sources[2].revents & POLLIN) != 0;
         }
     }
 

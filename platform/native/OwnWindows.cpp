@@ -1,9 +1,10 @@
 #include "native/OwnWindows.h"
 
 #include <X11/Xutil.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "native/ManagedWindow.h"
@@ -11,10 +12,9 @@
 #include "platform/win.h"
 #include "platform/win_foreign.h"
 #include "platform/win_inputstream.h"
+#include "platform/win_screenwatch.h"
 #include "platform/win_system.h"
 #include "present/X11Input.h"
-#include "win/Idle.h"
-#include "win/WindowManager.h"
 
 namespace platform::native {
 namespace {
@@ -23,11 +23,6 @@ constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
 constexpr LONG kBandRows = 32;
-constexpr std::chrono::milliseconds kSettleTime{500};
-// A safety net only: every change that moves the activity counter is compared until the window system
-// is idle again. Each comparison takes the window system's lock, which wakes its other threads.
-constexpr std::chrono::milliseconds kSweepInterval{1000};
-constexpr std::chrono::milliseconds kFollowInterval{1};
 constexpr long kInputMask =
     PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
 // A managed window also hears where the window manager put it, and is drawn again where it was exposed:
@@ -52,9 +47,17 @@ OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
     : display_(display),
       atoms_(atoms),
       gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
-      screenHeight_(DisplayHeight(display, DefaultScreen(display))) {}
+      screenHeight_(DisplayHeight(display, DefaultScreen(display))),
+      changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    win::WatchScreen(changesFd_);
+}
 
 void OwnWindows::Close(bool lost) {
+    if (changesFd_ >= 0) {
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
+        changesFd_ = -1;
+    }
     if (!lost) {
         for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
         XFreeGC(display_, gc_);
@@ -62,31 +65,13 @@ void OwnWindows::Close(bool lost) {
     shown_.clear();
 }
 
-// The window system's activity counter grows before the work a message causes is done, and some changes
-// (a window's own WM_SHOW) make none. So while the counter moves our windows are compared at every call
-// and the X thread comes back at once; when it stops they are compared once more, after which the thread
-// sleeps until the window system is idle (or long enough), and then compares only at a slow sweep.
-std::chrono::milliseconds OwnWindows::Refresh() {
-    const auto now = std::chrono::steady_clock::now();
-    const std::uint64_t activity = win::WindowManager::Get().activity.load(std::memory_order_relaxed);
-    if (activity != lastActivity_) {
-        lastActivity_ = activity;
-        lastChange_ = now;
-        settled_ = false;
-        Compare(now);
-        return kFollowInterval;
-    }
-    if (!settled_) {
-        Compare(now);
-        settled_ = win::AllQueuesIdle() || now - lastChange_ >= kSettleTime;
-        return settled_ ? kSweepInterval : kFollowInterval;
-    }
-    if (now - lastSweep_ >= kSweepInterval) Compare(now);
-    return kSweepInterval;
+// Re-armed first: a change made while comparing wakes the X thread again.
+void OwnWindows::Refresh() {
+    win::ScreenChangesSeen(changesFd_);
+    Compare();
 }
 
-void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
-    lastSweep_ = now;
+void OwnWindows::Compare() {
     const std::vector<HWND> windows = OwnTopLevelWindows();
     std::vector<HWND> visible;
     for (const HWND hwnd : windows) {

@@ -2,14 +2,13 @@
 // aside) is an X window at its place showing its cairo surface. Frames with a title bar are managed by the
 // window manager (ManagedWindow.h): what it does to their place is mirrored onto the frames, and its
 // request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
-// real clients in the platform's z-order. Refresh compares often while the window system is busy and
-// seldom while it is idle, and puts only the bands of rows that changed. Input on these X windows feeds the
-// input stream with screen positions.
+// real clients in the platform's z-order. The window system says when something they show may have
+// changed (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then compares and puts only
+// the bands of rows that changed. Input on these X windows feeds the input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,9 +25,10 @@ class OwnWindows {
     OwnWindows(const OwnWindows&) = delete;
     OwnWindows& operator=(const OwnWindows&) = delete;
 
-    // Brings our X windows up to date where they may have changed; how long the X thread may wait for
-    // events before it calls again.
-    std::chrono::milliseconds Refresh();
+    // Readable when our windows may have changed since the last Refresh.
+    int ChangesFd() const { return changesFd_; }
+    // Brings our X windows up to date where they may have changed.
+    void Refresh();
     // Destroys the X windows before the connection closes; a lost connection is left alone.
     void Close(bool lost);
     // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
@@ -47,7 +47,7 @@ class OwnWindows {
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
 
-    void Compare(std::chrono::steady_clock::time_point now);
+    void Compare();
     void Show(HWND hwnd, Shown& shown, bool visible);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
@@ -63,10 +63,7 @@ class OwnWindows {
     const Atoms& atoms_;
     GC gc_ = nullptr;
     LONG screenHeight_;
-    std::uint64_t lastActivity_ = ~std::uint64_t{0};
-    std::chrono::steady_clock::time_point lastChange_{};
-    std::chrono::steady_clock::time_point lastSweep_{};
-    bool settled_ = false;
+    int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
     std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
 };

@@ -8,8 +8,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/shell_host.h"
 #include "platform/shl.h"
 #include "platform/win_frame.h"
+#include "win/Idle.h"
 
 using platform::native::NativeDesktop;
 
@@ -49,7 +52,10 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         WinRegisterClass(hab, kPaintedClass, PaintedProc, 0, 0);
         desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
         ASSERT_NE(desktop_, nullptr);
-        runner_ = std::thread([this] { desktop_->Run(); });
+        runner_ = std::thread([this] {
+            xThread_ = gettid();
+            desktop_->Run();
+        });
         ASSERT_TRUE(session_.WaitFor([this] { return desktop_->Ready(); }));
     }
     void TearDown() override {
@@ -157,8 +163,18 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         return POINTL{x, y};
     }
 
+    // How often the X thread has blocked and been woken again.
+    long XThreadWakeUps() {
+        std::ifstream status("/proc/self/task/" + std::to_string(xThread_.load()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                return std::stol(line.substr(line.find(':') + 1));
+        return -1;
+    }
+
     HWND client_ = NULLHANDLE;
     std::vector<HWND> frames_;
+    std::atomic<pid_t> xThread_{0};
 
     WindowManagerSession session_;
     std::unique_ptr<NativeDesktop> desktop_;
@@ -182,6 +198,27 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTim
     WinShowWindow(hwnd, TRUE);
     ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
     EXPECT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; })) << "shown again, drawn again";
+    WinDestroyWindow(hwnd);
+}
+
+// Nothing changes, nothing is read from the server: the X thread stays in its one wait (it used to look at
+// our windows on a timer).
+TEST_F(OwnWindowsTest, AnIdleXThreadIsNotWoken) {
+    const HWND hwnd =
+        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
+                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
+                        nullptr, nullptr);
+    const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
+    ASSERT_TRUE(WaitFor([&] { return platform::win::AllQueuesIdle(); }));
+
+    const long before = XThreadWakeUps();
+    ASSERT_GE(before, 0);
+    constexpr int kIdleMs = 2500;
+    session_.WaitFor([] { return false; }, kIdleMs);  // an interval of quiet, not a wait for another thread
+    EXPECT_EQ(XThreadWakeUps(), before) << "woken while nothing changed";
     WinDestroyWindow(hwnd);
 }
 
