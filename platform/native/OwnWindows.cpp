@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "native/ManagedWindow.h"
+#include "native/WindowIdentity.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
 #include "platform/win_foreign.h"
@@ -23,15 +24,15 @@ constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
 constexpr LONG kBandRows = 32;
-constexpr long kInputMask =
-    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
-// A managed window also hears where the window manager put it, and is drawn again where it was exposed:
-// other clients cover and uncover it.
-constexpr long kManagedMask = kInputMask | StructureNotifyMask | ExposureMask;
+// The pointer crossing into or out of one of ours feeds its position: a warp makes no raw motion. Every
+// window is drawn again where it was exposed: the X server keeps no contents of a covered part.
+constexpr long kUnmanagedMask = PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
+                                KeyReleaseMask | EnterWindowMask | LeaveWindowMask | ExposureMask;
+// A managed window also hears where the window manager put it.
+constexpr long kManagedMask = kUnmanagedMask | StructureNotifyMask;
 
 // Our top-level windows from the top of the z-order down. The proxies of the real clients are foreign
-// windows and never become X windows of ours; the object desktop's window, hidden on a real desktop, never
-// shows and so never becomes one either.
+// windows and never become X windows of ours.
 std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
     const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
@@ -46,6 +47,7 @@ std::vector<HWND> OwnTopLevelWindows() {
 OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
     : display_(display),
       atoms_(atoms),
+      identity_(display),
       gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
       screenHeight_(DisplayHeight(display, DefaultScreen(display))),
       changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -79,15 +81,21 @@ void OwnWindows::Compare() {
         const bool shows = WinIsWindowVisible(hwnd) && WinQueryWindowPos(hwnd, &swp) &&
                            !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
         const auto it = shown_.find(hwnd);
-        if (!shows && it == shown_.end()) continue;
+        if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
         Shown& shown = shown_[hwnd];
-        if (shows) Place(hwnd, shown, swp);
+        if (shows) {
+            Place(hwnd, shown, swp);
+        } else if (shown.window == 0) {
+            Create(hwnd, shown, swp, screenHeight_ - swp.y - swp.cy);
+        }
         Show(hwnd, shown, shows);
         if (shows) {
             Draw(hwnd, shown);
             visible.push_back(hwnd);
         }
     }
+    for (auto& [hwnd, shown] : shown_)
+        if (shown.managed && !shown.ownerLinked) LinkOwner(hwnd, shown);
     Restack(visible);
     Forget(windows);
     XFlush(display_);
@@ -102,26 +110,59 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     }
     if (shown.window == 0) {
         Create(hwnd, shown, swp, top);
-    } else if (swp.x != shown.x || top != shown.y || swp.cx != shown.cx || swp.cy != shown.cy) {
-        XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
-                          static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
+        return;
     }
+    if (swp.x == shown.x && top == shown.y && swp.cx == shown.cx && swp.cy == shown.cy) {
+        if (shown.managed) Retitle(hwnd, shown);
+        return;
+    }
+    if (shown.managed && (swp.cx != shown.cx || swp.cy != shown.cy))
+        SetManagedSize(display_, shown.window, swp.cx, swp.cy, FactsOf(hwnd).sizable);
+    XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
+                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
     if (swp.cx != shown.cx || swp.cy != shown.cy) shown.pixels.clear();
     shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
     if (shown.managed) Retitle(hwnd, shown);
 }
 
+// A hidden window is made at its place (at least one pixel large) and unmapped. A managed window opens on
+// the screen: one placed partly off it is moved on, and the frame follows.
 void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
-    shown.managed = WantsManaging(hwnd);
+    const OwnWindowFacts facts = FactsOf(hwnd);
+    shown.managed = facts.managed;
+    const LONG cx = std::max<LONG>(swp.cx, 1), cy = std::max<LONG>(swp.cy, 1);
+    LONG x = swp.x;
+    if (shown.managed) {
+        const LONG screenWidth = DisplayWidth(display_, DefaultScreen(display_));
+        x = std::clamp<LONG>(x, 0, std::max<LONG>(screenWidth - cx, 0));
+        top = std::clamp<LONG>(top, 0, std::max<LONG>(screenHeight_ - cy, 0));
+    }
     XSetWindowAttributes attributes{};
     attributes.override_redirect = shown.managed ? False : True;
-    attributes.event_mask = shown.managed ? kManagedMask : kInputMask;
+    attributes.event_mask = shown.managed ? kManagedMask : kUnmanagedMask;
     shown.window =
-        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x), static_cast<int>(top),
-                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy), 0, CopyFromParent,
-                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(x), static_cast<int>(top),
+                      static_cast<unsigned>(cx), static_cast<unsigned>(cy), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    shown.x = x, shown.y = top, shown.cx = cx, shown.cy = cy;
     MarkOwn(display_, atoms_, shown.window);
-    if (shown.managed) DescribeManaged(display_, atoms_, shown.window, hwnd);
+    identity_.Describe(shown.window, facts);
+    if (!shown.managed) return;
+    DescribeManaged(display_, atoms_, shown.window);
+    SetManagedSize(display_, shown.window, cx, cy, facts.sizable);
+    Retitle(hwnd, shown);
+    if (x != swp.x || top != screenHeight_ - swp.y - swp.cy)
+        WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - top - cy, 0, 0, SWP_MOVE);
+}
+
+// A dialog is transient for its owner's X window, which may be made after it in the same comparison.
+void OwnWindows::LinkOwner(HWND hwnd, Shown& shown) {
+    const OwnWindowFacts facts = FactsOf(hwnd);
+    const auto owner = shown_.find(facts.ownerTopLevel);
+    shown.ownerLinked =
+        facts.ownerTopLevel == NULLHANDLE || (owner != shown_.end() && owner->second.window != 0);
+    if (owner != shown_.end() && owner->second.window != 0)
+        XSetTransientForHint(display_, shown.window, owner->second.window);
 }
 
 void OwnWindows::Retitle(HWND hwnd, Shown& shown) {
@@ -263,7 +304,8 @@ bool OwnWindows::HandleInput(XEvent& event) {
             InputStream::MovePointer(at.x, at.y);
             return true;
         }
-        case EnterNotify: {
+        case EnterNotify:
+        case LeaveNotify: {
             const POINTL at =
                 present::ScreenPointFromX(event.xcrossing.x_root, event.xcrossing.y_root, cx, cy);
             InputStream::MovePointer(at.x, at.y);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "native/Atoms.h"
+#include "native/WindowIdentity.h"
 #include "platform/win.h"
 
 namespace platform::native {
@@ -43,6 +44,7 @@ class OwnWindows {
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
         bool managed = false;
+        bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
         std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
@@ -51,6 +53,7 @@ class OwnWindows {
     void Show(HWND hwnd, Shown& shown, bool visible);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
+    void LinkOwner(HWND hwnd, Shown& shown);
     void Retitle(HWND hwnd, Shown& shown);
     void Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event);
     bool HandleInput(XEvent& event);
@@ -61,6 +64,7 @@ class OwnWindows {
 
     Display* display_;
     const Atoms& atoms_;
+    WindowIdentity identity_;
     GC gc_ = nullptr;
     LONG screenHeight_;
     int changesFd_ = -1;

@@ -37,6 +37,12 @@ struct Area {
     bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
+// The host makes and destroys X windows while the test looks at the screen: a window gone between the
+// look at the tree and the look at the window is no error.
+int IgnoreVanishedWindows(Display*, XErrorEvent*) {
+    return 0;
+}
+
 // The shown override-redirect windows of ours, thicker than the indicator line.
 std::vector<Area> ShownPanels(Display* peer) {
     Window root = None, parent = None, *children = nullptr;
@@ -76,6 +82,12 @@ void MovePointer(Display* peer, int x, int y) {
     XFlush(peer);
 }
 
+// A warp moves the pointer without any motion of the device: no raw motion event comes of it.
+void WarpPointer(Display* peer, int x, int y) {
+    XWarpPointer(peer, None, DefaultRootWindow(peer), 0, 0, 0, 0, x, y);
+    XFlush(peer);
+}
+
 void Click(Display* peer, unsigned int button = Button1) {
     XTestFakeButtonEvent(peer, button, True, CurrentTime);
     XTestFakeButtonEvent(peer, button, False, CurrentTime);
@@ -91,6 +103,7 @@ class NativeHost : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        XSetErrorHandler(IgnoreVanishedWindows);
         int event = 0, error = 0, major = 0, minor = 0;
         if (!XTestQueryExtension(Peer(), &event, &error, &major, &minor))
             GTEST_SKIP() << "no XTest on this server";
@@ -282,6 +295,28 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
         << "releasing the shift keys did not switch to another program (active " << Active() << ", before "
         << first.Id() << ", cycle window " << (ShownPanels(Peer()).empty() ? "hidden" : "shown") << ")";
     EXPECT_TRUE(Active() == second.Id() || Active() == third.Id());
+    StopHost(*host);
+}
+
+// Window managers, keyboard pointer tools and xdotool warp the pointer: the bar hides when a warp takes the
+// pointer off it and shows when one puts it on the edge.
+TEST_F(NativeHost, WarpsOffTheBarHideItAndWarpsOntoTheEdgeShowIt) {
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "the bar never showed";
+    // Into the bar and off it again at each try: the bar ignores the pointer until it has answered its show.
+    EXPECT_TRUE(session_.WaitFor([&] {
+        WarpPointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
+        WarpPointer(Peer(), Width() / 2, Height() / 2);
+        return ShownPanels(Peer()).empty();
+    })) << "a warp off the bar left it shown";
+
+    EXPECT_TRUE(session_.WaitFor([&] {
+        WarpPointer(Peer(), Width() / 2, Height() / 2);
+        WarpPointer(Peer(), Width() / 2, Height() - 1);
+        return PanelAt(Peer(), Width() / 2, Height() - 1).has_value();
+    })) << "a warp onto the edge did not show the bar";
     StopHost(*host);
 }
 
