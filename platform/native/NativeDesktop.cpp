@@ -47,7 +47,10 @@ class X11NativeDesktop final : public NativeDesktop {
           proxies_(requests_),
           watcher_(events_, proxies_),
           ownWindows_(events_, atoms_),
-          hotKeys_(events_, [this](Window window) { return ownWindows_.WindowOf(window) != NULLHANDLE; }),
+          hotKeys_(events_,
+                   [this](Window focus) {
+                       return ownWindows_.HoldsKeyboard() || ownWindows_.WindowOf(focus) != NULLHANDLE;
+                   }),
           rawInput_(events_, hotKeys_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);

@@ -98,6 +98,7 @@ void OwnWindows::Compare() {
         if (shown.managed && !shown.ownerLinked) LinkOwner(hwnd, shown);
     Restack(visible);
     Forget(windows);
+    HoldKeyboardForMenus(visible);
     XFlush(display_);
 }
 
@@ -130,6 +131,7 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
 void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
     const OwnWindowFacts facts = FactsOf(hwnd);
     shown.managed = facts.managed;
+    shown.menu = facts.isMenu;
     const LONG cx = std::max<LONG>(swp.cx, 1), cy = std::max<LONG>(swp.cy, 1);
     LONG x = swp.x;
     if (shown.managed) {
@@ -264,6 +266,26 @@ void OwnWindows::Forget(const std::vector<HWND>& live) {
         XDestroyWindow(display_, it->second.window);
         it = shown_.erase(it);
     }
+}
+
+// While a menu of ours shows, the keyboard is ours, as X menus have it: what is typed there (Escape
+// closing the menu) goes to the menu and never to the program with the focus. The grab is taken on the first
+// menu's X window (its keys come as that window's events) and given back when no menu shows; a grab window
+// that is unmapped loses the grab by itself.
+void OwnWindows::HoldKeyboardForMenus(const std::vector<HWND>& visible) {
+    Window menu = 0;
+    for (const HWND hwnd : visible)
+        if (shown_[hwnd].menu) menu = shown_[hwnd].window;
+    if (menu == 0) {
+        if (keyboardHolder_ != 0) XUngrabKeyboard(display_, CurrentTime);
+        keyboardHolder_ = 0;
+        return;
+    }
+    if (keyboardHolder_ != 0 &&
+        std::find(stacked_.begin(), stacked_.end(), keyboardHolder_) != stacked_.end())
+        return;
+    const int grabbed = XGrabKeyboard(display_, menu, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    keyboardHolder_ = grabbed == GrabSuccess ? menu : 0;
 }
 
 HWND OwnWindows::WindowOf(Window window) const {

@@ -35,6 +35,8 @@ class OwnWindows {
     // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
     // event of any other window.
     bool Handle(XEvent& event);
+    // Whether one of our menus holds the keyboard (its keys then come as our window's events).
+    bool HoldsKeyboard() const { return keyboardHolder_ != 0; }
     // The platform window an X window shows, 0 for none.
     HWND WindowOf(Window window) const;
 
@@ -44,6 +46,7 @@ class OwnWindows {
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
         bool managed = false;
+        bool menu = false;
         bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
         std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
@@ -61,6 +64,7 @@ class OwnWindows {
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);
     void Forget(const std::vector<HWND>& live);
+    void HoldKeyboardForMenus(const std::vector<HWND>& visible);
 
     Display* display_;
     const Atoms& atoms_;
@@ -70,6 +74,7 @@ class OwnWindows {
     int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
     std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
+    Window keyboardHolder_ = 0;    // the menu's X window holding the keyboard grab, 0 for none
 };
 
 }  // namespace platform::native

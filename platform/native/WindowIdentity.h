@@ -22,8 +22,8 @@ struct OwnWindowFacts {
     std::string className;  // as WM_CLASS gives it: a frame's numbered class is named after its client
     bool isFrame = false;
     bool isMenu = false;
-    bool managed = false;    // a frame with a title bar
-    bool sizable = false;    // a frame with a sizing border
+    bool managed = false;  // a frame with a title bar
+    bool sizable = false;  // a frame with a sizing border
     bool dialogBorder = false;
     bool coversScreen = false;
     HWND ownerTopLevel = NULLHANDLE;  // the top-level window of its owner, 0 for none

@@ -19,6 +19,7 @@
 #include "platform/native.h"
 #include "platform/shell_host.h"
 #include "platform/win_input.h"
+#include "platform/win_menus.h"
 
 using platform::native::NativeDesktop;
 
@@ -94,6 +95,15 @@ class KeyboardTest : public testsupport::QueueTest<> {
         return got;
     }
 
+    // Whether a client holds the keyboard: the test's own grab then fails.
+    bool KeyboardHeld() {
+        const int result = XGrabKeyboard(Peer(), DefaultRootWindow(Peer()), False, GrabModeAsync,
+                                         GrabModeAsync, CurrentTime);
+        if (result == GrabSuccess) XUngrabKeyboard(Peer(), CurrentTime);
+        XSync(Peer(), False);
+        return result == AlreadyGrabbed;
+    }
+
     WindowManagerSession session_;
     std::unique_ptr<NativeDesktop> desktop_;
     std::thread runner_;
@@ -129,6 +139,32 @@ TEST_F(KeyboardTest, AGrabbedHotKeyKeepsItsShiftKeysUntilTheyAreReleased) {
     Key(XK_Shift_L, false);
     EXPECT_TRUE(StreamHolds(keys, {}));
     EXPECT_FALSE(ProgramGot(XK_F5)) << "the program got the hot key";
+}
+
+}  // namespace
+
+namespace {
+
+// A menu of ours takes the keyboard while it shows, as X menus do: Escape typed there closes the menu and
+// never reaches the program (xlogo ends on it); once the menu is gone the program has its keys again.
+TEST_F(KeyboardTest, AnOpenMenuHoldsTheKeyboard) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    FocusARealProgram(editor);
+    const HWND menu = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", WS_VISIBLE, 10, 100, 80, 60, NULLHANDLE,
+                                      HWND_TOP, 1, nullptr, nullptr);
+    ASSERT_TRUE(session_.WaitFor([&] { return KeyboardHeld(); })) << "the open menu took no keyboard grab";
+    Key(XK_Escape, true);
+    EXPECT_TRUE(StreamHolds({VK_ESC}, {VK_ESC}));
+    Key(XK_Escape, false);
+    EXPECT_TRUE(StreamHolds({VK_ESC}, {}));
+    EXPECT_FALSE(ProgramGot(XK_Escape)) << "the program got a key typed into the menu";
+
+    WinShowWindow(menu, FALSE);
+    EXPECT_TRUE(session_.WaitFor([&] { return !KeyboardHeld(); })) << "the keyboard stayed ours";
+    Key(XK_F6, true);
+    Key(XK_F6, false);
+    EXPECT_TRUE(ProgramGot(XK_F6));
+    WinDestroyWindow(menu);
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ class OwnWindowIdentity : public testsupport::QueueTest<::testing::TestWithParam
 
     HWND Frame(ULONG controls, const char* clientClass, HWND owner, LONG y = 200) {
         HWND client = NULLHANDLE;
-        const HWND frame =
-            WinCreateStdWindow(HWND_DESKTOP, 0, &controls, clientClass, clientClass, 0, NULLHANDLE, 0, &client);
+        const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &controls, clientClass, clientClass, 0,
+                                              NULLHANDLE, 0, &client);
         if (owner != NULLHANDLE) WinSetOwner(frame, owner);
         WinSetWindowPos(frame, HWND_TOP, 100, y, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW);
         return Keep(frame);
@@ -120,8 +120,8 @@ class OwnWindowIdentity : public testsupport::QueueTest<::testing::TestWithParam
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        XGetWindowProperty(Peer(), window, XInternAtom(Peer(), property, False), 0, 64, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data);
+        XGetWindowProperty(Peer(), window, XInternAtom(Peer(), property, False), 0, 64, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
         std::vector<long> values;
         if (data != nullptr && format == 32)
             values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
@@ -246,7 +246,8 @@ TEST_P(OwnWindowIdentity, AFramePlacedBelowTheScreenOpensOnIt) {
         WinQueryWindowPos(frame, &swp);
         last = "X window at y " + std::to_string(y) + ", frame at y " + std::to_string(swp.y);
         return y + 200 <= screenHeight && swp.y >= 0;
-    })) << "the frame runs below the screen: " << last;
+    })) << "the frame runs below the screen: "
+        << last;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OwnWindowIdentity, ::testing::Values(Manager::Openbox, Manager::I3),

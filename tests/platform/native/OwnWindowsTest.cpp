@@ -241,10 +241,19 @@ TEST_F(OwnWindowsTest, AnIdleXThreadIsNotWoken) {
     ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
     ASSERT_TRUE(WaitFor([&] { return platform::win::AllQueuesIdle(); }));
 
-    const long before = XThreadWakeUps();
+    // The window's showing may still bring an event or two (the pointer's crossing): the X thread settles
+    // first, then stays asleep over a longer interval. These are intervals of quiet, not waits for another
+    // thread.
+    constexpr int kSettleMs = 300, kSettleTries = 10, kIdleMs = 2500;
+    long before = XThreadWakeUps();
     ASSERT_GE(before, 0);
-    constexpr int kIdleMs = 2500;
-    session_.WaitFor([] { return false; }, kIdleMs);  // an interval of quiet, not a wait for another thread
+    for (int tries = 0; tries < kSettleTries; ++tries) {
+        session_.WaitFor([] { return false; }, kSettleMs);
+        const long now = XThreadWakeUps();
+        if (now == before) break;
+        before = now;
+    }
+    session_.WaitFor([] { return false; }, kIdleMs);
     EXPECT_EQ(XThreadWakeUps(), before) << "woken while nothing changed";
     WinDestroyWindow(hwnd);
 }
