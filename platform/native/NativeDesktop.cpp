@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "native/ClientWatcher.h"
@@ -67,6 +69,7 @@ class X11NativeDesktop final : public NativeDesktop {
     End Run() override {
         if (!proxies_.Start()) return End::Stopped;
         watcher_.Start();
+        GrabWantedHotKeys();
         XFlush(events_);
         ready_ = true;
         if (whenReady_) whenReady_();
@@ -77,12 +80,17 @@ class X11NativeDesktop final : public NativeDesktop {
     }
 
     void Stop() override {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+        stopping_ = true;
+        Wake();
     }
 
+    // The X thread owns the connection's writes: the keys are grabbed there, at once.
     void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
-        hotKeys_.Grab(shiftFlags, {forwardScan, reverseScan});
+        {
+            std::lock_guard lock(hotKeysMutex_);
+            wantedHotKeys_ = WantedHotKeys{shiftFlags, {forwardScan, reverseScan}};
+        }
+        Wake();
     }
 
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
@@ -112,11 +120,35 @@ class X11NativeDesktop final : public NativeDesktop {
                                            {wakeFd_, POLLIN, 0},
                                            {ownWindows_.ChangesFd(), POLLIN, 0}}};
             poll(sources.data(), sources.size(), -1);
-            if (sources[1].revents & POLLIN) return End::Stopped;
+            if (sources[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t drained = read(wakeFd_, &count, sizeof count);
+                if (stopping_) return End::Stopped;
+                GrabWantedHotKeys();
+            }
             if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
             windowsChanged = (sources[2].revents & POLLIN) != 0;
         }
     }
+
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    void GrabWantedHotKeys() {
+        std::optional<WantedHotKeys> wanted;
+        {
+            std::lock_guard lock(hotKeysMutex_);
+            wanted.swap(wantedHotKeys_);
+        }
+        if (wanted) hotKeys_.Grab(wanted->shiftFlags, wanted->scans);
+    }
+
+    struct WantedHotKeys {
+        ULONG shiftFlags;
+        std::array<UCHAR, 2> scans;
+    };
 
     Display* events_;
     Atoms atoms_;
@@ -126,7 +158,10 @@ class X11NativeDesktop final : public NativeDesktop {
     OwnWindows ownWindows_;
     HotKeyGrab hotKeys_;
     RawInput rawInput_;
-    int wakeFd_ = -1;
+    int wakeFd_ = -1;  // Stop, or hot keys to grab
+    std::atomic<bool> stopping_{false};
+    std::mutex hotKeysMutex_;
+    std::optional<WantedHotKeys> wantedHotKeys_;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;

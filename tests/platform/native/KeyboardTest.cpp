@@ -25,8 +25,9 @@ using platform::native::NativeDesktop;
 
 namespace {
 
-// F5's scan code: X keycode 71 less 8.
+// F5's and F7's scan codes: X keycodes 71 and 73 less 8.
 constexpr UCHAR kScanF5 = 0x3F;
+constexpr UCHAR kScanF7 = 0x41;
 
 class KeyboardTest : public testsupport::QueueTest<> {
   protected:
@@ -93,6 +94,25 @@ class KeyboardTest : public testsupport::QueueTest<> {
         while (XCheckMaskEvent(listener_, KeyPressMask, &event))
             got = got || event.xkey.keycode == XKeysymToKeycode(listener_, keysym);
         return got;
+    }
+
+    // Whether another client grabbed the key with these modifiers on the root: the test's own grab of it is
+    // then refused.
+    bool GrabbedByAnother(KeySym keysym, unsigned int modifiers) {
+        static bool refused = false;
+        refused = false;
+        XSync(Peer(), False);
+        const auto previous = XSetErrorHandler([](Display*, XErrorEvent* error) {
+            refused = refused || error->error_code == BadAccess;
+            return 0;
+        });
+        const int keycode = XKeysymToKeycode(Peer(), keysym);
+        XGrabKey(Peer(), keycode, modifiers, DefaultRootWindow(Peer()), False, GrabModeAsync, GrabModeAsync);
+        XSync(Peer(), False);
+        if (!refused) XUngrabKey(Peer(), keycode, modifiers, DefaultRootWindow(Peer()));
+        XSync(Peer(), False);
+        XSetErrorHandler(previous);
+        return refused;
     }
 
     // Whether a client holds the keyboard: the test's own grab then fails.
@@ -165,6 +185,20 @@ TEST_F(KeyboardTest, AnOpenMenuHoldsTheKeyboard) {
     Key(XK_F6, false);
     EXPECT_TRUE(ProgramGot(XK_F6));
     WinDestroyWindow(menu);
+}
+
+}  // namespace
+
+namespace {
+
+// The hot keys changed in the settings are grabbed at once, while the desktop runs: the new key is ours,
+// the old one is given back.
+TEST_F(KeyboardTest, HotKeysGrabbedWhileRunningReplaceTheOldOnes) {
+    desktop_->GrabHotKeys(KC_CTRL | KC_SHIFT, kScanF7, 0);
+    EXPECT_TRUE(session_.WaitFor([&] { return GrabbedByAnother(XK_F7, ControlMask | ShiftMask); }))
+        << "the new hot key is not grabbed";
+    EXPECT_TRUE(session_.WaitFor([&] { return !GrabbedByAnother(XK_F5, ControlMask | ShiftMask); }))
+        << "the old hot key stayed grabbed";
 }
 
 }  // namespace
