@@ -336,6 +336,27 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
     StopHost(*host);
 }
 
+// A delay set in the settings: the pointer resting on the edge shows the bar once the delay has passed (the
+// X thread shows it as soon as the bar's timer does; no time is checked here).
+TEST_F(NativeHost, WithADelayTheBarShowsWhileThePointerRestsOnTheEdge) {
+    TestClient client(session_.DisplayName(), "A program");
+    constexpr ULONG kDelayMs = 300;
+    PrfSetUserProfilePath(Profile().c_str());
+    ASSERT_TRUE(
+        PrfWriteProfileData(HINI_USERPROFILE, "Dravlen_KVW", "delayTime", &kDelayMs, sizeof kDelayMs));
+    PrfSetUserProfilePath(nullptr);
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    // One touch, then rest: the host may not follow the display yet at the first ones.
+    bool shown = false;
+    for (int touch = 0; touch < 5 && !shown; ++touch) {
+        TouchEdge(Width() / 2, Height() - 1);
+        shown =
+            session_.WaitFor([&] { return PanelAt(Peer(), Width() / 2, Height() - 1).has_value(); }, 3000);
+    }
+    EXPECT_TRUE(shown) << "the bar never showed with a delay set";
+    StopHost(*host);
+}
+
 // Window managers, keyboard pointer tools and xdotool warp the pointer: the bar hides when a warp takes the
 // pointer off it and shows when one puts it on the edge.
 TEST_F(NativeHost, WarpsOffTheBarHideItAndWarpsOntoTheEdgeShowIt) {
