@@ -27,8 +27,7 @@ constexpr std::array<const char*, 7> kTypeNames{
     "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_DOCK",
     "_NET_WM_WINDOW_TYPE_DESKTOP",
 };
-static_assert(kTypeNames.size() == static_cast<std::size_t>(OwnWindowType::Desktop) + 1,
-              "one atom per type, in the enumeration's order");
+static_assert(kTypeNames.size() == kOwnWindowTypes, "one atom per type, in the enumeration's order");
 
 // The platform's public classes are numbered ("#1"); a window manager rule wants a name.
 std::string ClassNameOf(const win::Window& w) {
@@ -87,7 +86,7 @@ WindowIdentity::WindowIdentity(Display* display) : display_(display) {
     windowType_ = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     pid_ = XInternAtom(display, "_NET_WM_PID", False);
     XInternAtoms(display, const_cast<char**>(kTypeNames.data()), static_cast<int>(kTypeNames.size()), False,
-                 types_);
+                 types_.data());
 }
 
 void WindowIdentity::Describe(Window window, const OwnWindowFacts& facts) const {
@@ -106,7 +105,7 @@ void WindowIdentity::Describe(Window window, const OwnWindowFacts& facts) const 
         XSetWMClientMachine(display_, window, &machine);
         XFree(machine.value);
     }
-    const long type = static_cast<long>(types_[static_cast<int>(TypeOf(facts))]);
+    const long type = static_cast<long>(types_[static_cast<std::size_t>(TypeOf(facts))]);
     XChangeProperty(display_, window, windowType_, XA_ATOM, kFormat32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
 }

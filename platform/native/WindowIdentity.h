@@ -8,6 +8,8 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "platform/types.h"
@@ -15,6 +17,7 @@
 namespace platform::native {
 
 enum class OwnWindowType { Normal, Dialog, Utility, PopupMenu, Tooltip, Dock, Desktop };
+inline constexpr std::size_t kOwnWindowTypes = static_cast<std::size_t>(OwnWindowType::Desktop) + 1;
 
 // What the X side needs to know of one of our top-level windows, read at once from the window manager's
 // table (never by asking the window's thread, which may be busy).
@@ -45,7 +48,7 @@ class WindowIdentity {
     Display* display_;
     Atom windowType_;
     Atom pid_;
-    Atom types_[7];
+    std::array<Atom, kOwnWindowTypes> types_{};  // by OwnWindowType
 };
 
 }  // namespace platform::native
