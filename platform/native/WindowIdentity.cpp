@@ -54,7 +54,8 @@ OwnWindowFacts FactsOf(HWND hwnd) {
     if (w == nullptr) return {};
     OwnWindowFacts facts;
     facts.className = ClassNameOf(*w);
-    facts.isFrame = w->windowClass && (w->windowClass->style & CS_FRAME);
+    // A window with a client is a frame, whatever its class (the Window List's own frame).
+    facts.isFrame = (w->windowClass && (w->windowClass->style & CS_FRAME)) || HasChild(*w, FID_CLIENT);
     facts.isMenu = w->windowClass && w->windowClass->name == WC_MENU;
     facts.managed = HasChild(*w, FID_TITLEBAR);
     const ULONG style = w->style.load();

@@ -23,7 +23,7 @@ inline constexpr std::size_t kOwnWindowTypes = static_cast<std::size_t>(OwnWindo
 // table (never by asking the window's thread, which may be busy).
 struct OwnWindowFacts {
     std::string className;  // as WM_CLASS gives it: a frame's numbered class is named after its client
-    bool isFrame = false;
+    bool isFrame = false;   // of a frame class, or with a client
     bool isMenu = false;
     bool managed = false;  // a frame with a title bar
     bool sizable = false;  // a frame with a sizing border

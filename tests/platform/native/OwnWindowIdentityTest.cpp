@@ -31,6 +31,7 @@ constexpr char kFlyoverClass[] = "IdentityFlyover";
 constexpr char kCycleClass[] = "IdentityCycle";
 constexpr char kDialogClass[] = "IdentityDialog";
 constexpr char kSizableClass[] = "IdentitySizable";
+constexpr char kOwnFrameClass[] = "IdentityOwnFrame";  // a frame of a class of its own, as the Window List's
 
 class OwnWindowIdentity : public testsupport::QueueTest<::testing::TestWithParam<Manager>> {
   protected:
@@ -39,7 +40,8 @@ class OwnWindowIdentity : public testsupport::QueueTest<::testing::TestWithParam
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
         QueueTest::SetUp();
-        for (const char* name : {kBarClass, kFlyoverClass, kCycleClass, kDialogClass, kSizableClass})
+        for (const char* name :
+             {kBarClass, kFlyoverClass, kCycleClass, kDialogClass, kSizableClass, kOwnFrameClass})
             WinRegisterClass(hab, name, WinDefWindowProc, 0, 0);
         desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
         ASSERT_NE(desktop_, nullptr);
@@ -155,6 +157,9 @@ class OwnWindowIdentity : public testsupport::QueueTest<::testing::TestWithParam
 };
 
 TEST_P(OwnWindowIdentity, APlainWindowHasItsXWindowBeforeItFirstShows) {
+    const HWND frame = Plain(kOwnFrameClass, NULLHANDLE, 0);
+    WinCreateWindow(frame, kBarClass, "", WS_VISIBLE, 0, 0, 10, 10, frame, HWND_TOP, FID_CLIENT, nullptr,
+                    nullptr);
     Plain(kBarClass, NULLHANDLE, 0);
     Window bar = 0;
     ASSERT_TRUE(WaitFor([&] { return (bar = Find(kBarClass)) != 0; })) << "no X window for the hidden bar";
@@ -169,6 +174,8 @@ TEST_P(OwnWindowIdentity, APlainWindowHasItsXWindowBeforeItFirstShows) {
     ASSERT_TRUE(XGetWMClientMachine(Peer(), bar, &machine));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(machine.value), machine.nitems), host);
     XFree(machine.value);
+    EXPECT_EQ(Find(kOwnFrameClass), 0u)
+        << "a hidden window with a client is a frame: no X window before it shows";
 }
 
 TEST_P(OwnWindowIdentity, EachWindowSaysWhatItIs) {
