@@ -97,6 +97,7 @@ class X11NativeDesktop final : public NativeDesktop {
                 if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
+            watcher_.Flush();
             const std::chrono::milliseconds wait =
                 lost_ ? std::chrono::milliseconds(0) : ownWindows_.Refresh();
             XFlush(events_);
