@@ -134,6 +134,14 @@ class NativeHost : public ::testing::Test {
         PrfSetUserProfilePath(nullptr);
     }
 
+    // Stores the titles the bar ignores, as the Ignore page leaves them (sorted, each ended by a zero byte).
+    void StoreIgnoreList(const std::string& titles) const {
+        PrfSetUserProfilePath(Profile().c_str());
+        EXPECT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Dravlen_KVW", "IgnoreList",
+                                        const_cast<char*>(titles.data()), static_cast<ULONG>(titles.size())));
+        PrfSetUserProfilePath(nullptr);
+    }
+
     // The pointer moved onto the edge point (x, y) from one pixel inside: a move to where the pointer
     // already is makes no motion, and the host may not follow the display yet at the first touch.
     void TouchEdge(int x, int y) {
@@ -217,6 +225,25 @@ TEST_F(NativeHost, MinimizeAllFromTheBarsMenuIconifiesEveryRealClient) {
 
     EXPECT_TRUE(session_.WaitFor([&] { return first.Iconic() && second.Iconic(); }))
         << "minimize all left a real client shown";
+    StopHost(*host);
+}
+
+// A restart with a program of the ignore list running: it has no button from the first show on, whenever
+// the host lists the running programs.
+TEST_F(NativeHost, AnIgnoredProgramRunningAtTheStartHasNoButton) {
+    TestClient ignored(session_.DisplayName(), "Ignored clock");
+    TestClient shown(session_.DisplayName(), "Shown program");
+    ASSERT_TRUE(session_.WaitFor([&] { return session_.ClientList().size() == 2; }));
+    StoreIgnoreList(std::string("Ignored clock", sizeof "Ignored clock"));
+    const std::unique_ptr<ChildProcess> host = StartHost();
+
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "no bar along the bottom edge";
+    const auto buttonDrawn = [&](int button) {
+        return DrawnAt(Peer(), bar->x + kFirstButtonCentre + button * kButtonPitch, bar->y + bar->height / 2);
+    };
+    ASSERT_TRUE(session_.WaitFor([&] { return buttonDrawn(0); })) << "no button for the program shown";
+    EXPECT_FALSE(buttonDrawn(1)) << "the ignored program has a button";
     StopHost(*host);
 }
 
