@@ -65,7 +65,8 @@ class PixelColours {
         wanted.depth = static_cast<int>(depth);
         int count = 0;
         XVisualInfo* visuals =
-            depth > 1 ? XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count) : nullptr;
+            depth > 1 ? XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count)
+                      : nullptr;
         for (int i = 0; i < count && !trueColour_; ++i) {
             if (visuals[i].c_class != TrueColor && visuals[i].c_class != DirectColor) continue;
             trueColour_ = true;
@@ -77,14 +78,15 @@ class PixelColours {
     std::uint32_t Of(unsigned long pixel) {
         if (depth_ == 1) return pixel ? kOpaqueBlack : kOpaqueWhite;
         if (trueColour_)
-            return kOpaqueBlack | Channel(pixel, red_) << 16 | Channel(pixel, green_) << 8 | Channel(pixel, blue_);
+            return kOpaqueBlack | Channel(pixel, red_) << 16 | Channel(pixel, green_) << 8 |
+                   Channel(pixel, blue_);
         const auto known = mapped_.find(pixel);
         if (known != mapped_.end()) return known->second;
         XColor colour{};
         colour.pixel = pixel;
         XQueryColor(display_, DefaultColormap(display_, DefaultScreen(display_)), &colour);
-        const std::uint32_t argb = kOpaqueBlack | (colour.red >> 8) << 16 | (colour.green >> 8) << 8 |
-                                   (colour.blue >> 8);
+        const std::uint32_t argb =
+            kOpaqueBlack | (colour.red >> 8) << 16 | (colour.green >> 8) << 8 | (colour.blue >> 8);
         return mapped_.emplace(pixel, argb).first->second;
     }
 
@@ -98,8 +100,8 @@ class PixelColours {
 
 bool Opaque(const PixmapImage& mask, unsigned int x, unsigned int y) {
     if (!mask.image) return true;
-    return x < mask.width && y < mask.height && XGetPixel(mask.image.get(), static_cast<int>(x),
-                                                          static_cast<int>(y)) != 0;
+    return x < mask.width && y < mask.height &&
+           XGetPixel(mask.image.get(), static_cast<int>(x), static_cast<int>(y)) != 0;
 }
 
 gpi::SurfacePtr SurfaceOf(Display* display, const PixmapImage& picture, const PixmapImage& mask) {
@@ -113,7 +115,8 @@ gpi::SurfacePtr SurfaceOf(Display* display, const PixmapImage& picture, const Pi
     for (unsigned int y = 0; y < picture.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (unsigned int x = 0; x < picture.width; ++x) {
-            const unsigned long pixel = XGetPixel(picture.image.get(), static_cast<int>(x), static_cast<int>(y));
+            const unsigned long pixel =
+                XGetPixel(picture.image.get(), static_cast<int>(x), static_cast<int>(y));
             row[x] = Opaque(mask, x, y) ? colours.Of(pixel) : 0;  // premultiplied: transparent is zero
         }
     }

@@ -11,13 +11,16 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "ChildProcess.h"
 #include "HostRun.h"
+#include "PropertyFlood.h"
 #include "TestClient.h"
 #include "WindowManagerSession.h"
 #include "platform/prf.h"
@@ -71,6 +74,14 @@ bool DrawnAt(Display* peer, int x, int y) {
     return drawn;
 }
 
+// The process's resident memory in kB (VmRSS), 0 when it cannot be read.
+long ResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
 void MovePointer(Display* peer, int x, int y) {
     XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
     XFlush(peer);
@@ -100,13 +111,14 @@ class NativeHost : public ::testing::Test {
     int Width() const { return DisplayWidth(Peer(), DefaultScreen(Peer())); }
     int Height() const { return DisplayHeight(Peer(), DefaultScreen(Peer())); }
 
-    // Starts the host on the display with the run's profile (and `more` arguments) and waits until it
-    // follows the display.
-    std::unique_ptr<ChildProcess> StartHost(const std::vector<std::string>& more = {}) {
+    // Starts the host on the display with the run's profile (and `more` arguments and `environment`) and
+    // waits until it follows the display.
+    std::unique_ptr<ChildProcess> StartHost(const std::vector<std::string>& more = {},
+                                            std::vector<std::string> environment = {}) {
         std::vector<std::string> arguments{"--native", "--profile=" + Profile().string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        auto host = std::make_unique<ChildProcess>(DESKTOP_PROGRAM, arguments,
-                                                   run_.Environment({"DISPLAY=" + session_.DisplayName()}));
+        environment.push_back("DISPLAY=" + session_.DisplayName());
+        auto host = std::make_unique<ChildProcess>(DESKTOP_PROGRAM, arguments, run_.Environment(environment));
         std::string line;
         do line = host->ReadLine();
         while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
@@ -244,6 +256,38 @@ TEST_F(NativeHost, AnIgnoredProgramRunningAtTheStartHasNoButton) {
     };
     ASSERT_TRUE(session_.WaitFor([&] { return buttonDrawn(0); })) << "no button for the program shown";
     EXPECT_FALSE(buttonDrawn(1)) << "the ignored program has a button";
+    StopHost(*host);
+}
+
+// Six hostile clients changing titles and skip-taskbar states, 6 000 changes a second: the bar
+// still shows at the edge during the flood, and the host's memory grows by less than a bound however many
+// changes arrive (each client's properties are read once per pass, nothing waits per change).
+TEST_F(NativeHost, APropertyFloodNeitherGrowsMemoryNorKeepsTheBarAway) {
+    constexpr long kChanges = 60000;
+    constexpr long kMostGrowthKb = 8 * 1024;
+    PropertyFlood flood(session_.DisplayName());
+    ASSERT_TRUE(flood.Opened());
+    // The address sanitizer, where the host is built with it, holds freed memory back for a while: it
+    // would count as growth.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::unique_ptr<ChildProcess> host =
+        StartHost({}, {"ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":quarantine_size_mb=0"});
+    // A first show and hide: what the bar keeps from then on is no growth.
+    ASSERT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar never showed";
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MoveAwayFromTheEdge();
+        return ShownPanels(Peer()).empty();
+    })) << "the bar did not hide";
+    const long before = ResidentKb(host->Id());
+
+    flood.Start();
+    EXPECT_TRUE(ShowBarAt(Width() / 2, Height() - 1).has_value()) << "the bar did not show during the flood";
+    ASSERT_TRUE(session_.WaitFor([&] { return flood.Sent() >= kChanges; }, 60000));
+    const long during = ResidentKb(host->Id());
+    flood.Stop();
+    // A host that fell behind would not end until it caught up: it is killed instead.
+    ASSERT_LT(during - before, kMostGrowthKb)
+        << "from " << before << " kB to " << during << " kB after " << flood.Sent() << " changes";
     StopHost(*host);
 }
 

@@ -11,6 +11,7 @@
 inline std::uint32_t IconPixel(HPOINTER icon, bool mini, int x, int y) {
     cairo_surface_t* image = platform::gpi::FindPointer(icon)->Image(mini);
     cairo_surface_flush(image);
-    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    const unsigned char* row =
+        cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
