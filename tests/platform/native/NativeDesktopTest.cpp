@@ -9,7 +9,9 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "IconPixels.h"
 #include "QueueTest.h"
@@ -252,9 +254,12 @@ TEST_F(NativeDesktopTest, AClientWithoutNetWmIconGetsItsWmHintsPixmapAsItsIcon) 
         {"a deep pixmap with a mask", FilledPixmap(peer, depth, red.pixel, 32), FilledPixmap(peer, 1, 1, 16),
          0xFFFF0000, 0},
     };
+    std::vector<std::unique_ptr<TestClient>> clients;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestClient client(session_.DisplayName(), "Old program");
+        // Each client stays until the end: a later one could be given the id of one gone before.
+        TestClient& client =
+            *clients.emplace_back(std::make_unique<TestClient>(session_.DisplayName(), "Old program"));
         XWMHints hints{};
         hints.flags = IconPixmapHint | (c.mask != None ? IconMaskHint : 0);
         hints.icon_pixmap = c.picture;
@@ -312,9 +317,12 @@ TEST_F(NativeDesktopTest, TitlesAreDecodedByTheirTypeAndCutBetweenCharacters) {
         {"a long COMPOUND_TEXT WM_NAME", XA_WM_NAME,
          [&](Window w) { SetCompoundText(peer, w, XA_WM_NAME, longJapanese); }, longJapanese.substr(0, 61)},
     };
+    std::vector<std::unique_ptr<TestClient>> clients;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestClient client(session_.DisplayName(), nullptr);
+        // Each client stays until the end: a later one could be given the id of one gone before.
+        TestClient& client =
+            *clients.emplace_back(std::make_unique<TestClient>(session_.DisplayName(), nullptr));
         c.set(client.Id());
         XFlush(peer);
         const HSWITCH entry = EntryOf(client);
