@@ -39,6 +39,9 @@ void ClientWatcher::Handle(const XEvent& event) {
         case ConfigureNotify:
             Mark(event.xconfigure.window, kDetails);
             return;
+        case DestroyNotify:
+            if (listed_.contains(event.xdestroywindow.window)) destroyed_.insert(event.xdestroywindow.window);
+            return;
         default:
             return;
     }
@@ -69,9 +72,12 @@ void ClientWatcher::Mark(Window window, unsigned changes) {
     if (listed_.contains(window)) changed_[window] |= changes;
 }
 
-// The client list first (new clients are read whole), then each changed client once, then the stacking
-// and the active window, which name the proxies made before them.
+// The destroyed clients and the client list first (new clients are read whole), then each changed client
+// once, then the stacking and the active window, which name the proxies made before them. A destroyed client
+// goes before the list is read: a new window may already have its id.
 void ClientWatcher::Flush() {
+    for (const Window window : destroyed_) Unlist(window);
+    destroyed_.clear();
     if (clientListChanged_) RefreshClientList();
     std::map<Window, unsigned> changed;
     changed.swap(changed_);

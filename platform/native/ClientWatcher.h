@@ -4,7 +4,8 @@
 // missing and no client is reported. Only a client of the client list becomes a proxy: a withdrawn window
 // changing its properties is no client. Events only mark what changed; Flush reads each changed property
 // once, however many events a client sent since the last pass, so a flood of changes costs one read per
-// client and pass and queues nothing.
+// client and pass and queues nothing. A destroyed client is forgotten before the list is read again, so that
+// a new window given its id is a new client.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -56,6 +57,7 @@ class ClientWatcher {
     std::set<Window> listed_;             // in the client list, their changes selected
     std::set<Window> clients_;            // those with a proxy
     std::map<Window, unsigned> changed_;  // listed clients changed since the last Flush
+    std::set<Window> destroyed_;          // listed clients destroyed since the last Flush
     bool clientListChanged_ = false;
     bool stackingChanged_ = false;
     bool activeChanged_ = false;

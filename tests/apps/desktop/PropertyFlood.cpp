@@ -23,8 +23,8 @@ PropertyFlood::PropertyFlood(const std::string& display) : display_(XOpenDisplay
     skipTaskbar_ = XInternAtom(display_, "_NET_WM_STATE_SKIP_TASKBAR", False);
     for (std::vector<Window>* kind : {&titled_, &skipping_}) {
         for (int i = 0; i < kClientsOfEachKind; ++i) {
-            const Window window =
-                XCreateSimpleWindow(display_, DefaultRootWindow(display_), 20 * i, 20 * i, kSide, kSide, 0, 0, 0);
+            const Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 20 * i, 20 * i,
+                                                      kSide, kSide, 0, 0, 0);
             XStoreName(display_, window, "Flood");
             XMapWindow(display_, window);
             kind->push_back(window);

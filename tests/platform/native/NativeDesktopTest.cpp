@@ -388,4 +388,24 @@ TEST_F(WithoutWindowManagerTest, NoClientListMeansNoEntriesAndVanishedClientsAre
     EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
 }
 
+// A new client given the id of one just destroyed (the server reuses a closed connection's ids) is a new
+// client: its title is read and its changes are followed, whether or not the client list changed between.
+TEST_F(WithoutWindowManagerTest, ANewWindowWithTheIdOfADestroyedClientIsANewClient) {
+    auto first = std::make_unique<TestClient>(session_.DisplayName(), "First");
+    const unsigned long id = first->Id();
+    SetClientList({id});
+    ASSERT_EQ(TitleOf(EntryOf(*first)), "First");
+    first.reset();
+    TestClient second(session_.DisplayName(), "Second");
+    if (second.Id() != id) GTEST_SKIP() << "the server gave the new client other ids";
+    SetClientList({id});
+    second.SetTitle("Second, renamed");
+    EXPECT_TRUE(session_.WaitFor([&] {
+        const HWND proxy = desktop_->ProxyOf(id);
+        const HSWITCH entry = proxy != NULLHANDLE ? WinQuerySwitchHandle(proxy, 0) : NULLHANDLE;
+        return entry != NULLHANDLE && TitleOf(entry) == "Second, renamed";
+    }));
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
+}
+
 }  // namespace
