@@ -110,6 +110,7 @@ class X11NativeDesktop final : public NativeDesktop {
                 if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
+            watcher_.Flush();
             if (lost_) return End::DisplayLost;
             if (windowsChanged) ownWindows_.Refresh();
             XFlush(events_);
