@@ -1,5 +1,5 @@
-// bench_native: Dravlen's native bar side by side with tint2 under Xvfb and openbox (see README.md).
-// Ends 0 without figures when Xvfb or openbox cannot start.
+// bench_native: Dravlen's native bar side by side with the floor client and tint2 under Xvfb and openbox (see
+// README.md). Ends 0 without figures when Xvfb or openbox cannot start.
 #include <fstream>
 #include <iostream>
 
@@ -40,10 +40,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> machine = DescribeMachine();
     std::vector<BarFigures> figures;
     for (const int clients : options.clientCounts) {
+        figures.push_back(MeasureOne(MakeFloorBar(), clients, options));
         figures.push_back(MeasureOne(MakeDravlenBar(), clients, options));
         figures.push_back(MeasureOne(MakeTint2Bar(), clients, options));
     }
-    std::cout << "\n" << FiguresTable(figures) << "\n" << VerdictList(JudgeGoals(figures));
+    std::cout << "\n"
+              << FiguresTable(figures) << "\n"
+              << RatiosTable(figures) << "\n"
+              << VerdictList(JudgeGoals(figures));
     if (!options.markdownPath.empty()) {
         std::ofstream(options.markdownPath) << MarkdownPage(figures, machine, options);
         std::cout << "written to " << options.markdownPath << std::endl;
