@@ -5,6 +5,8 @@
 // by a thread inside a MirrorForeignState scope, where position calls apply as for any window.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "platform/types.h"
@@ -27,6 +29,32 @@ class ForeignWindow {
 bool SetForeignWindow(HWND hwnd, ForeignWindow* foreign);
 // Whether `hwnd` stands for a window of another system.
 bool IsForeignWindow(HWND hwnd);
+
+// The window words a plain answer reads: what WinQueryWindowULong and WinQueryWindowPtr would read, 0 for an
+// index outside them.
+class PlainWindowWords {
+  public:
+    PlainWindowWords(const std::atomic<std::uintptr_t>* words, ULONG cbWords) : words_(words), cb_(cbWords) {}
+    std::uintptr_t At(LONG index) const {
+        if (index < 0 || index % 4 != 0 || ULONG(index) + 4 > cb_) return 0;
+        return words_[index / 4].load(std::memory_order_relaxed);
+    }
+
+  private:
+    const std::atomic<std::uintptr_t>* words_;
+    ULONG cb_;
+};
+
+// What a window of a class answers from its words alone, for the messages whose answer is a plain read.
+// A message sent from another thread to such a window is answered on the sending thread, without waking the
+// owner, while the owner cannot destroy the window; so the function only reads `words`, never blocks and
+// calls nothing of the window system. It returns false for a message it leaves to the owner's procedure.
+// A send-message hook on the owner's queue (or a system-wide one) still sees every message: with one set,
+// sends go to the owner as usual.
+using PlainAnswers = bool (*)(ULONG msg, MPARAM mp1, MPARAM mp2, const PlainWindowWords& words,
+                              MRESULT& result);
+// Gives the registered class `className` its plain answers (null: none); false when no such class exists.
+bool SetPlainAnswers(PCSZ className, PlainAnswers answers);
 
 // While one lives on a thread, that thread's position calls on foreign windows apply directly.
 class MirrorForeignState {
