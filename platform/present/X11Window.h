@@ -1,10 +1,12 @@
 // The X11 presenter: one X window of the screen's size that shows the composed screen at 1:1, redrawn tile
-// by tile where it changed, and whose pointer and keyboard events feed the platform's input stream.
+// by tile where it changed, composed only while the window system does something, and whose pointer and
+// keyboard events feed the platform's input stream.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "ScreenFrame.h"
 #include "platform/present.h"
@@ -18,12 +20,13 @@ class X11Window final : public X11Presenter {
     X11Window(const X11Window&) = delete;
     X11Window& operator=(const X11Window&) = delete;
 
-    bool Created() const { return image_ != nullptr && wakeFd_ >= 0; }
+    bool Created() const { return image_ != nullptr && wakeFd_ >= 0 && activityFd_ >= 0; }
 
     End Run() override;
     void Stop() override;
     unsigned long WindowId() const override { return window_; }
     bool Shown() const override { return shown_.load(); }
+    std::uint64_t Composes() const override { return composes_.load(); }
 
   private:
     End Loop();
@@ -32,6 +35,7 @@ class X11Window final : public X11Presenter {
     // Handles every queued event; true when the window was closed.
     bool HandleEvents();
     bool WaitForEvents();
+    int WaitTimeout();
 
     Display* display_;
     LONG cx_;
@@ -41,8 +45,12 @@ class X11Window final : public X11Presenter {
     Atom deleteWindow_ = 0;
     XImage* image_ = nullptr;
     int wakeFd_ = -1;
+    int activityFd_ = -1;
     bool mapped_ = false;
     std::atomic<bool> shown_{false};
+    std::atomic<std::uint64_t> composes_{0};
+    std::uint64_t composedAt_ = ~std::uint64_t{0};  // the activity count when the screen was last composed
+    bool settled_ = false;
     ScreenFrame frame_;
 };
 
