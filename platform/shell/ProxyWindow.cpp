@@ -28,17 +28,23 @@ bool IsAllowedAction(USHORT command) {
 
 // The answers that are plain reads, given on the sender's thread (the task list asks every proxy at each
 // show); the procedures below give the same answers on the proxies' thread.
-bool ProxyPlainAnswers(ULONG msg, MPARAM, MPARAM, const win::PlainWindowWords& words, MRESULT& result) {
-    if (msg == WM_QUERYFRAMEINFO)
-        result = MRFROMLONG(FI_FRAME);
-    else if (msg == WM_QUERYICON)
-        result = MRFROMLONG(static_cast<ULONG>(words.At(kIconWord)));
-    else
-        return false;
-    return true;
+bool ProxyPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView& window, MRESULT& result) {
+    switch (msg) {
+        case WM_QUERYFRAMEINFO:
+            result = MRFROMLONG(FI_FRAME);
+            return true;
+        case WM_QUERYICON:
+            result = MRFROMLONG(static_cast<ULONG>(window.Word(kIconWord)));
+            return true;
+        case WM_QUERYWINDOWPARAMS:
+            result = window.DefaultQueryWindowParams(mp1);
+            return true;
+        default:
+            return false;
+    }
 }
 
-bool SystemMenuPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowWords&, MRESULT& result) {
+bool SystemMenuPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView&, MRESULT& result) {
     if (msg != MM_ISITEMVALID) return false;
     result = MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1)) ? TRUE : FALSE);
     return true;

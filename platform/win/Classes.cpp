@@ -24,16 +24,6 @@ BOOL WinRegisterClass(HAB, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, U
     return TRUE;
 }
 
-bool platform::win::SetPlainAnswers(PCSZ className, PlainAnswers answers) {
-    if (className == nullptr) return false;
-    auto& wm = WindowManager::Get();
-    std::lock_guard lock(wm.lock);
-    const auto it = wm.classes.find(className);
-    if (it == wm.classes.end()) return false;
-    it->second->plainAnswers = answers;
-    return true;
-}
-
 BOOL WinQueryClassInfo(HAB, PCSZ pszClassName, PCLASSINFO pClassInfo) {
     if (pszClassName == nullptr || pClassInfo == nullptr) return Fail<BOOL>(PMERR_INVALID_PARAMETERS, FALSE);
     auto& wm = WindowManager::Get();

@@ -69,7 +69,7 @@ bool AnsweredPlainly(const Window& w, const SendRecord& record, MRESULT& result)
     const PlainAnswers answers = w.windowClass != nullptr ? w.windowClass->plainAnswers : nullptr;
     if (answers == nullptr || record.call || w.destroying || w.queue == nullptr) return false;
     if (w.queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG)) return false;
-    return answers(record.msg, record.mp1, record.mp2, PlainWindowWords(w.words.get(), w.cbWords), result);
+    return answers(record.msg, record.mp1, record.mp2, PlainWindowView(w), result);
 }
 
 MRESULT Run(const SendRecord& record, Window* w, Delivery how) {

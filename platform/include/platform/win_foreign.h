@@ -5,7 +5,6 @@
 // by a thread inside a MirrorForeignState scope, where position calls apply as for any window.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -30,28 +29,28 @@ bool SetForeignWindow(HWND hwnd, ForeignWindow* foreign);
 // Whether `hwnd` stands for a window of another system.
 bool IsForeignWindow(HWND hwnd);
 
-// The window words a plain answer reads: what WinQueryWindowULong and WinQueryWindowPtr would read, 0 for an
-// index outside them.
-class PlainWindowWords {
+struct Window;
+
+// What a plain answer reads of a window: its words, as WinQueryWindowULong and WinQueryWindowPtr read them
+// (0 for an index outside them), and its text, as WinDefWindowProc answers WM_QUERYWINDOWPARAMS.
+class PlainWindowView {
   public:
-    PlainWindowWords(const std::atomic<std::uintptr_t>* words, ULONG cbWords) : words_(words), cb_(cbWords) {}
-    std::uintptr_t At(LONG index) const {
-        if (index < 0 || index % 4 != 0 || ULONG(index) + 4 > cb_) return 0;
-        return words_[index / 4].load(std::memory_order_relaxed);
-    }
+    explicit PlainWindowView(const Window& window) : window_(window) {}
+    std::uintptr_t Word(LONG index) const;
+    MRESULT DefaultQueryWindowParams(MPARAM mp1) const;
 
   private:
-    const std::atomic<std::uintptr_t>* words_;
-    ULONG cb_;
+    const Window& window_;
 };
 
-// What a window of a class answers from its words alone, for the messages whose answer is a plain read.
-// A message sent from another thread to such a window is answered on the sending thread, without waking the
-// owner, while the owner cannot destroy the window; so the function only reads `words`, never blocks and
-// calls nothing of the window system. It returns false for a message it leaves to the owner's procedure.
+// What a window of a class answers from its words and text alone, for the messages whose answer is a plain
+// read. A message sent from another thread to such a window is answered on the sending thread, without
+// waking the owner, while the owner cannot destroy the window or change it; so the function only reads
+// `window`, never blocks and calls nothing of the window system. It returns false for a message it leaves to
+// the owner's procedure.
 // A send-message hook on the owner's queue (or a system-wide one) still sees every message: with one set,
 // sends go to the owner as usual.
-using PlainAnswers = bool (*)(ULONG msg, MPARAM mp1, MPARAM mp2, const PlainWindowWords& words,
+using PlainAnswers = bool (*)(ULONG msg, MPARAM mp1, MPARAM mp2, const PlainWindowView& window,
                               MRESULT& result);
 // Gives the registered class `className` its plain answers (null: none); false when no such class exists.
 bool SetPlainAnswers(PCSZ className, PlainAnswers answers);

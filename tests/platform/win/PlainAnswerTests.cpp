@@ -12,6 +12,7 @@ namespace {
 constexpr char kPlainClass[] = "PlainAnswerer";
 constexpr LONG kAnswerWord = 0;
 constexpr ULONG kAnswer = 77;
+constexpr char kTitle[] = "Plain title";
 // Sent to the first window of the owner thread: destroy every other window of the thread.
 constexpr ULONG kDestroyOthers = WM_USER + 1;
 constexpr int kRacedWindows = 64;
@@ -28,15 +29,20 @@ MRESULT PlainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-bool PlainAnswers(ULONG msg, MPARAM, MPARAM, const platform::win::PlainWindowWords& words, MRESULT& result) {
-    if (msg != WM_QUERYICON) return false;
-    result = MRFROMLONG(static_cast<ULONG>(words.At(kAnswerWord)));
+bool PlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const platform::win::PlainWindowView& window,
+                  MRESULT& result) {
+    if (msg == WM_QUERYICON) {
+        result = MRFROMLONG(static_cast<ULONG>(window.Word(kAnswerWord)));
+        return true;
+    }
+    if (msg != WM_QUERYWINDOWPARAMS) return false;
+    result = window.DefaultQueryWindowParams(mp1);
     return true;
 }
 
 HWND CreatePlainWindow() {
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kPlainClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
-                                      nullptr, nullptr);
+    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, kPlainClass, kTitle, 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                      0, nullptr, nullptr);
     WinSetWindowULong(hwnd, kAnswerWord, kAnswer);
     return hwnd;
 }
@@ -49,16 +55,22 @@ class PlainAnswerTest : public WinTest {
         ASSERT_TRUE(platform::win::SetPlainAnswers(kPlainClass, PlainAnswers));
     }
 
-    static void SendHook(HAB, PSMHSTRUCT smh, BOOL) { RecorderLog().Add(smh->hwnd, smh->msg, {}, {}, Origin::kHook); }
+    static void SendHook(HAB, PSMHSTRUCT smh, BOOL) {
+        RecorderLog().Add(smh->hwnd, smh->msg, {}, {}, Origin::kHook);
+    }
 };
 
 TEST_F(PlainAnswerTest, ThePlainAnswerComesWithoutTheOwnerAndOtherMessagesStillReachIt) {
     WindowThread other(CreatePlainWindow);
     log.Take();
     EXPECT_EQ(LONGFROMMR(WinSendMsg(other.Window(), WM_QUERYICON, nullptr, nullptr)), kAnswer);
+    char title[32] = {};
+    EXPECT_EQ(WinQueryWindowText(other.Window(), sizeof title, title), LONG(sizeof kTitle - 1));
+    EXPECT_STREQ(title, kTitle);
+    EXPECT_EQ(WinQueryWindowTextLength(other.Window()), LONG(sizeof kTitle - 1));
     WinSendMsg(other.Window(), WM_USER, nullptr, nullptr);
     EXPECT_TRUE(ExpectSequence(log, {{WM_USER, kWindow, nullptr, nullptr, other.Window()}},
-                               "WM_QUERYICON answered plainly, WM_USER by the owner"));
+                               "WM_QUERYICON and the text answered plainly, WM_USER by the owner"));
 }
 
 TEST_F(PlainAnswerTest, WithASendHookOnTheOwnersQueueTheOwnerAnswers) {
