@@ -31,11 +31,24 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options, std::string
                 error = "--idle-seconds needs a positive number";
                 return false;
             }
+        } else if (argument.starts_with("--clients=")) {
+            const int clients = std::atoi(argument.substr(argument.find('=') + 1).data());
+            if (clients <= 0) {
+                error = "--clients needs a positive number";
+                return false;
+            }
+            options.clientCounts = {clients};
+        } else if (argument.starts_with("--show-tries=")) {
+            options.showTries = std::atoi(argument.substr(argument.find('=') + 1).data());
+            if (options.showTries <= 0) {
+                error = "--show-tries needs a positive number";
+                return false;
+            }
         } else if (argument.starts_with("--markdown=")) {
             options.markdownPath = argument.substr(argument.find('=') + 1);
         } else {
             error = "unknown option " + std::string(argument) +
-                    " (known: --quick, --idle-seconds=N, --markdown=FILE)";
+                    " (known: --quick, --idle-seconds=N, --clients=N, --show-tries=N, --markdown=FILE)";
             return false;
         }
     }

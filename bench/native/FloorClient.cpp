@@ -1,7 +1,8 @@
 // bench_floor: the least any X bar can do, the benchmark's yardstick. A 1-pixel input strip lies along the
 // bottom row; the pointer entering it maps a bar window whose picture is already on the server (its
 // background pixmap), and the pointer leaving the bar unmaps it. When the window manager's client list
-// changes the picture is drawn again: one box per client; a newly mapped window puts the strip on top again. Prints its ready line once the strip is mapped.
+// changes the picture is drawn again: one box per client; a newly mapped window puts the strip on top again.
+// Prints its ready line once the strip is mapped.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -73,7 +74,8 @@ void Handle(const Floor& floor, const XEvent& event) {
         XUnmapWindow(floor.display, floor.bar);
     } else if (event.type == PropertyNotify && event.xproperty.atom == floor.clientList) {
         Paint(floor);
-    } else if (event.type == MapNotify && event.xmap.window != floor.strip && event.xmap.window != floor.bar) {
+    } else if (event.type == MapNotify && event.xmap.window != floor.strip &&
+               event.xmap.window != floor.bar) {
         // A window the window manager raised may now cover the bottom row.
         XRaiseWindow(floor.display, floor.strip);
     }
@@ -88,11 +90,17 @@ int main() {
         return 1;
     }
     const int screen = DefaultScreen(display);
-    Floor floor{display, RootWindow(display, screen), DisplayWidth(display, screen), None, None, None,
-                nullptr, XInternAtom(display, "_NET_CLIENT_LIST", False)};
+    Floor floor{display,
+                RootWindow(display, screen),
+                DisplayWidth(display, screen),
+                None,
+                None,
+                None,
+                nullptr,
+                XInternAtom(display, "_NET_CLIENT_LIST", False)};
     const int height = DisplayHeight(display, screen);
-    floor.strip = OverrideRedirectWindow(display, floor.root, height - 1, floor.width, 1, InputOnly,
-                                         EnterWindowMask);
+    floor.strip =
+        OverrideRedirectWindow(display, floor.root, height - 1, floor.width, 1, InputOnly, EnterWindowMask);
     floor.bar = OverrideRedirectWindow(display, floor.root, height - kBarHeight, floor.width, kBarHeight,
                                        InputOutput, LeaveWindowMask);
     floor.picture = XCreatePixmap(display, floor.bar, static_cast<unsigned>(floor.width), kBarHeight,

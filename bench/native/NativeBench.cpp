@@ -1,5 +1,6 @@
 // bench_native: Dravlen's native bar side by side with the floor client and tint2 under Xvfb and openbox (see
-// README.md). Ends 0 without figures when Xvfb or openbox cannot start.
+// README.md). Ends 0 without figures when Xvfb or openbox cannot start, 1 when the floor client or Dravlen
+// could not be measured.
 #include <fstream>
 #include <iostream>
 
@@ -24,6 +25,13 @@ bool DisplayCannotStart() {
     const WindowManagerSession session;
     if (session.Started()) return false;
     std::cout << "bench_native: not run: " << session.Why() << std::endl;
+    return true;
+}
+
+// Whether the floor client and Dravlen were measured at every number of clients (tint2 may be missing).
+bool OursMeasured(const std::vector<BarFigures>& figures) {
+    for (const BarFigures& f : figures)
+        if (f.bar != "tint2" && !f.failure.empty()) return false;
     return true;
 }
 
@@ -52,5 +60,5 @@ int main(int argc, char** argv) {
         std::ofstream(options.markdownPath) << MarkdownPage(figures, machine, options);
         std::cout << "written to " << options.markdownPath << std::endl;
     }
-    return 0;
+    return OursMeasured(figures) ? 0 : 1;
 }
