@@ -227,6 +227,7 @@ std::string MarkdownPage(const std::vector<BarFigures>& figures, const std::vect
     page << "\n## Figures\n\n"
          << FiguresTable(figures) << "\n## Dravlen's figures over the others'\n\n"
          << RatiosTable(figures) << "\n## Goals\n\n"
-         << VerdictList(JudgeGoals(figures));
+         << VerdictList(JudgeGoals(figures))
+         << "\nWhere a show's time goes, stage by stage, is in `native-show-profile.md`.\n";
     return page.str();
 }
