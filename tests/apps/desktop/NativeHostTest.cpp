@@ -1,8 +1,9 @@
 // dravlen-desktop --native as the task bar of a real X desktop (Xvfb with openbox and real clients): the
 // pointer at the edge of each location shows the bar on the real screen, a click on the task button of the
 // client that is not active activates it, the bar's menu minimizes them all, the hot keys cycle to another
-// client whichever client has the focus, and a stop signal or the display going away ends the run in order
-// with the settings written.
+// client whichever client has the focus, warps of the pointer hide and show the bar, and a stop signal or
+// the display going away ends the run in order with the settings written. One test takes the README's
+// picture of the bar over real X programs.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
@@ -10,6 +11,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <cairo.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "ChildProcess.h"
 #include "HostRun.h"
 #include "TestClient.h"
+#include "TestPictures.h"
 #include "WindowManagerSession.h"
 #include "platform/prf.h"
 
@@ -36,6 +40,12 @@ struct Area {
     int x = 0, y = 0, width = 0, height = 0;
     bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
+
+// The host makes and destroys X windows while the test looks at the screen: a window gone between the
+// look at the tree and the look at the window is no error.
+int IgnoreVanishedWindows(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // The shown override-redirect windows of ours, thicker than the indicator line.
 std::vector<Area> ShownPanels(Display* peer) {
@@ -76,6 +86,46 @@ void MovePointer(Display* peer, int x, int y) {
     XFlush(peer);
 }
 
+// A warp moves the pointer without any motion of the device: no raw motion event comes of it.
+void WarpPointer(Display* peer, int x, int y) {
+    XWarpPointer(peer, None, DefaultRootWindow(peer), 0, 0, 0, 0, x, y);
+    XFlush(peer);
+}
+
+// Whether a panel above the bar (the flyover) shows text: a dark pixel along its middle row.
+bool FlyoverTextShownIn(Display* peer, const Area& bar) {
+    constexpr unsigned long kDark = 0x404040;
+    for (const Area& panel : ShownPanels(peer)) {
+        if (panel.y + panel.height > bar.y) continue;
+        XImage* row = XGetImage(peer, DefaultRootWindow(peer), panel.x, panel.y + panel.height / 2,
+                                static_cast<unsigned>(panel.width), 1, AllPlanes, ZPixmap);
+        if (row == nullptr) continue;
+        bool dark = false;
+        for (int x = 0; x < panel.width && !dark; ++x) dark = (XGetPixel(row, x, 0) & 0xFFFFFF) < kDark;
+        XDestroyImage(row);
+        if (dark) return true;
+    }
+    return false;
+}
+
+// The screen as a PNG file.
+bool WriteScreenPng(Display* peer, const std::string& path) {
+    const int width = DisplayWidth(peer, DefaultScreen(peer)),
+              height = DisplayHeight(peer, DefaultScreen(peer));
+    XImage* image = XGetImage(peer, DefaultRootWindow(peer), 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) data[y * stride + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    cairo_surface_mark_dirty(surface);
+    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    XDestroyImage(image);
+    return written;
+}
+
 void Click(Display* peer, unsigned int button = Button1) {
     XTestFakeButtonEvent(peer, button, True, CurrentTime);
     XTestFakeButtonEvent(peer, button, False, CurrentTime);
@@ -91,6 +141,7 @@ class NativeHost : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        XSetErrorHandler(IgnoreVanishedWindows);
         int event = 0, error = 0, major = 0, minor = 0;
         if (!XTestQueryExtension(Peer(), &event, &error, &major, &minor))
             GTEST_SKIP() << "no XTest on this server";
@@ -282,6 +333,83 @@ TEST_F(NativeHost, TheHotKeysCycleToAnotherRealClient) {
         << "releasing the shift keys did not switch to another program (active " << Active() << ", before "
         << first.Id() << ", cycle window " << (ShownPanels(Peer()).empty() ? "hidden" : "shown") << ")";
     EXPECT_TRUE(Active() == second.Id() || Active() == third.Id());
+    StopHost(*host);
+}
+
+// A delay set in the settings: the pointer resting on the edge shows the bar once the delay has passed (the
+// X thread shows it as soon as the bar's timer does; no time is checked here).
+TEST_F(NativeHost, WithADelayTheBarShowsWhileThePointerRestsOnTheEdge) {
+    TestClient client(session_.DisplayName(), "A program");
+    constexpr ULONG kDelayMs = 300;
+    PrfSetUserProfilePath(Profile().c_str());
+    ASSERT_TRUE(
+        PrfWriteProfileData(HINI_USERPROFILE, "Dravlen_KVW", "delayTime", &kDelayMs, sizeof kDelayMs));
+    PrfSetUserProfilePath(nullptr);
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    // One touch, then rest: the host may not follow the display yet at the first ones.
+    bool shown = false;
+    for (int touch = 0; touch < 5 && !shown; ++touch) {
+        TouchEdge(Width() / 2, Height() - 1);
+        shown =
+            session_.WaitFor([&] { return PanelAt(Peer(), Width() / 2, Height() - 1).has_value(); }, 3000);
+    }
+    EXPECT_TRUE(shown) << "the bar never showed with a delay set";
+    StopHost(*host);
+}
+
+// Window managers, keyboard pointer tools and xdotool warp the pointer: the bar hides when a warp takes the
+// pointer off it and shows when one puts it on the edge.
+TEST_F(NativeHost, WarpsOffTheBarHideItAndWarpsOntoTheEdgeShowIt) {
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "the bar never showed";
+    // Into the bar and off it again at each try: the bar ignores the pointer until it has answered its show.
+    EXPECT_TRUE(session_.WaitFor([&] {
+        WarpPointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
+        WarpPointer(Peer(), Width() / 2, Height() / 2);
+        return ShownPanels(Peer()).empty();
+    })) << "a warp off the bar left it shown";
+
+    EXPECT_TRUE(session_.WaitFor([&] {
+        WarpPointer(Peer(), Width() / 2, Height() / 2);
+        WarpPointer(Peer(), Width() / 2, Height() - 1);
+        return PanelAt(Peer(), Width() / 2, Height() - 1).has_value();
+    })) << "a warp onto the edge did not show the bar";
+    StopHost(*host);
+}
+
+// The picture of native mode in the README: real X programs, the bar at the bottom edge and the flyover of
+// the button under the pointer, written to the test's output folder.
+TEST_F(NativeHost, TheBarShowsOverRealProgramsAsPictured) {
+    struct Program {
+        const char* path;
+        std::vector<std::string> arguments;
+    };
+    // The terminal runs a plain shell, whose prompt says nothing of this machine.
+    const std::vector<Program> wanted{{"/usr/bin/xterm", {"-geometry", "80x24+40+40", "-e", "/bin/sh"}},
+                                      {"/usr/bin/xclock", {"-geometry", "180x180+620+60"}},
+                                      {"/usr/bin/xeyes", {"-geometry", "200x150+860+80"}},
+                                      {"/usr/bin/xlogo", {"-geometry", "150x150+1090+80"}}};
+    std::vector<std::unique_ptr<ChildProcess>> programs;
+    for (const Program& p : wanted)
+        if (access(p.path, X_OK) == 0)
+            programs.push_back(std::make_unique<ChildProcess>(
+                p.path, p.arguments,
+                std::vector<std::string>{"DISPLAY=" + session_.DisplayName(), "PS1=$ "}));
+    if (programs.empty()) GTEST_SKIP() << "no real X programs installed (xterm, x11-apps)";
+    ASSERT_TRUE(session_.WaitFor([&] { return session_.ClientList().size() == programs.size(); }));
+    const std::unique_ptr<ChildProcess> host = StartHost();
+    const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
+    ASSERT_TRUE(bar.has_value()) << "the bar never showed";
+
+    const int x = bar->x + kFirstButtonCentre + kButtonPitch, y = bar->y + bar->height / 2;
+    EXPECT_TRUE(session_.WaitFor([&] {
+        TouchEdge(x, Height() - 1);
+        MovePointer(Peer(), x, y);
+        return FlyoverTextShownIn(Peer(), *bar);
+    })) << "no flyover over the bar's second button";
+    EXPECT_TRUE(WriteScreenPng(Peer(), testsupport::PicturePath("native-desktop.png")));
     StopHost(*host);
 }
 
