@@ -54,7 +54,8 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options, std::string
             options.markdownPath = argument.substr(argument.find('=') + 1);
         } else {
             error = "unknown option " + std::string(argument) +
-                    " (known: --quick, --idle-seconds=N, --clients=N, --show-tries=N, --new-client-tries=N, --markdown=FILE)";
+                    " (known: --quick, --idle-seconds=N, --clients=N, --show-tries=N, --new-client-tries=N, "
+                    "--markdown=FILE)";
             return false;
         }
     }
