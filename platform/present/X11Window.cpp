@@ -12,15 +12,13 @@
 #include "DisplayConnection.h"
 #include "X11Input.h"
 #include "platform/win.h"
+#include "platform/win_screenwatch.h"
 #include "platform/win_system.h"
-#include "win/Idle.h"
 
 namespace platform::present {
 namespace {
 
-// How often the screen is composed and compared while the window system is busy: about 60 times a second.
-// Once it is idle and the screen composed after its last activity, the presenter sleeps until the next.
-constexpr int kRefreshIntervalMs = 16;
+// The presenter sleeps until the window system says the screen changed (or an X event comes).
 constexpr int kUntilSomethingHappens = -1;
 constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
@@ -83,14 +81,17 @@ X11Window::X11Window(Display* display, LONG cx, LONG cy)
                           static_cast<unsigned>(cy_), kBitsPerPixel, 0);
     if (image_) image_->byte_order = LSBFirst;
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    activityFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    changesFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (changesFd_ >= 0) win::WatchScreen(changesFd_);
     XMapWindow(display_, window_);
     XFlush(display_);
 }
 
 X11Window::~X11Window() {
-    win::ArmActivitySignal(-1);
-    if (activityFd_ >= 0) close(activityFd_);
+    if (changesFd_ >= 0) {
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
+    }
     if (wakeFd_ >= 0) close(wakeFd_);
     if (!display_) return;  // the display broke: nothing of it can be given back
     if (image_) {
@@ -131,21 +132,10 @@ void X11Window::Stop() {
 
 bool X11Window::WaitForEvents() {
     std::array<pollfd, 3> sources{
-        {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}, {activityFd_, POLLIN, 0}}};
-    if (XPending(display_) == 0) poll(sources.data(), sources.size(), WaitTimeout());
-    if (sources[2].revents & POLLIN) {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(activityFd_, &count, sizeof count);
-    }
+        {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}, {changesFd_, POLLIN, 0}}};
+    if (XPending(display_) == 0) poll(sources.data(), sources.size(), kUntilSomethingHappens);
+    changed_ = changed_ || (sources[2].revents & POLLIN) != 0;
     return (sources[1].revents & POLLIN) != 0;
-}
-
-// A settled screen waits for the window system's next activity; the signal is armed before the counter
-// is looked at again, so an activity in between is never missed.
-int X11Window::WaitTimeout() {
-    if (!settled_) return kRefreshIntervalMs;
-    win::ArmActivitySignal(activityFd_);
-    return win::Activity() == composedAt_ ? kUntilSomethingHappens : 0;
 }
 
 bool X11Window::HandleEvents() {
@@ -155,6 +145,7 @@ bool X11Window::HandleEvents() {
         if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_)
             return true;
         if (event.type == MapNotify) mapped_ = true;
+        if (event.type == MapNotify && composes_ > 0) shown_ = true;
         if (event.type == Expose)
             Put(Tile{event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
         FeedInput(event, cx_, cy_);
@@ -162,20 +153,16 @@ bool X11Window::HandleEvents() {
     return false;
 }
 
-// The activity counter grows before the work a message causes is done, so the screen is composed again
-// at each pass while it moves, and once more after it stopped with every queue idle; then the screen is
-// settled and nothing is composed until the next activity.
+// The screen is composed at the first pass and then only after the window system said it changed; the
+// watch is re-armed first, so that a change made while composing makes the next pass compose again.
 void X11Window::Refresh() {
-    const std::uint64_t activity = win::Activity();
-    if (mapped_ && composes_ > 0) shown_ = true;
-    if (settled_ && activity == composedAt_) return;
-    const bool moved = activity != composedAt_;
-    composedAt_ = activity;
+    if (!changed_) return;
+    changed_ = false;
+    win::ScreenChangesSeen(changesFd_);
     for (const Tile& tile : frame_.Capture()) Put(tile);
     ++composes_;
     XFlush(display_);
     if (mapped_) shown_ = true;
-    settled_ = !moved && win::AllQueuesIdle();
 }
 
 void X11Window::Put(const Tile& tile) {

@@ -1,5 +1,5 @@
 // The X11 presenter: one X window of the screen's size that shows the composed screen at 1:1, redrawn tile
-// by tile where it changed, composed only while the window system does something, and whose pointer and
+// by tile where it changed, composed only when the window system says it changed, and whose pointer and
 // keyboard events feed the platform's input stream.
 #pragma once
 
@@ -20,7 +20,7 @@ class X11Window final : public X11Presenter {
     X11Window(const X11Window&) = delete;
     X11Window& operator=(const X11Window&) = delete;
 
-    bool Created() const { return image_ != nullptr && wakeFd_ >= 0 && activityFd_ >= 0; }
+    bool Created() const { return image_ != nullptr && wakeFd_ >= 0 && changesFd_ >= 0; }
 
     End Run() override;
     void Stop() override;
@@ -35,7 +35,6 @@ class X11Window final : public X11Presenter {
     // Handles every queued event; true when the window was closed.
     bool HandleEvents();
     bool WaitForEvents();
-    int WaitTimeout();
 
     Display* display_;
     LONG cx_;
@@ -45,12 +44,11 @@ class X11Window final : public X11Presenter {
     Atom deleteWindow_ = 0;
     XImage* image_ = nullptr;
     int wakeFd_ = -1;
-    int activityFd_ = -1;
+    int changesFd_ = -1;  // the window system's screen changes (win_screenwatch.h)
     bool mapped_ = false;
     std::atomic<bool> shown_{false};
     std::atomic<std::uint64_t> composes_{0};
-    std::uint64_t composedAt_ = ~std::uint64_t{0};  // the activity count when the screen was last composed
-    bool settled_ = false;
+    bool changed_ = true;  // the screen may differ from the last composition
     ScreenFrame frame_;
 };
 

@@ -36,10 +36,6 @@ std::uint64_t Activity() {
     return WindowManager::Get().activity.load();
 }
 
-void ArmActivitySignal(int fd) {
-    WindowManager::Get().activitySignal.store(fd);
-}
-
 bool DispatchPending() {
     ThreadState& self = ThreadState::Current();
     if (!self.queue) return false;

@@ -10,10 +10,6 @@ namespace platform::win {
 
 bool AllQueuesIdle();
 std::uint64_t Activity();
-// Makes `fd` (an eventfd) readable at the next activity, once: a thread that shows the window system's
-// state arms it before it blocks in poll, so that it sleeps until something happens. One armed descriptor
-// at a time; arming another replaces it.
-void ArmActivitySignal(int fd);
 // Dispatches everything the calling thread's queue holds except WM_QUIT; false when it has no queue.
 bool DispatchPending();
 unsigned long AlarmCount(unsigned long kind);

@@ -1,7 +1,5 @@
 #include "win/WindowManager.h"
 
-#include <unistd.h>
-
 #include "platform/win_controls.h"
 #include "win/ThreadState.h"
 #include "win/WindowClass.h"
@@ -89,15 +87,7 @@ Window* WindowManager::HitTest(Window* w, POINTL pt, bool children) const {
 }
 
 void NoteActivity() {
-    // Sequentially consistent (as cheap as relaxed on x86-64): with the arming side's store and its load of
-    // the counter, either this sees the armed descriptor or the armer sees the new count.
-    auto& wm = WindowManager::Get();
-    wm.activity.fetch_add(1);
-    if (wm.activitySignal.load() < 0) return;
-    const int fd = wm.activitySignal.exchange(-1);
-    const std::uint64_t one = 1;
-    if (fd >= 0) [[maybe_unused]]
-        const ssize_t written = write(fd, &one, sizeof one);
+    WindowManager::Get().activity.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace platform::win

@@ -50,8 +50,6 @@ class WindowManager {
 
     // Grows with every message posted, sent, generated or dispatched; lets "idle" be checked consistently.
     std::atomic<std::uint64_t> activity{0};
-    // An eventfd written at the next activity (-1: none armed); see ArmActivitySignal.
-    std::atomic<int> activitySignal{-1};
     std::atomic<ULONG> alarms[3]{};
 
     // Under the lock: a live window, or null with PMERR_INVALID_HWND set.

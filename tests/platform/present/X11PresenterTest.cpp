@@ -173,8 +173,7 @@ TEST_F(X11PresenterTest, StopEndsTheRun) {
     EXPECT_EQ(EndOfRun(), X11Presenter::End::Stopped);
 }
 
-// While this thread waits on a semaphore (no message, no activity of the window system), the presenter
-// composes the screen once more at most and then nothing; a change of the screen has it compose again.
+// While nothing on the screen changes, the presenter composes nothing; a window moved has it compose again.
 TEST_F(X11PresenterTest, AnIdlePresenterComposesNothingUntilTheScreenChanges) {
     HEV quiet = NULLHANDLE;
     ASSERT_EQ(DosCreateEventSem(nullptr, &quiet, 0, FALSE), NO_ERROR);
@@ -183,8 +182,7 @@ TEST_F(X11PresenterTest, AnIdlePresenterComposesNothingUntilTheScreenChanges) {
     WinWaitEventSem(quiet, kQuietMs);
     EXPECT_EQ(presenter_->Composes(), settled) << "the presenter composed an idle screen";
 
-    WinInvalidateRect(target_, nullptr, FALSE);
-    NextMessage(WM_PAINT);
+    WinSetWindowPos(target_, HWND_TOP, 10, 10, 0, 0, SWP_MOVE);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRefereeMs);
     while (presenter_->Composes() == settled && std::chrono::steady_clock::now() < deadline)
         WinWaitEventSem(quiet, kPollMs);
