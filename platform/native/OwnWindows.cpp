@@ -31,17 +31,6 @@ constexpr long kUnmanagedMask = PointerMotionMask | ButtonPressMask | ButtonRele
 // A managed window also hears where the window manager put it.
 constexpr long kManagedMask = kUnmanagedMask | StructureNotifyMask;
 
-// Our top-level windows from the top of the z-order down. The proxies of the real clients are foreign
-// windows and never become X windows of ours.
-std::vector<HWND> OwnTopLevelWindows() {
-    std::vector<HWND> windows;
-    const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
-    while (const HWND hwnd = WinGetNextWindow(henum))
-        if (!win::IsForeignWindow(hwnd)) windows.push_back(hwnd);
-    WinEndEnumWindows(henum);
-    return windows;
-}
-
 }  // namespace
 
 OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
@@ -77,12 +66,13 @@ void OwnWindows::Refresh() {
 }
 
 void OwnWindows::Compare() {
-    const std::vector<HWND> windows = OwnTopLevelWindows();
+    // The proxies of the real clients are foreign windows and never become X windows of ours.
+    const std::vector<win::OwnTopLevel> windows = win::OwnTopLevelWindows();
     std::vector<HWND> visible;
-    for (const HWND hwnd : windows) {
+    for (const auto& [hwnd, showing] : windows) {
         SWP swp{};
-        const bool shows = WinIsWindowVisible(hwnd) && WinQueryWindowPos(hwnd, &swp) &&
-                           !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
+        const bool shows =
+            showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
         const auto it = shown_.find(hwnd);
         if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
         Shown& shown = shown_[hwnd];
@@ -265,9 +255,13 @@ void OwnWindows::Restack(const std::vector<HWND>& topFirst) {
     stacked_ = order;
 }
 
-void OwnWindows::Forget(const std::vector<HWND>& live) {
+void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
+    std::vector<HWND> live;
+    live.reserve(windows.size());
+    for (const win::OwnTopLevel& window : windows) live.push_back(window.hwnd);
+    std::sort(live.begin(), live.end());
     for (auto it = shown_.begin(); it != shown_.end();) {
-        if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+        if (std::binary_search(live.begin(), live.end(), it->first)) {
             ++it;
             continue;
         }

@@ -19,6 +19,7 @@
 #include "native/Atoms.h"
 #include "native/WindowIdentity.h"
 #include "platform/win.h"
+#include "platform/win_foreign.h"
 
 namespace platform::native {
 
@@ -66,7 +67,7 @@ class OwnWindows {
     void Draw(HWND hwnd, Shown& shown);
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);
-    void Forget(const std::vector<HWND>& live);
+    void Forget(const std::vector<win::OwnTopLevel>& windows);
     void NewPicture(Shown& shown);
     void HoldKeyboardForMenus(const std::vector<HWND>& visible);
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -54,6 +55,15 @@ using PlainAnswers = bool (*)(ULONG msg, MPARAM mp1, MPARAM mp2, const PlainWind
                               MRESULT& result);
 // Gives the registered class `className` its plain answers (null: none); false when no such class exists.
 bool SetPlainAnswers(PCSZ className, PlainAnswers answers);
+
+// One of our own top-level windows (not a foreign one), as a window system that shows them reads it.
+struct OwnTopLevel {
+    HWND hwnd;
+    bool showing;  // visible
+};
+// Our top-level windows, the foreign ones left out, from the top of the z-order down, read under one lock:
+// what the native X thread compares at each change, without a locked call per window.
+std::vector<OwnTopLevel> OwnTopLevelWindows();
 
 // While one lives on a thread, that thread's position calls on foreign windows apply directly.
 class MirrorForeignState {
