@@ -50,10 +50,7 @@ void OwnWindows::Close(bool lost) {
         changesFd_ = -1;
     }
     if (!lost) {
-        for (const auto& [hwnd, shown] : shown_) {
-            XDestroyWindow(display_, shown.window);
-            if (shown.picture != 0) XFreePixmap(display_, shown.picture);
-        }
+        for (const auto& [hwnd, shown] : shown_) Destroy(shown);
         XFreeGC(display_, gc_);
     }
     shown_.clear();
@@ -74,7 +71,12 @@ void OwnWindows::Compare() {
         const bool shows =
             showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
         const auto it = shown_.find(hwnd);
-        if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
+        // A window made before it was known to be a frame (its client came after it) gives its X window
+        // back until it first shows.
+        if (!shows && (it == shown_.end() || !it->second.shownOnce) && !MadeAtCreation(FactsOf(hwnd))) {
+            if (it != shown_.end()) Destroy(shown_.extract(it).mapped());
+            continue;
+        }
         Shown& shown = shown_[hwnd];
         if (shows) {
             Place(hwnd, shown, swp);
@@ -98,8 +100,7 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     const LONG top = screenHeight_ - swp.y - swp.cy;
     // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
     if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
-        XDestroyWindow(display_, shown.window);
-        XFreePixmap(display_, shown.picture);
+        Destroy(shown);
         shown = Shown{};
     }
     if (shown.window == 0) {
@@ -195,6 +196,12 @@ void OwnWindows::Show(HWND, Shown& shown, bool visible) {
         XUnmapWindow(display_, shown.window);
     }
     shown.mapped = visible;
+    shown.shownOnce = shown.shownOnce || visible;
+}
+
+void OwnWindows::Destroy(const Shown& shown) {
+    XDestroyWindow(display_, shown.window);
+    if (shown.picture != 0) XFreePixmap(display_, shown.picture);
 }
 
 // Copies the window's surface and puts the bands of rows that differ from what the X window shows.
@@ -265,8 +272,7 @@ void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
             ++it;
             continue;
         }
-        XDestroyWindow(display_, it->second.window);
-        XFreePixmap(display_, it->second.picture);
+        Destroy(it->second);
         it = shown_.erase(it);
     }
 }

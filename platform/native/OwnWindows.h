@@ -48,6 +48,7 @@ class OwnWindows {
         Window window = 0;
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
+        bool shownOnce = false;
         bool managed = false;
         bool menu = false;
         bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
@@ -58,6 +59,7 @@ class OwnWindows {
 
     void Compare();
     void Show(HWND hwnd, Shown& shown, bool visible);
+    void Destroy(const Shown& shown);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
     void LinkOwner(HWND hwnd, Shown& shown);
