@@ -70,13 +70,7 @@ void OwnWindows::Compare() {
         SWP swp{};
         const bool shows =
             showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
-        const auto it = shown_.find(hwnd);
-        // A window made before it was known to be a frame (its client came after it) gives its X window
-        // back until it first shows.
-        if (!shows && (it == shown_.end() || !it->second.shownOnce) && !MadeAtCreation(FactsOf(hwnd))) {
-            if (it != shown_.end()) Destroy(shown_.extract(it).mapped());
-            continue;
-        }
+        if (!shows && WaitsForFirstShow(hwnd)) continue;
         Shown& shown = shown_[hwnd];
         if (shows) {
             Place(hwnd, shown, swp);
@@ -94,6 +88,19 @@ void OwnWindows::Compare() {
     Forget(windows);
     HoldKeyboardForMenus(visible);
     XFlush(display_);
+}
+
+// Whether a hidden window has no X window until it first shows: a frame, a menu or an owned window. The
+// answer is kept, so that each of the flyovers made at a show of the bar is looked at once; a window made
+// before it was known to be a frame (its client came after it) gives back the X window made too early.
+bool OwnWindows::WaitsForFirstShow(HWND hwnd) {
+    const auto it = shown_.find(hwnd);
+    if (it != shown_.end() && it->second.shownOnce) return false;
+    if (it == shown_.end() && waiting_.contains(hwnd)) return true;
+    if (MadeAtCreation(FactsOf(hwnd))) return false;
+    if (it != shown_.end()) Destroy(shown_.extract(it).mapped());
+    waiting_.insert(hwnd);
+    return true;
 }
 
 void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
@@ -267,6 +274,7 @@ void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
     live.reserve(windows.size());
     for (const win::OwnTopLevel& window : windows) live.push_back(window.hwnd);
     std::sort(live.begin(), live.end());
+    std::erase_if(waiting_, [&](HWND hwnd) { return !std::binary_search(live.begin(), live.end(), hwnd); });
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (std::binary_search(live.begin(), live.end(), it->first)) {
             ++it;
