@@ -27,7 +27,8 @@ std::optional<Panel> PanelAt(Display* display, int x, int y) {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(display, children[i], &a)) continue;
         if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
-            a.height > kThickerThanIndicator && x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height)
+            a.height > kThickerThanIndicator && x >= a.x && x < a.x + a.width && y >= a.y &&
+            y < a.y + a.height)
             found = Panel{a.x, a.y, a.width, a.height};
     }
     if (children) XFree(children);

@@ -31,7 +31,8 @@ bool SetMode(const std::string& displayName, const char* mode);
 class BarOnMonitor {
   public:
     // Starts dravlen on `displayName` with `--monitor=monitor`; Started() false when it did not start.
-    BarOnMonitor(const std::string& displayName, const std::string& monitor, const std::filesystem::path& folder);
+    BarOnMonitor(const std::string& displayName, const std::string& monitor,
+                 const std::filesystem::path& folder);
     ~BarOnMonitor();
     bool Started() const { return started_; }
 

@@ -55,11 +55,12 @@ Latencies MeasureShows(WindowManagerSession& session, const std::string& monitor
     const int x = left + 512, bottom = 767;
     for (int i = 0; i < tries; ++i) {
         // Away from the edge until the bar is hidden (it ignores moves until it answered its show).
-        if (TimeUntil([&] {
-                MovePointer(peer, x + (i % 2), 300);
-                return !PanelAt(peer, x, bottom);
-            },
-                      kShowTimeoutMs) < 0)
+        if (TimeUntil(
+                [&] {
+                    MovePointer(peer, x + (i % 2), 300);
+                    return !PanelAt(peer, x, bottom);
+                },
+                kShowTimeoutMs) < 0)
             break;
         MovePointer(peer, x, bottom - 1);
         XSync(peer, False);
@@ -84,10 +85,11 @@ void ShowLatencies(int tries) {
         clients.push_back(std::make_unique<TestClient>(session.DisplayName(), "Client"));
     const Latencies first = MeasureShows(session, "left", 0, tries);
     const Latencies second = MeasureShows(session, "right", 1024, tries);
-    std::printf("show latency, %d shows each (ms): monitor 1 floor %.2f median %.2f; monitor 2 floor %.2f "
-                "median %.2f; floor ratio 2/1 %.2f\n",
-                tries, first.Floor(), first.Median(), second.Floor(), second.Median(),
-                first.Floor() > 0 ? second.Floor() / first.Floor() : -1.0);
+    std::printf(
+        "show latency, %d shows each (ms): monitor 1 floor %.2f median %.2f; monitor 2 floor %.2f "
+        "median %.2f; floor ratio 2/1 %.2f\n",
+        tries, first.Floor(), first.Median(), second.Floor(), second.Median(),
+        first.Floor() > 0 ? second.Floor() / first.Floor() : -1.0);
 }
 
 // The bar on "right" of two monitors on a 1600 x 600 Xephyr screen; undocked (right deleted, the mode
@@ -134,9 +136,10 @@ void MonitorChanges(int tries) {
     const auto slowest = [](const std::vector<double>& v) {
         return v.empty() ? -1.0 : *std::max_element(v.begin(), v.end());
     };
-    std::printf("monitor change to a usable bar, %zu undocks and %zu docks (ms, slowest, from the change "
-                "request to the bar shown at the new edge): undock %.0f, dock %.0f\n",
-                undock.size(), dock.size(), slowest(undock), slowest(dock));
+    std::printf(
+        "monitor change to a usable bar, %zu undocks and %zu docks (ms, slowest, from the change "
+        "request to the bar shown at the new edge): undock %.0f, dock %.0f\n",
+        undock.size(), dock.size(), slowest(undock), slowest(dock));
 }
 
 }  // namespace

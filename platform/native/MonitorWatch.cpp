@@ -8,7 +8,8 @@
 
 namespace platform::native {
 
-MonitorWatch::MonitorWatch(Display* display, std::string choice) : display_(display), choice_(std::move(choice)) {
+MonitorWatch::MonitorWatch(Display* display, std::string choice)
+    : display_(display), choice_(std::move(choice)) {
     int errorBase = 0;
     if (!XRRQueryExtension(display_, &randrEventBase_, &errorBase)) randrEventBase_ = -1;
     Choose();

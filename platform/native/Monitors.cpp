@@ -14,7 +14,8 @@ constexpr int kRandrMonitorsMinor = 5;
 
 bool RandrHasMonitors(Display* display) {
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &event, &error) || !XRRQueryVersion(display, &major, &minor)) return false;
+    if (!XRRQueryExtension(display, &event, &error) || !XRRQueryVersion(display, &major, &minor))
+        return false;
     return major > kRandrMonitorsMajor || (major == kRandrMonitorsMajor && minor >= kRandrMonitorsMinor);
 }
 
@@ -53,8 +54,15 @@ void AddXineramaHeads(Display* display, std::vector<Monitor>& monitors) {
     const std::size_t listedByRandr = monitors.size();
     for (int i = 0; i < count; ++i) {
         if (static_cast<std::size_t>(i) < listedByRandr) continue;
-        Monitor head{"XINERAMA-" + std::to_string(i), heads[i].x_org, heads[i].y_org, heads[i].width,
-                     heads[i].height, false, 0, 0, true};
+        Monitor head{"XINERAMA-" + std::to_string(i),
+                     heads[i].x_org,
+                     heads[i].y_org,
+                     heads[i].width,
+                     heads[i].height,
+                     false,
+                     0,
+                     0,
+                     true};
         const bool listed = std::any_of(monitors.begin(), monitors.end(),
                                         [&head](const Monitor& m) { return SameRectangle(m, head); });
         if (!listed) monitors.push_back(std::move(head));
@@ -70,8 +78,9 @@ std::vector<Monitor> ReadMonitors(Display* display) {
     AddXineramaHeads(display, monitors);
     if (monitors.empty()) {
         const int screen = DefaultScreen(display);
-        monitors.push_back(Monitor{"screen", 0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen),
-                                   true, DisplayWidthMM(display, screen), DisplayHeightMM(display, screen)});
+        monitors.push_back(Monitor{"screen", 0, 0, DisplayWidth(display, screen),
+                                   DisplayHeight(display, screen), true, DisplayWidthMM(display, screen),
+                                   DisplayHeightMM(display, screen)});
     }
     return monitors;
 }
@@ -82,7 +91,8 @@ const Monitor* ChooseMonitor(const std::vector<Monitor>& monitors, std::string_v
         if (choice != "primary" && monitor.name == choice) return &monitor;
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(choice.data(), choice.data() + choice.size(), index);
-    if (!choice.empty() && error == std::errc() && end == choice.data() + choice.size() && index < monitors.size())
+    if (!choice.empty() && error == std::errc() && end == choice.data() + choice.size() &&
+        index < monitors.size())
         return &monitors[index];
     const auto primary =
         std::find_if(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });

@@ -30,10 +30,6 @@ PointerBarriers::PointerBarriers(Display* display) : display_(display) {
                  (major > kBarrierXiMajor || (major == kBarrierXiMajor && minor >= kBarrierXiMinor));
 }
 
-PointerBarriers::~PointerBarriers() {
-    Lower();
-}
-
 void PointerBarriers::Update(const RootRectangle& area, const std::vector<Monitor>& monitors, bool stand) {
     if (!available_) return;
     std::vector<Edge> edges;
@@ -43,7 +39,8 @@ void PointerBarriers::Update(const RootRectangle& area, const std::vector<Monito
     const bool joinedScreens =
         std::any_of(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.xineramaOnly; });
     for (const Monitor& other : joinedScreens ? std::vector<Monitor>{} : monitors) {
-        const int oLeft = other.x, oTop = other.y, oRight = other.x + other.width, oBottom = other.y + other.height;
+        const int oLeft = other.x, oTop = other.y, oRight = other.x + other.width,
+                  oBottom = other.y + other.height;
         const auto [y1, y2] = Shared(top, bottom, oTop, oBottom);
         const auto [x1, x2] = Shared(left, right, oLeft, oRight);
         if (y1 < y2 && oLeft == right) edges.push_back({right, y1, right, y2, BarrierNegativeX});
@@ -65,8 +62,8 @@ void PointerBarriers::Update(const RootRectangle& area, const std::vector<Monito
 void PointerBarriers::Raise(const std::vector<Edge>& edges) {
     const Window root = DefaultRootWindow(display_);
     for (const Edge& edge : edges)
-        barriers_.push_back(
-            XFixesCreatePointerBarrier(display_, root, edge.x1, edge.y1, edge.x2, edge.y2, edge.passes, 0, nullptr));
+        barriers_.push_back(XFixesCreatePointerBarrier(display_, root, edge.x1, edge.y1, edge.x2, edge.y2,
+                                                       edge.passes, 0, nullptr));
 }
 
 void PointerBarriers::Lower() {
@@ -91,8 +88,7 @@ void PointerBarriers::OnHit(const void* barrierEvent) {
     InputStream::MovePointer(at.x, at.y);
     if (hit->eventid != pushedEvent_) pushedEvent_ = hit->eventid, pushed_ = 0;
     pushed_ += std::abs(hit->dx) + std::abs(hit->dy);
-    if (pushed_ >= kPushThrough)
-        XIBarrierReleasePointer(display_, hit->deviceid, hit->barrier, hit->eventid);
+    if (pushed_ >= kPushThrough) XIBarrierReleasePointer(display_, hit->deviceid, hit->barrier, hit->eventid);
 }
 
 }  // namespace platform::native

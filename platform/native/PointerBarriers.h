@@ -19,8 +19,8 @@ namespace platform::native {
 class PointerBarriers {
   public:
     // Their hits (XI_BarrierHit) are selected on the root with the raw events (RawInput).
+    // The barriers go with the connection (the server removes a client's barriers as it closes).
     explicit PointerBarriers(Display* display);
-    ~PointerBarriers();
     PointerBarriers(const PointerBarriers&) = delete;
     PointerBarriers& operator=(const PointerBarriers&) = delete;
 

@@ -27,7 +27,8 @@ void SetScreenArea(const RootRectangle& area) {
 }
 
 RootRectangle ScreenArea() {
-    return RootRectangle{originX.load(), originY.load(), static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
+    return RootRectangle{originX.load(), originY.load(),
+                         static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
                          static_cast<int>(ScreenHeight())};
 }
 

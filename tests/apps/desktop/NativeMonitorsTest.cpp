@@ -86,7 +86,8 @@ RootPoint PointerAt(Display* peer) {
 
 // A monitor of RandR 1.5 made by a client, as `xrandr --setmonitor` makes one; with `output` it takes that
 // output's place in the list.
-void SetMonitor(Display* peer, const char* name, int x, int width, int height, bool primary, bool withOutput) {
+void SetMonitor(Display* peer, const char* name, int x, int width, int height, bool primary,
+                bool withOutput) {
     XRRScreenResources* resources = XRRGetScreenResources(peer, DefaultRootWindow(peer));
     XRRMonitorInfo* monitor = XRRAllocateMonitor(peer, withOutput ? 1 : 0);
     monitor->name = XInternAtom(peer, name, False);
@@ -102,7 +103,8 @@ void SetMonitor(Display* peer, const char* name, int x, int width, int height, b
 
 class NativeMonitors : public ::testing::Test {
   protected:
-    explicit NativeMonitors(std::vector<std::string> xephyr) : session_(true, ServerLayout{"2048x768x24", xephyr}) {}
+    explicit NativeMonitors(std::vector<std::string> xephyr)
+        : session_(true, ServerLayout{"2048x768x24", xephyr}) {}
 
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
@@ -283,6 +285,25 @@ TEST_F(SideBySide, ABarrierOnTheInnerEdgeStopsThePointerAndShowsTheBar) {
         MovePointerBy(Peer(), 60);
         return PointerAt(Peer()).x >= 1024;
     })) << "the pointer could not cross to the second monitor while the bar showed";
+    StopBar(*bar);
+}
+
+// The bar along the bottom: the inner edge on the right is no activation edge, so the pointer stops there
+// only briefly; pushed on, it passes to the other monitor.
+TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
+    StoreLocation(kBottomEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointer(Peer(), 1000, 384);
+        MovePointerBy(Peer(), 60);
+        return PointerAt(Peer()).x == 1023;
+    })) << "no barrier stopped the pointer at the inner edge";
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointerBy(Peer(), 30);
+        return PointerAt(Peer()).x >= 1024;
+    })) << "pushing on did not let the pointer through";
+    EXPECT_FALSE(PanelAt(Peer(), 1023, 384).has_value()) << "the bar showed at an edge that is not its own";
     StopBar(*bar);
 }
 

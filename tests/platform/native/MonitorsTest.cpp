@@ -27,9 +27,8 @@ TEST(ChooseMonitor, NamesIndexesAndTheRestGiveThePrimary) {
         const char* choice;
         const char* chosen;
     } cases[] = {
-        {"primary", "HDMI-1"}, {"eDP-1", "eDP-1"}, {"DP-2", "DP-2"},    {"0", "eDP-1"},
-        {"2", "DP-2"},         {"3", "HDMI-1"},    {"VGA-1", "HDMI-1"}, {"", "HDMI-1"},
-        {"1x", "HDMI-1"},      {"-1", "HDMI-1"},
+        {"primary", "HDMI-1"}, {"eDP-1", "eDP-1"},  {"DP-2", "DP-2"}, {"0", "eDP-1"},   {"2", "DP-2"},
+        {"3", "HDMI-1"},       {"VGA-1", "HDMI-1"}, {"", "HDMI-1"},   {"1x", "HDMI-1"}, {"-1", "HDMI-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -68,9 +67,9 @@ TEST(ScreenArea, RootPositionsOnTheScreenAndBesideIt) {
 }
 
 TEST(ReadMonitors, XineramaHeadsFollowTheMonitorsRandrLists) {
-    WindowManagerSession session(false, ServerLayout{"2048x768x24",
-                                                     {"+xinerama", "-screen", "1024x768+0+0", "-screen",
-                                                      "1024x768+1024+0"}});
+    WindowManagerSession session(
+        false,
+        ServerLayout{"2048x768x24", {"+xinerama", "-screen", "1024x768+0+0", "-screen", "1024x768+1024+0"}});
     if (!session.Started()) GTEST_SKIP() << session.Why();
     const std::vector<Monitor> monitors = platform::native::ReadMonitors(session.Peer());
     ASSERT_EQ(monitors.size(), 2u);
