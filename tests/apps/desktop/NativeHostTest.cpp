@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 
+#include "BarOnScreen.h"
 #include "ChildProcess.h"
 #include "HostRun.h"
 #include "PropertyFlood.h"
@@ -31,57 +32,15 @@
 
 namespace {
 
-// The bar's task buttons sit after its left arrow, one button width apart.
-constexpr int kFirstButtonCentre = 60;
-constexpr int kButtonPitch = 40;
-// The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
-constexpr int kThickerThanIndicator = 8;
 // The default forward hot key: Ctrl+Alt with the key of scan code 0x34 (X keycode 0x34 + 8).
 constexpr unsigned int kForwardKeycode = 0x34 + 8;
 
-struct Area {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
+using Area = ScreenArea;
 
 // The host makes and destroys X windows while the test looks at the screen: a window gone between the
 // look at the tree and the look at the window is no error.
 int IgnoreVanishedWindows(Display*, XErrorEvent*) {
     return 0;
-}
-
-// The shown override-redirect windows of ours, thicker than the indicator line.
-std::vector<Area> ShownPanels(Display* peer) {
-    Window root = None, parent = None, *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(peer, DefaultRootWindow(peer), &root, &parent, &children, &count);
-    std::vector<Area> panels;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a{};
-        XGetWindowAttributes(peer, children[i], &a);
-        if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
-            a.height > kThickerThanIndicator)
-            panels.push_back(Area{a.x, a.y, a.width, a.height});
-    }
-    if (children) XFree(children);
-    return panels;
-}
-
-// The shown panel that covers the screen point (x, y): the bar once it shows at that edge or corner.
-std::optional<Area> PanelAt(Display* peer, int x, int y) {
-    for (const Area& panel : ShownPanels(peer))
-        if (panel.Contains(x, y)) return panel;
-    return std::nullopt;
-}
-
-// Whether something is drawn at (x, y) of the screen: the bar's buttons are, its empty part and the bare
-// root are black.
-bool DrawnAt(Display* peer, int x, int y) {
-    XImage* image = XGetImage(peer, DefaultRootWindow(peer), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    const bool drawn = (XGetPixel(image, 0, 0) & 0xFFFFFF) != 0;
-    XDestroyImage(image);
-    return drawn;
 }
 
 // The process's resident memory in kB (VmRSS), 0 when it cannot be read.
@@ -90,11 +49,6 @@ long ResidentKb(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
-}
-
-void MovePointer(Display* peer, int x, int y) {
-    XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
-    XFlush(peer);
 }
 
 // A warp moves the pointer without any motion of the device: no raw motion event comes of it.
@@ -459,16 +413,19 @@ TEST_F(NativeHost, WarpsOffTheBarHideItAndWarpsOntoTheEdgeShowIt) {
     const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
     ASSERT_TRUE(bar.has_value()) << "the bar never showed";
     // Into the bar and off it again at each try: the bar ignores the pointer until it has answered its show.
+    // Each try waits a while for the bar to follow before the next warps, which would undo what it waits for.
+    constexpr int kFollowMs = 500;
     EXPECT_TRUE(session_.WaitFor([&] {
         WarpPointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
         WarpPointer(Peer(), Width() / 2, Height() / 2);
-        return ShownPanels(Peer()).empty();
+        return session_.WaitFor([&] { return ShownPanels(Peer()).empty(); }, kFollowMs);
     })) << "a warp off the bar left it shown";
 
     EXPECT_TRUE(session_.WaitFor([&] {
         WarpPointer(Peer(), Width() / 2, Height() / 2);
         WarpPointer(Peer(), Width() / 2, Height() - 1);
-        return PanelAt(Peer(), Width() / 2, Height() - 1).has_value();
+        return session_.WaitFor([&] { return PanelAt(Peer(), Width() / 2, Height() - 1).has_value(); },
+                                kFollowMs);
     })) << "a warp onto the edge did not show the bar";
     StopHost(*host);
 }
