@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "GuidedTour.h"
+#include "MonitorChoice.h"
 #include "NativeHotKeys.h"
 #include "ProfileStartup.h"
 #include "ProgramFolders.h"
@@ -117,11 +118,16 @@ bool DesktopHost::StartNativeDesktop() {
         Say(whyNot);
         return false;
     }
-    native_ = platform::native::NativeDesktop::Open();
+    native_ = platform::native::NativeDesktop::Open(nullptr, ChosenMonitor(options_.monitor));
     if (!native_) {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
+    Say("the bar's monitor: " + native_->MonitorName());
+    native_->WhenScreenMoves([this] {
+        Say("the bar's monitor is now " + native_->MonitorName() + ": the bar lays itself out again");
+        objectDesktop_.ReopenView();
+    });
     GrabConfiguredHotKeys(*native_);
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();

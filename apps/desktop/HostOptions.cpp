@@ -64,7 +64,7 @@ std::string NonEmpty(std::string_view option, std::string_view value, std::strin
     return {};
 }
 
-const std::array<OptionEntry, 11> kOptions{{
+const std::array<OptionEntry, 12> kOptions{{
     {"help", 'h', false, [](HostOptions& o, std::string_view) { return o.help = true, std::string(); }},
     {"version", 'V', false, [](HostOptions& o, std::string_view) { return o.version = true, std::string(); }},
     {"build", 'b', true, SetBuild},
@@ -81,6 +81,8 @@ const std::array<OptionEntry, 11> kOptions{{
      [](HostOptions& o, std::string_view v) { return NonEmpty("--tour", v, o.tourFolder); }},
     {"rexx", 'r', true,
      [](HostOptions& o, std::string_view v) { return NonEmpty("--rexx", v, o.rexxScript); }},
+    {"monitor", 0, true,
+     [](HostOptions& o, std::string_view v) { return NonEmpty("--monitor", v, o.monitor); }},
     {"release20", 0, false,
      [](HostOptions& o, std::string_view) { return o.release20 = true, std::string(); }},
 }};
@@ -149,6 +151,8 @@ std::string UsageText() {
            "      --headless          no window: take the guided tour and write its pictures\n"
            "  -t, --tour=FOLDER       where the guided tour writes its pictures and transcript\n"
            "  -r, --rexx=SCRIPT       run a REXX script inside the desktop once it is up\n"
+           "      --monitor=MONITOR   with --native: the monitor of the bar (primary, a name or a number of\n"
+           "                          dravlen --list-monitors; kept for later starts)\n"
            "      --release20         also start the stand-in for release 2.0 of the bar\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"

@@ -20,6 +20,7 @@ struct HostOptions {
     std::string rexxScript;  // run through the embedded interpreter once the desktop is up
     bool release20 = false;  // also start the stand-in for release 2.0
     bool replace = false;    // native mode: take over from the bar running on the display
+    std::string monitor;     // native mode: "primary", a name or an index; empty: the one kept
     bool help = false;
     bool version = false;
 };

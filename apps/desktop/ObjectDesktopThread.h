@@ -5,6 +5,7 @@
 // where they belong.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <string>
@@ -29,6 +30,9 @@ class ObjectDesktopThread {
     // Runs `ended` on the desktop's thread when the bar's view closes by itself (the bar's "Sh~utdown
     // dravlen", or the close after a failure report), not by Stop. Call before Start.
     void WhenEndedByItself(std::function<void()> ended) { endedByItself_ = std::move(ended); }
+    // Closes the Dravlen object's open view and opens it again, on the desktop's thread, from any thread:
+    // the bar writes its settings, reads them back and lays itself out on the screen as it is now.
+    void ReopenView();
     // Closes the Dravlen object's view (the bar ends and writes its settings), removes the desktop window
     // and ends the thread.
     void Stop();
@@ -36,12 +40,14 @@ class ObjectDesktopThread {
 
   private:
     void Run(platform::wps::DesktopWindowView view, std::promise<std::string>& opened);
+    void Reopen();
 
     DravlenObject dravlen_;
     ScriptRunner& scripts_;
     std::string scriptPath_;
     std::function<void()> endedByItself_;
     HWND desktop_ = NULLHANDLE;
+    std::atomic<HMQ> queue_{NULLHANDLE};  // posted to from other threads
     std::thread thread_;
 };
 

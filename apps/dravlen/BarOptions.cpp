@@ -1,6 +1,7 @@
 #include "BarOptions.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace bar_program {
@@ -12,11 +13,12 @@ struct ActionOption {
     Action action;
 };
 
-constexpr std::array<ActionOption, 4> kActions{{
+constexpr std::array<ActionOption, 5> kActions{{
     {"help", 'h', Action::Help},
     {"version", 'V', Action::Version},
     {"settings", 0, Action::OpenSettings},
     {"quit", 0, Action::Quit},
+    {"list-monitors", 0, Action::ListMonitors},
 }};
 
 const ActionOption* FindAction(std::string_view argument) {
@@ -29,30 +31,44 @@ const ActionOption* FindAction(std::string_view argument) {
     return nullptr;
 }
 
-// Reads arguments[index] (and the profile's file after -p); advances index. An error text, empty if good.
+// The value of `--NAME=VALUE` or `--NAME VALUE` (advancing index), or of -SHORT VALUE; nullopt when
+// `argument` is not that option, an error text in `error` when its value is missing.
+std::optional<std::string_view> ValueOf(std::string_view argument, std::string_view name, char shortName,
+                                        const std::vector<std::string>& arguments, std::size_t& index,
+                                        std::string& error) {
+    const std::string longForm = "--" + std::string(name);
+    std::string_view value;
+    if (argument.starts_with(longForm + "=")) {
+        value = argument.substr(longForm.size() + 1);
+    } else if (argument == longForm || (shortName != 0 && argument == std::string{'-', shortName})) {
+        if (index == arguments.size()) return error = longForm + " needs a value", std::string_view();
+        value = arguments[index++];
+    } else {
+        return std::nullopt;
+    }
+    if (value.empty()) error = longForm + " needs a value";
+    return value;
+}
+
+// Reads arguments[index] (and the value after -p or --monitor); advances index. An error text, empty if
+// good.
 std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t& index, BarOptions& options,
                          bool& actionGiven) {
     const std::string_view argument = arguments[index++];
     if (const ActionOption* option = FindAction(argument)) {
         if (actionGiven && options.action != option->action)
-            return "--help, --version, --settings and --quit exclude each other";
+            return "--help, --version, --settings, --quit and --list-monitors exclude each other";
         options.action = option->action;
         actionGiven = true;
         return {};
     }
     if (argument == "--replace") return options.replace = true, std::string();
-    std::string_view file;
-    if (argument.starts_with("--profile=")) {
-        file = argument.substr(std::string_view("--profile=").size());
-    } else if (argument == "--profile" || argument == "-p") {
-        if (index == arguments.size()) return "--profile needs a value";
-        file = arguments[index++];
-    } else {
-        return "unknown option '" + std::string(argument) + "'";
-    }
-    if (file.empty()) return "--profile needs a value";
-    options.profilePath = file;
-    return {};
+    std::string error;
+    if (const auto file = ValueOf(argument, "profile", 'p', arguments, index, error))
+        return error.empty() ? (options.profilePath = *file, error) : error;
+    if (const auto monitor = ValueOf(argument, "monitor", 0, arguments, index, error))
+        return error.empty() ? (options.monitor = *monitor, error) : error;
+    return "unknown option '" + std::string(argument) + "'";
 }
 
 }  // namespace
@@ -65,19 +81,25 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
         if (std::string error = ReadArgument(arguments, index, options, actionGiven); !error.empty())
             return {{}, error};
     }
-    constexpr char kReplaceAlone[] = "--replace starts a bar: it goes with --profile only";
+    constexpr char kReplaceAlone[] = "--replace starts a bar: it goes with --profile and --monitor only";
     if (options.replace && options.action != Action::Run) return {{}, kReplaceAlone};
+    constexpr char kMonitorAlone[] = "--monitor starts a bar: it goes with --profile and --replace only";
+    if (!options.monitor.empty() && options.action != Action::Run) return {{}, kMonitorAlone};
     return {options, {}};
 }
 
 std::string BarUsageText() {
-    return "Usage: dravlen [--replace] [--profile=FILE]\n"
-           "       dravlen --settings | --quit\n"
+    return "Usage: dravlen [--replace] [--profile=FILE] [--monitor=MONITOR]\n"
+           "       dravlen --settings | --quit | --list-monitors\n"
            "Runs the auto-hiding task-switching bar on the X display: one button per program of the window\n"
            "manager, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
            "\n"
            "      --replace           take over from the bar running on the display\n"
            "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
+           "      --monitor=MONITOR   the monitor of the bar: primary (the default), a monitor's name or "
+           "its\n"
+           "                          number in --list-monitors; kept in the profile for later starts\n"
+           "      --list-monitors     list the display's monitors, numbered from 0, and exit\n"
            "      --settings          open the running bar's settings notebook\n"
            "      --quit              end the running bar (its settings are written) and wait until it has\n"
            "                          ended\n"

@@ -7,12 +7,13 @@
 
 namespace bar_program {
 
-enum class Action { Run, OpenSettings, Quit, Help, Version };
+enum class Action { Run, OpenSettings, Quit, ListMonitors, Help, Version };
 
 struct BarOptions {
     Action action = Action::Run;
     bool replace = false;     // take over from a running bar
     std::string profilePath;  // empty: the platform's default under the user's configuration folder
+    std::string monitor;      // "primary", a name or an index; empty: the one kept in the profile
 };
 
 struct ParsedBarOptions {

@@ -6,6 +6,7 @@
 #include "BarCommand.h"
 #include "BarOptions.h"
 #include "DesktopHost.h"
+#include "platform/native.h"
 
 namespace {
 
@@ -19,15 +20,34 @@ int SendCommand(host::BarCommand command) {
     return host::SendBarCommand(command, whyNot) ? host::kExitSuccess : Refuse(whyNot);
 }
 
-int RunBar(const bar_program::BarOptions& options) {
+bool DisplaySet() {
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return Refuse(
-            "DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)");
+    return display != nullptr && *display != '\0';
+}
+
+constexpr char kNoDisplay[] =
+    "DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)";
+
+// One line a monitor, numbered as --monitor=N counts them.
+int ListMonitors() {
+    if (!DisplaySet()) return Refuse(kNoDisplay);
+    const std::vector<platform::native::Monitor> monitors = platform::native::ListMonitors();
+    if (monitors.empty()) return Refuse("cannot open the X display");
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const platform::native::Monitor& m = monitors[i];
+        std::cout << i << ' ' << m.name << ' ' << m.width << 'x' << m.height << '+' << m.x << '+' << m.y
+                  << (m.primary ? " primary" : "") << '\n';
+    }
+    return host::kExitSuccess;
+}
+
+int RunBar(const bar_program::BarOptions& options) {
+    if (!DisplaySet()) return Refuse(kNoDisplay);
     host::HostOptions hostOptions;
     hostOptions.presenter = host::Presenter::Native;
     hostOptions.profilePath = options.profilePath;
     hostOptions.replace = options.replace;
+    hostOptions.monitor = options.monitor;
     return host::DesktopHost(hostOptions).Run();
 }
 
@@ -52,6 +72,8 @@ int main(int argc, char** argv) {
             return SendCommand(host::BarCommand::OpenSettings);
         case Action::Quit:
             return SendCommand(host::BarCommand::Quit);
+        case Action::ListMonitors:
+            return ListMonitors();
         case Action::Run:
             break;
     }

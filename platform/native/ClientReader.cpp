@@ -8,6 +8,7 @@
 
 #include "native/NetWmIcon.h"
 #include "native/Properties.h"
+#include "native/ScreenArea.h"
 #include "native/TextProperty.h"
 #include "native/WmHintsIcon.h"
 #include "platform/shl.h"
@@ -113,9 +114,8 @@ bool ClientReader::Geometry(Window window, RECTL& rect) const {
     unsigned int width = 0, height = 0, border = 0, depth = 0;
     if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth)) return false;
     if (!XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child)) return false;
-    const int screenHeight = DisplayHeight(display_, DefaultScreen(display_));
-    rect = RECTL{x, screenHeight - y - static_cast<LONG>(height), x + static_cast<LONG>(width),
-                 screenHeight - y};
+    const LONG left = ScreenXOf(x), bottom = ScreenYOf(y, static_cast<LONG>(height));
+    rect = RECTL{left, bottom, left + static_cast<LONG>(width), bottom + static_cast<LONG>(height)};
     return true;
 }
 

@@ -13,12 +13,16 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "native/ClientWatcher.h"
 #include "native/EwmhRequests.h"
 #include "native/HotKeyGrab.h"
+#include "native/MonitorWatch.h"
+#include "native/Monitors.h"
 #include "native/OwnWindows.h"
+#include "native/PointerBarriers.h"
 #include "native/Properties.h"
 #include "native/RawInput.h"
 #include "platform/native.h"
@@ -42,8 +46,9 @@ void NoteDisplayLost(Display*, void* lost) {
 
 class X11NativeDesktop final : public NativeDesktop {
   public:
-    X11NativeDesktop(Display* events, Display* requests)
+    X11NativeDesktop(Display* events, Display* requests, std::string monitor)
         : events_(events),
+          monitors_(events_, std::move(monitor)),
           atoms_(events),
           requests_(requests),
           proxies_(requests_),
@@ -53,7 +58,8 @@ class X11NativeDesktop final : public NativeDesktop {
                    [this](Window focus) {
                        return ownWindows_.HoldsKeyboard() || ownWindows_.WindowOf(focus) != NULLHANDLE;
                    }),
-          rawInput_(events_, hotKeys_) {
+          rawInput_(events_, hotKeys_),
+          barriers_(events_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
         ++openDesktops;
@@ -69,6 +75,7 @@ class X11NativeDesktop final : public NativeDesktop {
     End Run() override {
         if (!proxies_.Start()) return End::Stopped;
         watcher_.Start();
+        monitors_.Select();
         GrabWantedHotKeys();
         XFlush(events_);
         ready_ = true;
@@ -94,6 +101,11 @@ class X11NativeDesktop final : public NativeDesktop {
     }
 
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
+    void WhenScreenMoves(std::function<void()> moved) override { whenScreenMoves_ = std::move(moved); }
+    std::string MonitorName() const override {
+        std::lock_guard lock(monitorNameMutex_);
+        return monitorName_;
+    }
 
     bool Ready() const override { return ready_.load(); }
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
@@ -107,12 +119,15 @@ class X11NativeDesktop final : public NativeDesktop {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
                 XNextEvent(events_, &event);
-                if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
+                if (!rawInput_.Handle(event) && !barriers_.Handle(event) && !monitors_.Handle(event) &&
+                    !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
             watcher_.Flush();
             if (lost_) return End::DisplayLost;
+            if (monitors_.Update()) ScreenMoved();
             if (windowsChanged) ownWindows_.Refresh();
+            barriers_.Update(ScreenArea(), monitors_.Monitors(), !ownWindows_.AnyPanelMapped());
             XFlush(events_);
             windowsChanged = false;
             if (XEventsQueued(events_, QueuedAlready) > 0)
@@ -146,12 +161,21 @@ class X11NativeDesktop final : public NativeDesktop {
         if (wanted) hotKeys_.Grab(wanted->shiftFlags, wanted->scans);
     }
 
+    void ScreenMoved() {
+        {
+            std::lock_guard lock(monitorNameMutex_);
+            monitorName_ = monitors_.MonitorName();
+        }
+        if (whenScreenMoves_) whenScreenMoves_();
+    }
+
     struct WantedHotKeys {
         ULONG shiftFlags;
         std::array<UCHAR, 2> scans;
     };
 
     Display* events_;
+    MonitorWatch monitors_;
     Atoms atoms_;
     EwmhRequests requests_;
     shell::ProxyFrames proxies_;
@@ -159,6 +183,7 @@ class X11NativeDesktop final : public NativeDesktop {
     OwnWindows ownWindows_;
     HotKeyGrab hotKeys_;
     RawInput rawInput_;
+    PointerBarriers barriers_;
     int wakeFd_ = -1;  // Stop, or hot keys to grab
     std::atomic<bool> stopping_{false};
     std::mutex hotKeysMutex_;
@@ -166,6 +191,9 @@ class X11NativeDesktop final : public NativeDesktop {
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;
+    std::function<void()> whenScreenMoves_;
+    mutable std::mutex monitorNameMutex_;
+    std::string monitorName_ = monitors_.MonitorName();
 };
 
 }  // namespace
@@ -174,7 +202,15 @@ bool NativeDesktop::AnyOpen() {
     return openDesktops.load() > 0;
 }
 
-std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
+std::vector<Monitor> ListMonitors(const char* displayName) {
+    Display* display = present::OpenDisplayConnection(displayName);
+    if (display == nullptr) return {};
+    std::vector<Monitor> monitors = ReadMonitors(display);
+    XCloseDisplay(display);
+    return monitors;
+}
+
+std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName, const std::string& monitor) {
     IgnoreXErrors();
     XSetIOErrorHandler(NoteIoError);
     Display* events = present::OpenDisplayConnection(displayName);
@@ -184,10 +220,7 @@ std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName) {
         XCloseDisplay(events);
         return nullptr;
     }
-    const int screen = DefaultScreen(events);
-    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, DisplayWidth(events, screen));
-    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, DisplayHeight(events, screen));
-    return std::make_unique<X11NativeDesktop>(events, requests);
+    return std::make_unique<X11NativeDesktop>(events, requests, monitor);
 }
 
 }  // namespace platform::native

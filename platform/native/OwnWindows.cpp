@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "native/ManagedWindow.h"
+#include "native/ScreenArea.h"
 #include "native/WindowIdentity.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
@@ -38,7 +39,6 @@ OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
       atoms_(atoms),
       identity_(display),
       gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
-      screenHeight_(DisplayHeight(display, DefaultScreen(display))),
       changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     win::WatchScreen(changesFd_);
 }
@@ -75,7 +75,7 @@ void OwnWindows::Compare() {
         if (shows) {
             Place(hwnd, shown, swp);
         } else if (shown.window == 0) {
-            Create(hwnd, shown, swp, screenHeight_ - swp.y - swp.cy);
+            Create(hwnd, shown, swp, RootXOf(swp.x), RootTopOf(swp.y, swp.cy));
         }
         // Drawn into its picture before it is mapped: it appears whole.
         if (shows) Draw(hwnd, shown);
@@ -104,51 +104,52 @@ bool OwnWindows::WaitsForFirstShow(HWND hwnd) {
 }
 
 void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
-    const LONG top = screenHeight_ - swp.y - swp.cy;
+    const LONG left = RootXOf(swp.x), top = RootTopOf(swp.y, swp.cy);
     // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
     if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
         Destroy(shown);
         shown = Shown{};
     }
     if (shown.window == 0) {
-        Create(hwnd, shown, swp, top);
+        Create(hwnd, shown, swp, left, top);
         return;
     }
-    if (swp.x == shown.x && top == shown.y && swp.cx == shown.cx && swp.cy == shown.cy) {
+    if (left == shown.x && top == shown.y && swp.cx == shown.cx && swp.cy == shown.cy) {
         if (shown.managed) Retitle(hwnd, shown);
         return;
     }
     if (shown.managed && (swp.cx != shown.cx || swp.cy != shown.cy))
         SetManagedSize(display_, shown.window, swp.cx, swp.cy, FactsOf(hwnd).sizable);
-    XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
+    XMoveResizeWindow(display_, shown.window, static_cast<int>(left), static_cast<int>(top),
                       static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
     const bool sized = swp.cx != shown.cx || swp.cy != shown.cy;
-    shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
+    shown.x = left, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
     if (sized) NewPicture(shown);
     if (shown.managed) Retitle(hwnd, shown);
 }
 
 // A hidden window is made at its place (at least one pixel large) and unmapped. A managed window opens on
-// the screen: one placed partly off it is moved on, and the frame follows.
-void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
+// the screen (the platform's: the chosen monitor): one placed partly off it is moved on, and the frame
+// follows.
+void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG top) {
     const OwnWindowFacts facts = FactsOf(hwnd);
     shown.managed = facts.managed;
     shown.menu = facts.isMenu;
     const LONG cx = std::max<LONG>(swp.cx, 1), cy = std::max<LONG>(swp.cy, 1);
-    LONG x = swp.x;
+    LONG x = left, y = top;
     if (shown.managed) {
-        const LONG screenWidth = DisplayWidth(display_, DefaultScreen(display_));
-        x = std::clamp<LONG>(x, 0, std::max<LONG>(screenWidth - cx, 0));
-        top = std::clamp<LONG>(top, 0, std::max<LONG>(screenHeight_ - cy, 0));
+        const RootRectangle screen = ScreenArea();
+        x = std::clamp<LONG>(x, screen.x, screen.x + std::max<LONG>(screen.width - cx, 0));
+        y = std::clamp<LONG>(y, screen.y, screen.y + std::max<LONG>(screen.height - cy, 0));
     }
     XSetWindowAttributes attributes{};
     attributes.override_redirect = shown.managed ? False : True;
     attributes.event_mask = shown.managed ? kManagedMask : kUnmanagedMask;
     shown.window =
-        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(x), static_cast<int>(top),
+        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(x), static_cast<int>(y),
                       static_cast<unsigned>(cx), static_cast<unsigned>(cy), 0, CopyFromParent, InputOutput,
                       CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
-    shown.x = x, shown.y = top, shown.cx = cx, shown.cy = cy;
+    shown.x = x, shown.y = y, shown.cx = cx, shown.cy = cy;
     NewPicture(shown);
     MarkOwn(display_, atoms_, shown.window);
     identity_.Describe(shown.window, facts);
@@ -156,8 +157,8 @@ void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
     DescribeManaged(display_, atoms_, shown.window);
     SetManagedSize(display_, shown.window, cx, cy, facts.sizable);
     Retitle(hwnd, shown);
-    if (x != swp.x || top != screenHeight_ - swp.y - swp.cy)
-        WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - top - cy, 0, 0, SWP_MOVE);
+    if (x != left || y != top)
+        WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, cy), 0, 0, SWP_MOVE);
 }
 
 // A dialog is transient for its owner's X window, which may be made after it in the same comparison.
@@ -188,7 +189,7 @@ void OwnWindows::Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event) {
     const bool sized = event.width != shown.cx || event.height != shown.cy;
     shown.x = x, shown.y = y, shown.cx = event.width, shown.cy = event.height;
     if (sized) NewPicture(shown);
-    WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - y - event.height, event.width, event.height,
+    WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, event.height), event.width, event.height,
                     SWP_MOVE | SWP_SIZE);
 }
 
@@ -320,6 +321,14 @@ HWND OwnWindows::WindowOf(Window window) const {
     return NULLHANDLE;
 }
 
+bool OwnWindows::AnyPanelMapped() const {
+    constexpr LONG kLineThickness = 9;  // a strip this thin along an edge only marks the edge
+    return std::any_of(shown_.begin(), shown_.end(), [](const auto& entry) {
+        const Shown& shown = entry.second;
+        return shown.mapped && !shown.managed && shown.cx > kLineThickness && shown.cy > kLineThickness;
+    });
+}
+
 bool OwnWindows::Handle(XEvent& event) {
     const auto it = std::find_if(shown_.begin(), shown_.end(),
                                  [&](const auto& entry) { return entry.second.window == event.xany.window; });
@@ -340,18 +349,15 @@ bool OwnWindows::Handle(XEvent& event) {
 }
 
 bool OwnWindows::HandleInput(XEvent& event) {
-    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
-    const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     switch (event.type) {
         case MotionNotify: {
-            const POINTL at = present::ScreenPointFromX(event.xmotion.x_root, event.xmotion.y_root, cx, cy);
+            const POINTL at = ScreenPointOfRoot(event.xmotion.x_root, event.xmotion.y_root);
             InputStream::MovePointer(at.x, at.y);
             return true;
         }
         case EnterNotify:
         case LeaveNotify: {
-            const POINTL at =
-                present::ScreenPointFromX(event.xcrossing.x_root, event.xcrossing.y_root, cx, cy);
+            const POINTL at = ScreenPointOfRoot(event.xcrossing.x_root, event.xcrossing.y_root);
             InputStream::MovePointer(at.x, at.y);
             return true;
         }
@@ -359,7 +365,7 @@ bool OwnWindows::HandleInput(XEvent& event) {
         case ButtonRelease: {
             const ULONG button = present::ButtonFromX(event.xbutton.button);
             if (button == 0) return true;
-            const POINTL at = present::ScreenPointFromX(event.xbutton.x_root, event.xbutton.y_root, cx, cy);
+            const POINTL at = ScreenPointOfRoot(event.xbutton.x_root, event.xbutton.y_root);
             InputStream::MovePointer(at.x, at.y);
             InputStream::Button(button, event.type == ButtonPress);
             return true;

@@ -43,11 +43,14 @@ class OwnWindows {
     bool HoldsKeyboard() const { return keyboardHolder_ != 0; }
     // The platform window an X window shows, 0 for none.
     HWND WindowOf(Window window) const;
+    // Whether one of the bar family (our windows the window manager does not manage) is mapped that is
+    // more than a line thick: a bar, a menu, a flyover, not a mark along an edge.
+    bool AnyPanelMapped() const;
 
   private:
     struct Shown {
         Window window = 0;
-        LONG x = 0, y = 0, cx = 0, cy = 0;
+        LONG x = 0, y = 0, cx = 0, cy = 0;  // on the root
         bool mapped = false;
         bool shownOnce = false;
         bool managed = false;
@@ -63,7 +66,7 @@ class OwnWindows {
     void Destroy(const Shown& shown);
     bool WaitsForFirstShow(HWND hwnd);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
-    void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
+    void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG top);
     void LinkOwner(HWND hwnd, Shown& shown);
     void Retitle(HWND hwnd, Shown& shown);
     void Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event);
@@ -79,7 +82,6 @@ class OwnWindows {
     const Atoms& atoms_;
     WindowIdentity identity_;
     GC gc_ = nullptr;
-    LONG screenHeight_;
     int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
     std::unordered_set<HWND> waiting_;  // hidden windows whose X window is made at their first show

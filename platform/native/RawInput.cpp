@@ -2,6 +2,7 @@
 
 #include <X11/extensions/XInput2.h>
 
+#include "native/ScreenArea.h"
 #include "platform/win.h"
 #include "platform/win_inputstream.h"
 #include "platform/win_system.h"
@@ -11,7 +12,10 @@ namespace platform::native {
 namespace {
 
 constexpr int kXiMajor = 2;
-constexpr int kXiMinor = 0;
+// A connection announces one version, and asking for a lower one later is refused: this is the version
+// that pointer barriers' events need (PointerBarriers asks for it too), and a server with less answers
+// what it has.
+constexpr int kXiMinor = 3;
 
 }  // namespace
 
@@ -29,6 +33,9 @@ RawInput::RawInput(Display* display, HotKeyGrab& keys) : display_(display), keys
     // A warp makes no raw motion, but the pointer crossing onto or off the bare root is told.
     XISetMask(bits, XI_Enter);
     XISetMask(bits, XI_Leave);
+    // A selection on the root replaces the one before it: the pointer barriers' hits are asked for here
+    // (PointerBarriers handles them).
+    XISetMask(bits, XI_BarrierHit);
     XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
     XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
 }
@@ -60,8 +67,7 @@ void RawInput::FeedPointer() {
     unsigned int buttons = 0;
     if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
                       &buttons)) {
-        const POINTL at = present::ScreenPointFromX(rootX, rootY, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
-                                                    WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+        const POINTL at = ScreenPointOfRoot(rootX, rootY);
         InputStream::MovePointer(at.x, at.y);
     }
 }

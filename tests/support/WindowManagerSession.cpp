@@ -25,9 +25,10 @@ void SurviveDisplayLoss(Display* display) {
     XSetIOErrorExitHandler(display, IgnoreDisplayLoss, nullptr);
 }
 
-WindowManagerSession::WindowManagerSession(Manager manager) {
+WindowManagerSession::WindowManagerSession(Manager manager, const ServerLayout& layout) : xvfb_(layout) {
     if (!xvfb_.Started()) {
-        why_ = "Xvfb could not be started";
+        why_ = layout.xephyrArguments.empty() ? "Xvfb could not be started"
+                                              : "Xephyr on Xvfb could not be started";
         return;
     }
     peer_ = XOpenDisplay(xvfb_.Display().c_str());

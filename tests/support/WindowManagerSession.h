@@ -18,9 +18,9 @@ void SurviveDisplayLoss(Display* display);
 class WindowManagerSession {
   public:
     enum class Manager { Bare, Openbox, I3 };
-    explicit WindowManagerSession(bool withWindowManager = true)
-        : WindowManagerSession(withWindowManager ? Manager::Openbox : Manager::Bare) {}
-    explicit WindowManagerSession(Manager manager);
+    explicit WindowManagerSession(bool withWindowManager = true, const ServerLayout& layout = {})
+        : WindowManagerSession(withWindowManager ? Manager::Openbox : Manager::Bare, layout) {}
+    explicit WindowManagerSession(Manager manager, const ServerLayout& layout = {});
     ~WindowManagerSession();
     WindowManagerSession(const WindowManagerSession&) = delete;
     WindowManagerSession& operator=(const WindowManagerSession&) = delete;

@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
-// Xvfb writes its display number to the descriptor once it accepts connections.
+// The server writes its display number to the descriptor once it accepts connections.
 constexpr int kStartTimeoutMs = 10000;
 
 std::string ReadDisplayNumber(int fd) {
@@ -22,28 +21,60 @@ std::string ReadDisplayNumber(int fd) {
     return number;
 }
 
-}  // namespace
+bool Installed(std::string_view program) {
+    return !program.empty() && access(program.data(), X_OK) == 0;
+}
 
-XvfbServer::XvfbServer() {
-    if (std::string_view(XVFB_PROGRAM).empty() || access(XVFB_PROGRAM, X_OK) != 0) return;
+// Starts `program` with `arguments` and "-displayfd N"; its display (":N"), empty when it did not come up.
+std::string StartServer(const char* program, std::vector<std::string> arguments,
+                        const std::vector<std::string>& environment, pid_t& pid) {
     int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> texts{XVFB_PROGRAM, "-displayfd",   fd,          "-screen",
-                                   "0",          "1280x1024x24", "-nolisten", "tcp"};
+    if (pipe(fds) != 0) return {};
+    std::vector<std::string> texts{program, "-displayfd", std::to_string(fds[1])};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (!std::string_view(*variable).starts_with("DISPLAY=")) variables.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-    if (posix_spawn(&pid_, XVFB_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    const std::string number = pid_ > 0 ? ReadDisplayNumber(fds[0]) : std::string();
+    const std::string number = pid > 0 ? ReadDisplayNumber(fds[0]) : std::string();
     close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
+    return number.empty() ? std::string() : ":" + number;
+}
+
+void End(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer(const ServerLayout& layout) {
+    if (!Installed(XVFB_PROGRAM)) return;
+    const std::string xvfb =
+        StartServer(XVFB_PROGRAM, {"-screen", "0", layout.xvfbScreen, "-nolisten", "tcp"}, {}, pid_);
+    if (layout.xephyrArguments.empty() || xvfb.empty()) {
+        display_ = xvfb;
+        return;
+    }
+    if (!Installed(XEPHYR_PROGRAM)) return;
+    std::vector<std::string> arguments = layout.xephyrArguments;
+    arguments.insert(arguments.end(), {"-nolisten", "tcp"});
+    // Xephyr shows its screens as windows on the display that DISPLAY names.
+    display_ = StartServer(XEPHYR_PROGRAM, arguments, {"DISPLAY=" + xvfb}, nestedPid_);
 }
 
 XvfbServer::~XvfbServer() {
@@ -51,8 +82,6 @@ XvfbServer::~XvfbServer() {
 }
 
 void XvfbServer::Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = 0;
+    End(nestedPid_);
+    End(pid_);
 }

@@ -5,10 +5,24 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/types.h"
 
 namespace platform::native {
+
+// One monitor of the X screen, in root coordinates (y down); the sizes in millimetres are 0 where unknown.
+struct Monitor {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool primary = false;
+    int mmWidth = 0, mmHeight = 0;
+    bool xineramaOnly = false;  // a head that only Xinerama lists: one X screen of several joined
+};
+
+// The display's monitors in the order that --monitor=N counts them; empty when it cannot be opened.
+std::vector<Monitor> ListMonitors(const char* displayName = nullptr);
 
 class NativeDesktop {
   public:
@@ -17,9 +31,11 @@ class NativeDesktop {
         Stopped,      // Stop() was called
     };
 
-    // Opens two connections to the display (events; requests) and makes the platform's screen the X
-    // screen's size; null when it cannot be opened.
-    static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr);
+    // Opens two connections to the display (events; requests) and makes the platform's screen the
+    // rectangle of the monitor that `monitor` names ("primary", a name or an index of ListMonitors; the
+    // primary monitor when it names none); null when the display cannot be opened.
+    static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr,
+                                               const std::string& monitor = "primary");
     virtual ~NativeDesktop() = default;
 
     // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
@@ -29,6 +45,11 @@ class NativeDesktop {
     // Runs `ready` on the X thread as soon as Run has reported the clients that were there when it started
     // (for work that looks for real programs, such as an installation script). Call before Run.
     virtual void WhenReady(std::function<void()> ready) = 0;
+    // Runs `moved` on the X thread after the platform's screen became another rectangle (the chosen
+    // monitor changed, went away or came back). Call before Run.
+    virtual void WhenScreenMoves(std::function<void()> moved) = 0;
+    // The name of the monitor that is the platform's screen now.
+    virtual std::string MonitorName() const = 0;
     // Follows the clients until Stop is called or the display goes away; the proxies are gone when it
     // returns.
     virtual End Run() = 0;

@@ -22,7 +22,11 @@ TEST(HostOptions, NativeModeIsAPresenter) {
         const auto parsed = ParseHostOptions({option});
         ASSERT_TRUE(parsed.options) << parsed.error;
         EXPECT_EQ(parsed.options->presenter, Presenter::Native) << option;
+        EXPECT_TRUE(parsed.options->monitor.empty());
     }
+    const auto parsed = ParseHostOptions({"--native", "--monitor=DP-2"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->monitor, "DP-2");
 }
 
 TEST(HostOptions, LongShortAndInlineValuesAllWork) {
@@ -47,6 +51,7 @@ struct RefusedCase {
 TEST(HostOptions, RefusedCommandLinesSayWhy) {
     const RefusedCase cases[] = {
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--monitor="}, "--monitor needs a value"},
         {{"-x"}, "unknown option '-x'"},
         {{"extra"}, "unknown option 'extra'"},
         {{"--build=3x"}, "warp or 2x"},

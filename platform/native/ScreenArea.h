@@ -1,0 +1,28 @@
+// Where the platform's screen lies on the X root window: the chosen monitor's rectangle. The platform's
+// screen size (SV_CXSCREEN, SV_CYSCREEN) is the monitor's; its origin is the monitor's bottom-left corner,
+// y up. Our X windows are placed, and the pointer's root positions are fed, through these conversions.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform::native {
+
+struct RootRectangle {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Makes `area` the platform's screen: its size becomes the screen's system values.
+void SetScreenArea(const RootRectangle& area);
+RootRectangle ScreenArea();
+
+// Root x and top of a platform rectangle at (x, y) that is cy high.
+int RootXOf(LONG x);
+int RootTopOf(LONG y, LONG cy);
+LONG ScreenXOf(int rootX);
+// The platform's y of a rectangle whose top on the root is `top` and that is `cy` high.
+LONG ScreenYOf(int top, LONG cy);
+// A root position in platform coordinates; for a position on another monitor, the nearest point of the
+// screen that is not on its edge lines.
+POINTL ScreenPointOfRoot(int rootX, int rootY);
+
+}  // namespace platform::native

@@ -1,0 +1,310 @@
+// dravlen on a display of several monitors (Xephyr nested on Xvfb, with openbox): the bar on the monitor
+// asked for shows at that monitor's edge and not at another's, the choice is kept in the profile, a
+// pointer barrier on an inner edge stops the pointer there and shows the bar, and a monitor that goes
+// away and comes back (real RandR changes: a monitor deleted and added, the output's mode changed) moves
+// the bar to the primary monitor and back.
+#include <gtest/gtest.h>
+
+// Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "ChildProcess.h"
+#include "HostRun.h"
+#include "TestClient.h"
+#include "WindowManagerSession.h"
+#include "platform/prf.h"
+
+namespace {
+
+// The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
+constexpr int kThickerThanIndicator = 8;
+constexpr ULONG kBottomEdge = 2;
+constexpr ULONG kRightEdge = 4;
+
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// The shown override-redirect window of ours, thicker than the indicator line, that covers (x, y).
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// A window may go between the listing and the look at it (the bar destroys its windows as it hides): its
+// error is ignored and it is skipped.
+std::optional<Area> PanelAt(Display* peer, int x, int y) {
+    const auto previous = XSetErrorHandler(IgnoreError);
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(peer, DefaultRootWindow(peer), &root, &parent, &children, &count);
+    std::optional<Area> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(peer, children[i], &a)) continue;
+        const Area area{a.x, a.y, a.width, a.height};
+        if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
+            a.height > kThickerThanIndicator && area.Contains(x, y))
+            found = area;
+    }
+    if (children) XFree(children);
+    XSync(peer, False);
+    XSetErrorHandler(previous);
+    return found;
+}
+
+// A real motion to (x, y). Xephyr keeps a device's motion on the X screen the pointer is on: a warp takes
+// it to the right one first (a warp alone makes no device motion).
+void MovePointer(Display* peer, int x, int y) {
+    XWarpPointer(peer, None, DefaultRootWindow(peer), 0, 0, 0, 0, x, y > 0 ? y - 1 : y + 1);
+    XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
+    XFlush(peer);
+}
+
+void MovePointerBy(Display* peer, int dx) {
+    XTestFakeRelativeMotionEvent(peer, dx, 0, CurrentTime);
+    XFlush(peer);
+}
+
+struct RootPoint {
+    int x, y;
+};
+
+RootPoint PointerAt(Display* peer) {
+    Window root = None, child = None;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(peer, DefaultRootWindow(peer), &root, &child, &x, &y, &wx, &wy, &buttons);
+    return RootPoint{x, y};
+}
+
+// A monitor of RandR 1.5 made by a client, as `xrandr --setmonitor` makes one; with `output` it takes that
+// output's place in the list.
+void SetMonitor(Display* peer, const char* name, int x, int width, int height, bool primary,
+                bool withOutput) {
+    XRRScreenResources* resources = XRRGetScreenResources(peer, DefaultRootWindow(peer));
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(peer, withOutput ? 1 : 0);
+    monitor->name = XInternAtom(peer, name, False);
+    monitor->x = x, monitor->y = 0, monitor->width = width, monitor->height = height;
+    monitor->mwidth = width / 4, monitor->mheight = height / 4;
+    monitor->primary = primary;
+    if (withOutput) monitor->outputs[0] = resources->outputs[0];
+    XRRSetMonitor(peer, DefaultRootWindow(peer), monitor);
+    XFree(monitor);
+    XRRFreeScreenResources(resources);
+    XSync(peer, False);
+}
+
+class NativeMonitors : public ::testing::Test {
+  protected:
+    explicit NativeMonitors(std::vector<std::string> xephyr)
+        : session_(true, ServerLayout{"2048x768x24", xephyr}) {}
+
+    void SetUp() override {
+        if (!session_.Started()) GTEST_SKIP() << session_.Why();
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(Peer(), &event, &error, &major, &minor))
+            GTEST_SKIP() << "no XTest on this server";
+    }
+
+    Display* Peer() const { return session_.Peer(); }
+
+    std::unique_ptr<ChildProcess> StartBar(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{"--profile=" + Profile().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, arguments,
+                                                  run_.Environment({"DISPLAY=" + session_.DisplayName()}));
+        std::string line;
+        do line = bar->ReadLine();
+        while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
+        EXPECT_FALSE(line.empty()) << "the bar did not start on the display";
+        return bar;
+    }
+
+    void StopBar(ChildProcess& bar) {
+        bar.Terminate();
+        const std::string rest = bar.ReadToEnd();
+        EXPECT_EQ(bar.Wait(), 0) << rest;
+    }
+
+    std::filesystem::path Profile() const { return run_.Folder() / "profile.db"; }
+
+    void StoreLocation(ULONG location) const {
+        PrfSetUserProfilePath(Profile().c_str());
+        EXPECT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Dravlen_KVW", "taskListLocation", &location,
+                                        sizeof location));
+        PrfSetUserProfilePath(nullptr);
+    }
+
+    std::string KeptMonitor() const {
+        PrfSetUserProfilePath(Profile().c_str());
+        char text[64] = "";
+        ULONG size = sizeof text;
+        const bool kept = PrfQueryProfileData(HINI_USERPROFILE, "DravlenDesktop", "Monitor", text, &size);
+        PrfSetUserProfilePath(nullptr);
+        return kept ? std::string(text) : std::string();
+    }
+
+    // The bottom edge point (x, y) touched from one pixel above until a panel covers it; nullopt when none
+    // does within `realTimeoutMs`.
+    std::optional<Area> ShowBarAtBottom(int x, int y, int realTimeoutMs = 10000) {
+        std::optional<Area> bar;
+        session_.WaitFor(
+            [&] {
+                MovePointer(Peer(), x, y);
+                return (bar = PanelAt(Peer(), x, y)).has_value();
+            },
+            realTimeoutMs);
+        return bar;
+    }
+
+    WindowManagerSession session_;
+    HostRun run_{std::string("monitors-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+// Two Xinerama heads side by side; RandR lists one monitor, so the second is Xinerama's.
+class TwoHeads : public NativeMonitors {
+  protected:
+    TwoHeads() : NativeMonitors({"+xinerama", "-screen", "1024x768+0+0", "-screen", "1024x768+1024+0"}) {}
+};
+
+TEST_F(TwoHeads, TheBarOnTheSecondMonitorShowsAtItsEdgeOnlyAndTheChoiceIsKept) {
+    TestClient client(session_.DisplayName(), "A program");
+    std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=1"});
+
+    const std::optional<Area> shown = ShowBarAtBottom(1024 + 512, 767);
+    ASSERT_TRUE(shown.has_value()) << "no bar along the second monitor's bottom edge";
+    EXPECT_EQ(shown->x, 1024);
+    EXPECT_EQ(shown->x + shown->width, 2048);
+    EXPECT_EQ(shown->y + shown->height, 768);
+    EXPECT_EQ(KeptMonitor(), "1");
+    StopBar(*bar);
+
+    // Started again without --monitor: the kept choice holds, and the first monitor's edge shows nothing.
+    bar = StartBar();
+    ASSERT_TRUE(ShowBarAtBottom(1024 + 300, 767).has_value()) << "the kept monitor was not used";
+    // The bar ignores moves until it has answered its show request: the pointer moves at each try.
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointer(Peer(), 512, 300);
+        MovePointer(Peer(), 513, 300);
+        return !PanelAt(Peer(), 1024 + 300, 767);
+    })) << "the bar stayed shown with the pointer on the other monitor";
+    EXPECT_FALSE(ShowBarAtBottom(512, 767, 1500).has_value()) << "the first monitor's edge showed the bar";
+    StopBar(*bar);
+}
+
+// One output whose mode the test changes, and two RandR 1.5 monitors on it made by the test: "left" (the
+// output's, primary) and "right".
+class Dockable : public NativeMonitors {
+  protected:
+    Dockable() : NativeMonitors({"-screen", "1600x600"}) {}
+
+    void SetUp() override {
+        NativeMonitors::SetUp();
+        if (IsSkipped()) return;
+        SetMonitor(Peer(), "left", 0, 800, 600, true, true);
+        SetMonitor(Peer(), "right", 800, 800, 600, false, false);
+    }
+
+    // The output's mode, as `xrandr --output default --mode WxH` sets it: RandR tells its clients.
+    void SetMode(const char* mode) {
+        ChildProcess xrandr(XRANDR_PROGRAM, {"--output", "default", "--mode", mode},
+                            {"DISPLAY=" + session_.DisplayName()});
+        xrandr.ReadToEnd();
+        ASSERT_EQ(xrandr.Wait(), 0);
+    }
+};
+
+TEST_F(Dockable, AMonitorRemovedAndAddedBackMovesTheBarThereAndBack) {
+    StoreLocation(kBottomEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=right"});
+    std::optional<Area> shown = ShowBarAtBottom(1200, 599);
+    ASSERT_TRUE(shown.has_value()) << "no bar on the right monitor";
+    EXPECT_EQ(shown->x, 800);
+
+    // Undocked: the right monitor goes and the screen shrinks to the left one.
+    XRRDeleteMonitor(Peer(), DefaultRootWindow(Peer()), XInternAtom(Peer(), "right", False));
+    XSync(Peer(), False);
+    SetMode("800x600");
+    MovePointer(Peer(), 400, 300);
+    shown = ShowBarAtBottom(400, 599);
+    ASSERT_TRUE(shown.has_value()) << "the bar did not move to the primary monitor";
+    EXPECT_EQ(shown->x, 0);
+    EXPECT_EQ(shown->width, 800);
+
+    // Docked again: the bar goes back to the monitor asked for.
+    SetMonitor(Peer(), "right", 800, 800, 600, false, false);
+    SetMode("1600x600");
+    MovePointer(Peer(), 1200, 300);
+    shown = ShowBarAtBottom(1200, 599);
+    ASSERT_TRUE(shown.has_value()) << "the bar did not come back to the right monitor";
+    EXPECT_EQ(shown->x, 800);
+    StopBar(*bar);
+}
+
+// Xvfb's one screen split into two RandR 1.5 monitors by the test: "left" (the output's, primary) and
+// "right". The pointer moves freely between them (Xephyr's screens would confine it to each).
+class SideBySide : public NativeMonitors {
+  protected:
+    SideBySide() : NativeMonitors({}) {}
+
+    void SetUp() override {
+        NativeMonitors::SetUp();
+        if (IsSkipped()) return;
+        SetMonitor(Peer(), "left", 0, 1024, 768, true, true);
+        SetMonitor(Peer(), "right", 1024, 1024, 768, false, false);
+    }
+};
+
+// The bar on the first monitor's right edge: that edge is shared with the second monitor, so a barrier
+// stops the pointer on it, and the bar shows; while the bar shows the pointer crosses.
+TEST_F(SideBySide, ABarrierOnTheInnerEdgeStopsThePointerAndShowsTheBar) {
+    StoreLocation(kRightEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
+
+    // Until the bar follows the display the pointer passes; from then on the push stops at the edge.
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointer(Peer(), 1000, 384);
+        MovePointerBy(Peer(), 60);
+        return PointerAt(Peer()).x == 1023;
+    })) << "no barrier stopped the pointer at the inner edge";
+    std::optional<Area> shown;
+    ASSERT_TRUE(session_.WaitFor([&] { return (shown = PanelAt(Peer(), 1023, 384)).has_value(); }))
+        << "the pointer stopped at the inner edge did not show the bar";
+    EXPECT_EQ(shown->x + shown->width, 1024);
+
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointerBy(Peer(), 60);
+        return PointerAt(Peer()).x >= 1024;
+    })) << "the pointer could not cross to the second monitor while the bar showed";
+    StopBar(*bar);
+}
+
+// The bar along the bottom: the inner edge on the right is no activation edge, so the pointer stops there
+// only briefly; pushed on, it passes to the other monitor.
+TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
+    StoreLocation(kBottomEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointer(Peer(), 1000, 384);
+        MovePointerBy(Peer(), 60);
+        return PointerAt(Peer()).x == 1023;
+    })) << "no barrier stopped the pointer at the inner edge";
+    ASSERT_TRUE(session_.WaitFor([&] {
+        MovePointerBy(Peer(), 30);
+        return PointerAt(Peer()).x >= 1024;
+    })) << "pushing on did not let the pointer through";
+    EXPECT_FALSE(PanelAt(Peer(), 1023, 384).has_value()) << "the bar showed at an edge that is not its own";
+    StopBar(*bar);
+}
+
+}  // namespace
