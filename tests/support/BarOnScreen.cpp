@@ -10,6 +10,10 @@ namespace {
 // The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
 constexpr int kThickerThanIndicator = 8;
 
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 std::vector<Window> Children(Display* peer, Window window) {
     Window root = None, parent = None, *children = nullptr;
     unsigned int count = 0;
@@ -29,15 +33,20 @@ bool Named(Display* peer, Window window, const std::string& name) {
 
 }  // namespace
 
+// The bar makes and destroys windows while a test looks: a window gone between the listing and the look at
+// it is skipped, its error ignored.
 std::vector<ScreenArea> ShownPanels(Display* peer) {
+    const auto previous = XSetErrorHandler(IgnoreError);
     std::vector<ScreenArea> panels;
     for (Window child : Children(peer, DefaultRootWindow(peer))) {
         XWindowAttributes a{};
-        XGetWindowAttributes(peer, child, &a);
+        if (!XGetWindowAttributes(peer, child, &a)) continue;
         if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
             a.height > kThickerThanIndicator)
             panels.push_back(ScreenArea{a.x, a.y, a.width, a.height});
     }
+    XSync(peer, False);
+    XSetErrorHandler(previous);
     return panels;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "BarOnScreen.h"
 #include "ChildProcess.h"
 #include "HostRun.h"
 #include "TestClient.h"
@@ -22,46 +23,14 @@
 
 namespace {
 
-// The indicator is a line a few pixels wide; the bar is thicker than this on both sides.
-constexpr int kThickerThanIndicator = 8;
 constexpr ULONG kBottomEdge = 2;
 constexpr ULONG kRightEdge = 4;
 
-struct Area {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
-
-// The shown override-redirect window of ours, thicker than the indicator line, that covers (x, y).
-int IgnoreError(Display*, XErrorEvent*) {
-    return 0;
-}
-
-// A window may go between the listing and the look at it (the bar destroys its windows as it hides): its
-// error is ignored and it is skipped.
-std::optional<Area> PanelAt(Display* peer, int x, int y) {
-    const auto previous = XSetErrorHandler(IgnoreError);
-    Window root = None, parent = None, *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(peer, DefaultRootWindow(peer), &root, &parent, &children, &count);
-    std::optional<Area> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes a{};
-        if (!XGetWindowAttributes(peer, children[i], &a)) continue;
-        const Area area{a.x, a.y, a.width, a.height};
-        if (a.override_redirect && a.map_state == IsViewable && a.width > kThickerThanIndicator &&
-            a.height > kThickerThanIndicator && area.Contains(x, y))
-            found = area;
-    }
-    if (children) XFree(children);
-    XSync(peer, False);
-    XSetErrorHandler(previous);
-    return found;
-}
+using Area = ScreenArea;
 
 // A real motion to (x, y). Xephyr keeps a device's motion on the X screen the pointer is on: a warp takes
 // it to the right one first (a warp alone makes no device motion).
-void MovePointer(Display* peer, int x, int y) {
+void MoveOnItsScreen(Display* peer, int x, int y) {
     XWarpPointer(peer, None, DefaultRootWindow(peer), 0, 0, 0, 0, x, y > 0 ? y - 1 : y + 1);
     XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
     XFlush(peer);
@@ -157,7 +126,7 @@ class NativeMonitors : public ::testing::Test {
         std::optional<Area> bar;
         session_.WaitFor(
             [&] {
-                MovePointer(Peer(), x, y);
+                MoveOnItsScreen(Peer(), x, y);
                 return (bar = PanelAt(Peer(), x, y)).has_value();
             },
             realTimeoutMs);
@@ -191,8 +160,8 @@ TEST_F(TwoHeads, TheBarOnTheSecondMonitorShowsAtItsEdgeOnlyAndTheChoiceIsKept) {
     ASSERT_TRUE(ShowBarAtBottom(1024 + 300, 767).has_value()) << "the kept monitor was not used";
     // The bar ignores moves until it has answered its show request: the pointer moves at each try.
     ASSERT_TRUE(session_.WaitFor([&] {
-        MovePointer(Peer(), 512, 300);
-        MovePointer(Peer(), 513, 300);
+        MoveOnItsScreen(Peer(), 512, 300);
+        MoveOnItsScreen(Peer(), 513, 300);
         return !PanelAt(Peer(), 1024 + 300, 767);
     })) << "the bar stayed shown with the pointer on the other monitor";
     EXPECT_FALSE(ShowBarAtBottom(512, 767, 1500).has_value()) << "the first monitor's edge showed the bar";
@@ -233,7 +202,7 @@ TEST_F(Dockable, AMonitorRemovedAndAddedBackMovesTheBarThereAndBack) {
     XRRDeleteMonitor(Peer(), DefaultRootWindow(Peer()), XInternAtom(Peer(), "right", False));
     XSync(Peer(), False);
     SetMode("800x600");
-    MovePointer(Peer(), 400, 300);
+    MoveOnItsScreen(Peer(), 400, 300);
     shown = ShowBarAtBottom(400, 599);
     ASSERT_TRUE(shown.has_value()) << "the bar did not move to the primary monitor";
     EXPECT_EQ(shown->x, 0);
@@ -242,7 +211,7 @@ TEST_F(Dockable, AMonitorRemovedAndAddedBackMovesTheBarThereAndBack) {
     // Docked again: the bar goes back to the monitor asked for.
     SetMonitor(Peer(), "right", 800, 800, 600, false, false);
     SetMode("1600x600");
-    MovePointer(Peer(), 1200, 300);
+    MoveOnItsScreen(Peer(), 1200, 300);
     shown = ShowBarAtBottom(1200, 599);
     ASSERT_TRUE(shown.has_value()) << "the bar did not come back to the right monitor";
     EXPECT_EQ(shown->x, 800);
@@ -272,7 +241,7 @@ TEST_F(SideBySide, ABarrierOnTheInnerEdgeStopsThePointerAndShowsTheBar) {
 
     // Until the bar follows the display the pointer passes; from then on the push stops at the edge.
     ASSERT_TRUE(session_.WaitFor([&] {
-        MovePointer(Peer(), 1000, 384);
+        MoveOnItsScreen(Peer(), 1000, 384);
         MovePointerBy(Peer(), 60);
         return PointerAt(Peer()).x == 1023;
     })) << "no barrier stopped the pointer at the inner edge";
@@ -295,7 +264,7 @@ TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
     TestClient client(session_.DisplayName(), "A program");
     const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
     ASSERT_TRUE(session_.WaitFor([&] {
-        MovePointer(Peer(), 1000, 384);
+        MoveOnItsScreen(Peer(), 1000, 384);
         MovePointerBy(Peer(), 60);
         return PointerAt(Peer()).x == 1023;
     })) << "no barrier stopped the pointer at the inner edge";
