@@ -88,6 +88,7 @@ bool DesktopHost::StartDesktop() {
     if (!OpenProfile(options_.profilePath)) return false;
     headless_ = options_.presenter == Presenter::Headless ||
                 (options_.presenter == Presenter::Automatic && !platform::present::DisplayAvailable());
+    if (options_.presenter == Presenter::NativeWayland) return StartWaylandDesktop();
     if (!headless_ && !platform::present::DisplayAvailable()) {
         Say("cannot open the X display; use --headless for the guided tour");
         return false;
@@ -119,6 +120,21 @@ bool DesktopHost::StartNativeDesktop() {
         return false;
     }
     GrabConfiguredHotKeys(*native_);
+    objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
+    windowListStarted_ = platform::shell::StartWindowList();
+    if (!windowListStarted_) Say("the Window List did not start");
+    return true;
+}
+
+// The screen is the compositor's output and the programs are its toplevels. One bar per compositor, as
+// on X, is not settled here yet: the compositor gives no selection to own.
+bool DesktopHost::StartWaylandDesktop() {
+    std::string whyNot;
+    native_ = platform::wayland::OpenDesktop(whyNot);
+    if (!native_) {
+        Say(whyNot);
+        return false;
+    }
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
@@ -165,20 +181,24 @@ int DesktopHost::PresentWindow() {
 }
 
 int DesktopHost::PresentNative() {
-    Say("the task bar of this X display; press Ctrl+C here to end");
+    const bool wayland = options_.presenter == Presenter::NativeWayland;
+    Say(wayland ? "the task bar of this Wayland desktop; press Ctrl+C here to end"
+                : "the task bar of this X display; press Ctrl+C here to end");
     {
         StopOnSignals signals([this] { StopNative("asked to stop"); }, StopAtOnce);
-        selection_->Listen(
-            [this](BarCommand command) {
-                if (command == BarCommand::Quit) StopNative("asked to stop");
-                if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
-            },
-            [this] { StopNative("another bar took over"); });
+        if (selection_)
+            selection_->Listen(
+                [this](BarCommand command) {
+                    if (command == BarCommand::Quit) StopNative("asked to stop");
+                    if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+                },
+                [this] { StopNative("another bar took over"); });
         const platform::native::NativeDesktop::End end = native_->Run();
-        selection_->StopListening();
+        if (selection_) selection_->StopListening();
         const char* why = nativeStop_.load();
+        const char* lost = wayland ? "the Wayland compositor went away" : "the X display went away";
         Say(std::string("shutting down: ") + (end == platform::native::NativeDesktop::End::DisplayLost
-                                                  ? "the X display went away"
+                                                  ? lost
                                                   : (why ? why : "asked to stop")));
         ShutDown();
     }

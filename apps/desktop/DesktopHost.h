@@ -13,6 +13,7 @@
 #include "SampleThreads.h"
 #include "ScriptRunner.h"
 #include "platform/native.h"
+#include "platform/wayland.h"
 
 namespace host {
 
@@ -35,6 +36,7 @@ class DesktopHost {
   private:
     bool StartDesktop();
     bool StartNativeDesktop();
+    bool StartWaylandDesktop();
     void StartObjectDesktop();
     void StartRexxScript();
     int PresentWindow();

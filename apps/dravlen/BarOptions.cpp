@@ -41,6 +41,13 @@ std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t&
         return {};
     }
     if (argument == "--replace") return options.replace = true, std::string();
+    if (argument == "--x11" || argument == "--wayland") {
+        const Backend backend = argument == "--x11" ? Backend::X11 : Backend::Wayland;
+        if (options.backend != Backend::Automatic && options.backend != backend)
+            return "--x11 and --wayland exclude each other";
+        options.backend = backend;
+        return {};
+    }
     std::string_view file;
     if (argument.starts_with("--profile=")) {
         file = argument.substr(std::string_view("--profile=").size());
@@ -71,11 +78,15 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string BarUsageText() {
-    return "Usage: dravlen [--replace] [--profile=FILE]\n"
+    return "Usage: dravlen [--x11 | --wayland] [--replace] [--profile=FILE]\n"
            "       dravlen --settings | --quit\n"
-           "Runs the auto-hiding task-switching bar on the X display: one button per program of the window\n"
-           "manager, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
+           "Runs the auto-hiding task-switching bar on the X display or the Wayland compositor: one button\n"
+           "per program, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
+           "With WAYLAND_DISPLAY set the bar runs on the Wayland compositor (one of the wlroots family:\n"
+           "sway, labwc, river, wayfire), otherwise on the X display of DISPLAY.\n"
            "\n"
+           "      --x11               run on the X display even under Wayland (through Xwayland)\n"
+           "      --wayland           run on the Wayland compositor\n"
            "      --replace           take over from the bar running on the display\n"
            "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
            "      --settings          open the running bar's settings notebook\n"

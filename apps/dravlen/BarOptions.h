@@ -8,9 +8,12 @@
 namespace bar_program {
 
 enum class Action { Run, OpenSettings, Quit, Help, Version };
+// Which desktop the bar runs on: chosen from the environment, or forced.
+enum class Backend { Automatic, X11, Wayland };
 
 struct BarOptions {
     Action action = Action::Run;
+    Backend backend = Backend::Automatic;
     bool replace = false;     // take over from a running bar
     std::string profilePath;  // empty: the platform's default under the user's configuration folder
 };

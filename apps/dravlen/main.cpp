@@ -1,4 +1,5 @@
-// dravlen: the bar on the X display's real desktop, and the commands to the one running there. The run
+// dravlen: the bar on the X display's or the Wayland compositor's real desktop, and the commands to the one
+// running there. The run
 // itself is the desktop host's native mode (apps/desktop/DesktopHost.h).
 #include <cstdlib>
 #include <iostream>
@@ -19,13 +20,25 @@ int SendCommand(host::BarCommand command) {
     return host::SendBarCommand(command, whyNot) ? host::kExitSuccess : Refuse(whyNot);
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool RunsOnWayland(bar_program::Backend backend) {
+    using bar_program::Backend;
+    return backend == Backend::Wayland || (backend == Backend::Automatic && IsSet("WAYLAND_DISPLAY"));
+}
+
 int RunBar(const bar_program::BarOptions& options) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
+    const bool wayland = RunsOnWayland(options.backend);
+    if (wayland && !IsSet("WAYLAND_DISPLAY"))
+        return Refuse("WAYLAND_DISPLAY is not set: --wayland runs the bar on a Wayland compositor");
+    if (!wayland && !IsSet("DISPLAY"))
         return Refuse(
             "DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)");
     host::HostOptions hostOptions;
-    hostOptions.presenter = host::Presenter::Native;
+    hostOptions.presenter = wayland ? host::Presenter::NativeWayland : host::Presenter::Native;
     hostOptions.profilePath = options.profilePath;
     hostOptions.replace = options.replace;
     return host::DesktopHost(hostOptions).Run();

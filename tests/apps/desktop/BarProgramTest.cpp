@@ -33,11 +33,13 @@ struct BarCase {
 TEST(BarProgram, CommandLinesWithoutADisplayEndWithTheirExitCodes) {
     const HostRun run("bar-exit-codes");
     const BarCase cases[] = {
-        {{"--help"}, 0, "Usage: dravlen [--replace]"},
+        {{"--help"}, 0, "Usage: dravlen [--x11 | --wayland] [--replace]"},
         {{"--version"}, 0, "dravlen 2.62"},
         {{"--settings", "--quit"}, kExitUsage, "exclude each other"},
         {{"--quit", "--replace"}, kExitUsage, "--replace starts a bar"},
         {{"--profile"}, kExitUsage, "--profile needs a value"},
+        {{"--x11", "--wayland"}, kExitUsage, "--x11 and --wayland exclude each other"},
+        {{"--wayland"}, kExitCannotStart, "WAYLAND_DISPLAY is not set"},
         {{"--tour=x"}, kExitUsage, "Try 'dravlen --help'"},
         {{}, kExitCannotStart, "DISPLAY is not set"},
         {{"--settings"}, kExitCannotStart, "cannot open the X display"},

@@ -1,0 +1,152 @@
+// The Wayland thread of native mode: one connection to the compositor, read in Run until Stop or the
+// connection's loss, in one poll over the display's descriptor and a wake-up eventfd (Stop, and the
+// proxies' requests). After each pass our windows are compared once and what changed is sent.
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/wayland.h"
+#include "platform/win.h"
+#include "platform/win_system.h"
+#include "wayland/ForeignToplevels.h"
+#include "wayland/Globals.h"
+#include "wayland/LayerWindows.h"
+#include "wayland/PointerInput.h"
+#include "wayland/WindowChanges.h"
+
+namespace platform::wayland {
+namespace {
+
+void SetScreenFromOutput(const Output& output) {
+    const int scale = output.scale > 0 ? output.scale : 1;
+    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, output.width / scale);
+    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, output.height / scale);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+class WaylandDesktop final : public native::NativeDesktop {
+  public:
+    WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals)
+        : display_(display),
+          globalsOwned_(std::move(globals)),
+          globals_(*globalsOwned_),
+          wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          toplevels_(globals_, [this] { Wake(); }),
+          windows_(globals_),
+          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }) {}
+
+    ~WaylandDesktop() override {
+        toplevels_.Stop();
+        windows_.Close();
+        globals_.Release();
+        wl_display_disconnect(display_);
+        close(wakeFd_);
+    }
+
+    void GrabHotKeys(ULONG, UCHAR, UCHAR) override {}
+    void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
+
+    End Run() override {
+        if (!toplevels_.Start()) return End::Stopped;
+        if (wl_display_roundtrip(display_) < 0) return End::DisplayLost;
+        ready_ = true;
+        if (whenReady_) whenReady_();
+        const End end = Loop();
+        toplevels_.Stop();
+        return end;
+    }
+
+    void Stop() override {
+        stopping_ = true;
+        Wake();
+    }
+
+    bool Ready() const override { return ready_.load(); }
+    HWND ProxyOf(unsigned long id) const override { return toplevels_.ProxyOf(id); }
+
+  private:
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    End Loop() {
+        for (;;) {
+            while (wl_display_prepare_read(display_) != 0)
+                if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+            toplevels_.Perform();
+            windows_.Compare();
+            windows_.Flush();
+            if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
+                wl_display_cancel_read(display_);
+                return End::DisplayLost;
+            }
+            std::array<pollfd, 2> sources{{{wl_display_get_fd(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
+            poll(sources.data(), sources.size(), static_cast<int>(changes_.Wait().count()));
+            if (sources[0].revents & POLLIN) {
+                if (wl_display_read_events(display_) < 0) return End::DisplayLost;
+            } else {
+                wl_display_cancel_read(display_);
+            }
+            if (sources[0].revents & (POLLHUP | POLLERR)) return End::DisplayLost;
+            if (sources[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t got = read(wakeFd_, &count, sizeof count);
+            }
+            if (stopping_) return End::Stopped;
+            if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+        }
+    }
+
+    wl_display* display_;
+    std::unique_ptr<Globals> globalsOwned_;  // the registry's listener holds its address
+    Globals& globals_;
+    int wakeFd_;
+    ForeignToplevels toplevels_;
+    LayerWindows windows_;
+    PointerInput pointer_;
+    WindowChanges changes_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> ready_{false};
+    std::function<void()> whenReady_;
+};
+
+}  // namespace
+
+std::unique_ptr<native::NativeDesktop> OpenDesktop(std::string& whyNot) {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        whyNot = "cannot connect to the Wayland compositor (is WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
+    auto globals = std::make_unique<Globals>();
+    if (!globals->Bind(display)) {
+        whyNot = "the Wayland compositor closed the connection";
+        globals->Release();
+        wl_display_disconnect(display);
+        return nullptr;
+    }
+    const std::vector<std::string> missing = globals->Missing();
+    if (!missing.empty()) {
+        whyNot = "this Wayland compositor does not offer " + Joined(missing) +
+                 ", which the bar needs (wlroots compositors such as sway, labwc, river and wayfire do)";
+        globals->Release();
+        wl_display_disconnect(display);
+        return nullptr;
+    }
+    SetScreenFromOutput(*globals->outputs.front());
+    return std::make_unique<WaylandDesktop>(display, std::move(globals));
+}
+
+}  // namespace platform::wayland

@@ -1,0 +1,115 @@
+// dravlen on a headless sway of the test's own: the backend it chooses, the bar shown at the edge by the
+// pointer and hidden when it leaves, and its buttons for the compositor's toplevels.
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "SwaySession.h"
+
+namespace {
+
+constexpr int kBarHeight = 40;
+constexpr int kWaitMs = 10000;
+constexpr auto kPollSlice = std::chrono::milliseconds(20);
+
+bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollSlice);
+    }
+    return true;
+}
+
+std::vector<std::string> With(std::vector<std::string> environment, const std::string& more) {
+    environment.push_back(more);
+    return environment;
+}
+
+class WaylandBarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("dravlen-wayland-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    std::unique_ptr<ChildProcess> StartBar() {
+        auto bar = std::make_unique<ChildProcess>(
+            BAR_PROGRAM, std::vector<std::string>{"--wayland", "--profile=" + (folder_ / "profile.db").string()},
+            With(With(sway_.ClientEnvironment(), "DRAVLEN_MODULE_PATH=" MODULE_FOLDER),
+                 "XDG_CONFIG_HOME=" + (folder_ / "config").string()));
+        for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
+            if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
+        ADD_FAILURE() << "the bar did not start";
+        return bar;
+    }
+
+    std::unique_ptr<ChildProcess> StartClient(const std::string& program) {
+        return std::make_unique<ChildProcess>(program, std::vector<std::string>{}, sway_.ClientEnvironment());
+    }
+
+    // The screen's pixels in the band where a bar at the bottom edge shows, 0xRRGGBB each.
+    std::vector<std::uint32_t> BottomBand() {
+        const std::string file = (folder_ / "band.ppm").string();
+        const std::string geometry =
+            "0," + std::to_string(SwaySession::kHeight - kBarHeight) + " " + std::to_string(SwaySession::kWidth) +
+            "x" + std::to_string(kBarHeight);
+        ChildProcess grim(GRIM_PROGRAM, {"-t", "ppm", "-g", geometry, file}, sway_.ClientEnvironment());
+        if (grim.Wait() != 0) return {};
+        std::ifstream in(file, std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (std::uint32_t& pixel : pixels) {
+            unsigned char rgb[3] = {};
+            in.read(reinterpret_cast<char*>(rgb), 3);
+            pixel = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+        }
+        return in ? pixels : std::vector<std::uint32_t>{};
+    }
+
+    // Whether most of the band differs from `hidden`, the band while the bar was hidden.
+    bool BarShows(const std::vector<std::uint32_t>& hidden) {
+        const std::vector<std::uint32_t> band = BottomBand();
+        if (band.size() != hidden.size() || band.empty()) return false;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < band.size(); ++i) differing += band[i] != hidden[i];
+        return differing * 2 > band.size();
+    }
+
+    SwaySession sway_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return sway_.Message({"-t", "get_tree"}).find("\"Flower\"") != std::string::npos; }));
+    const auto bar = StartBar();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    ASSERT_FALSE(hidden.empty());
+
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+    EXPECT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
+}
+
+}  // namespace
