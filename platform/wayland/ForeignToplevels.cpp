@@ -16,14 +16,10 @@ const zwlr_foreign_toplevel_manager_v1_listener ForeignToplevels::kManagerListen
 };
 
 const zwlr_foreign_toplevel_handle_v1_listener ForeignToplevels::kHandleListener = {
-    .title =
-        [](void* data, zwlr_foreign_toplevel_handle_v1*, const char* title) {
-            static_cast<Toplevel*>(data)->state.title = title;
-        },
-    .app_id =
-        [](void* data, zwlr_foreign_toplevel_handle_v1*, const char* appId) {
-            static_cast<Toplevel*>(data)->state.className = appId;
-        },
+    .title = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                const char* title) { static_cast<Toplevel*>(data)->state.title = title; },
+    .app_id = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                 const char* appId) { static_cast<Toplevel*>(data)->state.className = appId; },
     .output_enter = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
     .output_leave = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
     .state = OnState,
@@ -32,7 +28,7 @@ const zwlr_foreign_toplevel_handle_v1_listener ForeignToplevels::kHandleListener
     .parent = [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) { Ignore(); },
 };
 
-ForeignToplevels::ForeignToplevels(const Globals& globals, std::function<void()> wake)
+ForeignToplevels::ForeignToplevels(Globals& globals, std::function<void()> wake)
     : globals_(globals), wake_(std::move(wake)), proxies_(*this) {}
 
 ForeignToplevels::~ForeignToplevels() {
@@ -41,7 +37,7 @@ ForeignToplevels::~ForeignToplevels() {
 
 bool ForeignToplevels::Start() {
     if (!proxies_.Start()) return false;
-    zwlr_foreign_toplevel_manager_v1_add_listener(globals_.toplevels, &kManagerListener, this);
+    zwlr_foreign_toplevel_manager_v1_add_listener(globals_.BindToplevels(), &kManagerListener, this);
     return true;
 }
 
@@ -64,7 +60,8 @@ void ForeignToplevels::OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
 
 void ForeignToplevels::OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
     auto& toplevel = *static_cast<Toplevel*>(data);
-    const std::span<const uint32_t> list(static_cast<const uint32_t*>(states->data), states->size / sizeof(uint32_t));
+    const std::span<const uint32_t> list(static_cast<const uint32_t*>(states->data),
+                                         states->size / sizeof(uint32_t));
     const auto has = [&](uint32_t state) { return std::find(list.begin(), list.end(), state) != list.end(); };
     toplevel.state.minimized = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MINIMIZED);
     toplevel.state.maximized = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MAXIMIZED);
@@ -133,7 +130,8 @@ void ForeignToplevels::Iconify(shell::ClientId id) {
 }
 
 void ForeignToplevels::Maximize(shell::ClientId id, bool maximized) {
-    Ask(id, maximized ? zwlr_foreign_toplevel_handle_v1_set_maximized : zwlr_foreign_toplevel_handle_v1_unset_maximized);
+    Ask(id, maximized ? zwlr_foreign_toplevel_handle_v1_set_maximized
+                      : zwlr_foreign_toplevel_handle_v1_unset_maximized);
 }
 
 void ForeignToplevels::Close(shell::ClientId id) {

@@ -18,7 +18,7 @@ namespace platform::wayland {
 class ForeignToplevels final : public shell::ClientRequests {
   public:
     // `wake` makes the Wayland thread call Perform.
-    ForeignToplevels(const Globals& globals, std::function<void()> wake);
+    ForeignToplevels(Globals& globals, std::function<void()> wake);
     ~ForeignToplevels() override;
 
     // Starts the proxies' thread and listens for toplevels; false when the proxies could not start.
@@ -45,7 +45,8 @@ class ForeignToplevels final : public shell::ClientRequests {
 
     static const zwlr_foreign_toplevel_manager_v1_listener kManagerListener;
     static const zwlr_foreign_toplevel_handle_v1_listener kHandleListener;
-    static void OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*, zwlr_foreign_toplevel_handle_v1* handle);
+    static void OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
+                           zwlr_foreign_toplevel_handle_v1* handle);
     static void OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states);
     static void OnDone(void* data, zwlr_foreign_toplevel_handle_v1*);
     static void OnClosed(void* data, zwlr_foreign_toplevel_handle_v1*);
@@ -53,7 +54,7 @@ class ForeignToplevels final : public shell::ClientRequests {
     void Report(Toplevel& toplevel);
     void RaiseToTop(shell::ClientId id);
 
-    const Globals& globals_;
+    Globals& globals_;
     std::function<void()> wake_;
     shell::ProxyFrames proxies_;
     std::map<shell::ClientId, std::unique_ptr<Toplevel>> toplevels_;

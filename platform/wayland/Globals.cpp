@@ -73,8 +73,8 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
         globals.layerShell = BindGlobal<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface,
                                                              version, kLayerShellVersion);
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
-        globals.toplevels = BindGlobal<zwlr_foreign_toplevel_manager_v1>(
-            registry, name, &zwlr_foreign_toplevel_manager_v1_interface, version, kToplevelsVersion);
+        globals.toplevelsName = name;
+        globals.toplevelsVersion = version;
     } else if (is(wl_output_interface)) {
         auto output = std::make_unique<Output>();
         output->name = name;
@@ -113,9 +113,17 @@ std::vector<std::string> Globals::Missing() const {
     need(shm, wl_shm_interface);
     need(seat, wl_seat_interface);
     need(layerShell, zwlr_layer_shell_v1_interface);
-    need(toplevels, zwlr_foreign_toplevel_manager_v1_interface);
+    if (toplevelsName == 0) missing.emplace_back(zwlr_foreign_toplevel_manager_v1_interface.name);
     if (outputs.empty()) missing.emplace_back(wl_output_interface.name);
     return missing;
+}
+
+zwlr_foreign_toplevel_manager_v1* Globals::BindToplevels() {
+    if (toplevels == nullptr && toplevelsName != 0)
+        toplevels = BindGlobal<zwlr_foreign_toplevel_manager_v1>(registry, toplevelsName,
+                                                                 &zwlr_foreign_toplevel_manager_v1_interface,
+                                                                 toplevelsVersion, kToplevelsVersion);
+    return toplevels;
 }
 
 void Globals::Release() {

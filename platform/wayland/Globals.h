@@ -18,8 +18,8 @@ namespace platform::wayland {
 
 struct Output {
     wl_output* output = nullptr;
-    std::uint32_t name = 0;  // the registry's
-    int x = 0, y = 0;        // in the compositor's layout
+    std::uint32_t name = 0;     // the registry's
+    int x = 0, y = 0;           // in the compositor's layout
     int width = 0, height = 0;  // of the current mode, in pixels
     int scale = 1;
 };
@@ -31,6 +31,10 @@ struct Globals {
     wl_seat* seat = nullptr;
     xdg_wm_base* wmBase = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
+    // The toplevel manager announces the toplevels as soon as it is bound: ForeignToplevels binds it
+    // once it listens.
+    std::uint32_t toplevelsName = 0;
+    std::uint32_t toplevelsVersion = 0;
     zwlr_foreign_toplevel_manager_v1* toplevels = nullptr;
     std::vector<std::unique_ptr<Output>> outputs;
     // The seat's capabilities as last announced, and who hears of their changes.
@@ -41,6 +45,7 @@ struct Globals {
     bool Bind(wl_display* display);
     // The names of required globals the compositor did not offer, empty when it has them all.
     std::vector<std::string> Missing() const;
+    zwlr_foreign_toplevel_manager_v1* BindToplevels();
     void Release();
 };
 

@@ -100,7 +100,8 @@ void LayerSurface::Create() {
 }
 
 void LayerSurface::Arrange() {
-    zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width), static_cast<uint32_t>(rect_.height));
+    zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width),
+                                   static_cast<uint32_t>(rect_.height));
     zwlr_layer_surface_v1_set_margin(layer_, rect_.top, 0, 0, rect_.left);
     zwlr_layer_surface_v1_set_keyboard_interactivity(
         layer_, keyboard_ == Keyboard::Exclusive ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
@@ -114,7 +115,8 @@ void LayerSurface::Destroy() {
     frame_ = nullptr, layer_ = nullptr, surface_ = nullptr, configured_ = false;
 }
 
-void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t, uint32_t) {
+void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t,
+                               uint32_t) {
     auto& self = *static_cast<LayerSurface*>(data);
     zwlr_layer_surface_v1_ack_configure(layer, serial);
     self.configured_ = true;

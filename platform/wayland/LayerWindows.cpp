@@ -28,10 +28,15 @@ bool IsBarFamily(HWND hwnd) {
     return WinWindowFromID(hwnd, FID_TITLEBAR) == NULLHANDLE;
 }
 
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
 LayoutRect LayoutRectOf(const SWP& swp) {
     const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    return {static_cast<int>(swp.x), static_cast<int>(screenHeight - swp.y - swp.cy), static_cast<int>(swp.cx),
-            static_cast<int>(swp.cy)};
+    return {static_cast<int>(swp.x), static_cast<int>(screenHeight - swp.y - swp.cy),
+            static_cast<int>(swp.cx), static_cast<int>(swp.cy)};
 }
 
 }  // namespace
@@ -61,19 +66,31 @@ std::optional<LayoutRect> EdgeStripOf(const LayoutRect& rect, int screenWidth, i
 LayerWindows::LayerWindows(const Globals& globals) : globals_(globals) {}
 
 void LayerWindows::Compare() {
-    const std::vector<HWND> windows = OwnTopLevelWindows();
-    for (const HWND hwnd : windows) {
+    struct Window {
+        HWND hwnd;
+        LayoutRect rect;
+        bool shows;
+    };
+    std::vector<Window> windows;
+    for (const HWND hwnd : OwnTopLevelWindows()) {
         SWP swp{};
         if (!WinQueryWindowPos(hwnd, &swp) || swp.cx <= 0 || swp.cy <= 0) continue;
-        const bool shows = WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE);
-        Shown& shown = shown_[hwnd];
-        if (shows) {
-            Show(hwnd, shown, LayoutRectOf(swp));
+        windows.push_back({hwnd, LayoutRectOf(swp), WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE)});
+    }
+    std::vector<LayoutRect> shownRects;
+    for (const Window& window : windows)
+        if (window.shows) shownRects.push_back(window.rect);
+    std::vector<HWND> live;
+    for (const Window& window : windows) {
+        live.push_back(window.hwnd);
+        Shown& shown = shown_[window.hwnd];
+        if (window.shows) {
+            Show(window.hwnd, shown, window.rect);
         } else {
-            Hide(shown, LayoutRectOf(swp), IsBarFamily(hwnd));
+            Hide(shown, IsBarFamily(window.hwnd) ? StripOf(window.rect, shownRects) : std::nullopt);
         }
     }
-    Forget(windows);
+    Forget(live);
 }
 
 void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
@@ -90,20 +107,31 @@ void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
     const int stride = cairo_image_surface_get_stride(surface);
     scratch_.assign(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height), kOpaque);
     for (int row = 0; row < height; ++row) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-        std::uint32_t* target = &scratch_[static_cast<std::size_t>(row) * static_cast<std::size_t>(rect.width)];
+        const auto* source =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+        std::uint32_t* target =
+            &scratch_[static_cast<std::size_t>(row) * static_cast<std::size_t>(rect.width)];
         for (int column = 0; column < width; ++column) target[column] = source[column] | kOpaque;
     }
     cairo_surface_destroy(surface);
     shown.window->Update(scratch_);
 }
 
-void LayerWindows::Hide(Shown& shown, const LayoutRect& rect, bool barFamily) {
-    if (shown.window) shown.window->Show(false);
+// A strip lies where no shown window of ours does: the pointer there is over that window already (the
+// hidden indicator's strip must not cover the shown bar).
+std::optional<LayoutRect> LayerWindows::StripOf(const LayoutRect& rect,
+                                                const std::vector<LayoutRect>& shown) {
     const std::optional<LayoutRect> strip =
-        barFamily ? EdgeStripOf(rect, static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
-                                static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)))
-                  : std::nullopt;
+        EdgeStripOf(rect, static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
+                    static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)));
+    if (!strip) return std::nullopt;
+    for (const LayoutRect& other : shown)
+        if (Overlap(*strip, other)) return std::nullopt;
+    return strip;
+}
+
+void LayerWindows::Hide(Shown& shown, std::optional<LayoutRect> strip) {
+    if (shown.window) shown.window->Show(false);
     if (!strip) {
         shown.strip.reset();
         return;
@@ -111,7 +139,8 @@ void LayerWindows::Hide(Shown& shown, const LayoutRect& rect, bool barFamily) {
     if (!shown.strip) shown.strip = std::make_unique<LayerSurface>(globals_);
     shown.strip->Place(*strip);
     shown.strip->Show(true);
-    scratch_.assign(static_cast<std::size_t>(strip->width) * static_cast<std::size_t>(strip->height), kTransparent);
+    scratch_.assign(static_cast<std::size_t>(strip->width) * static_cast<std::size_t>(strip->height),
+                    kTransparent);
     shown.strip->Update(scratch_);
 }
 

@@ -35,7 +35,8 @@ class LayerWindows {
     };
 
     void Show(HWND hwnd, Shown& shown, const LayoutRect& rect);
-    void Hide(Shown& shown, const LayoutRect& rect, bool barFamily);
+    static std::optional<LayoutRect> StripOf(const LayoutRect& rect, const std::vector<LayoutRect>& shown);
+    void Hide(Shown& shown, std::optional<LayoutRect> strip);
     void Forget(const std::vector<HWND>& live);
 
     const Globals& globals_;

@@ -102,7 +102,8 @@ void PointerInput::OnCapabilities(uint32_t capabilities) {
     }
 }
 
-void PointerInput::OnEnter(void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
+void PointerInput::OnEnter(void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x,
+                           wl_fixed_t y) {
     auto& self = *static_cast<PointerInput*>(data);
     self.over_ = self.rectOf_(surface);
     self.Move(x, y);

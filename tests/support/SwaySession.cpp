@@ -58,7 +58,8 @@ bool SwaySession::Start() {
     configFile_ = runtimeFolder_ + "/config";
     std::ofstream(configFile_) << "output HEADLESS-1 resolution " << kWidth << "x" << kHeight << "\n";
     chmod(configFile_.c_str(), 0644);
-    if (getuid() == 0 && chown(folder, kSwayUser, kSwayGroup) != 0) return why_ = "cannot hand over the runtime folder", false;
+    if (getuid() == 0 && chown(folder, kSwayUser, kSwayGroup) != 0)
+        return why_ = "cannot hand over the runtime folder", false;
     std::vector<std::string> arguments{"sway", "-c", configFile_};
     std::string program = SWAY_PROGRAM;
     if (getuid() == 0) {
@@ -70,8 +71,8 @@ bool SwaySession::Start() {
     sway_ = std::make_unique<ChildProcess>(
         program, arguments,
         std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtimeFolder_, "WLR_BACKENDS=headless",
-                                 "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman", "WAYLAND_DISPLAY=",
-                                 "DISPLAY="});
+                                 "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+                                 "WAYLAND_DISPLAY=", "DISPLAY="});
     const std::string socket = runtimeFolder_ + "/" + kSocketName;
     for (auto waited = std::chrono::milliseconds(0); waited < kStartTimeout; waited += kPollSlice) {
         if (sway_->WaitFor(0) != ChildProcess::kStillRunning) return why_ = "sway did not start", false;
@@ -99,8 +100,8 @@ std::vector<std::string> SwaySession::ClientEnvironment() const {
 }
 
 void SwaySession::MovePointer(int x, int y) {
-    zwlr_virtual_pointer_v1_motion_absolute(pointer_, ++time_, static_cast<uint32_t>(x), static_cast<uint32_t>(y),
-                                            kWidth, kHeight);
+    zwlr_virtual_pointer_v1_motion_absolute(pointer_, ++time_, static_cast<uint32_t>(x),
+                                            static_cast<uint32_t>(y), kWidth, kHeight);
     zwlr_virtual_pointer_v1_frame(pointer_);
     wl_display_roundtrip(display_);
 }

@@ -20,6 +20,12 @@ namespace {
 constexpr int kBarHeight = 40;
 constexpr int kWaitMs = 10000;
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
+// How long a click is given to move the focus (the active toplevel's button may leave it where it is).
+constexpr int kSettleMs = 2000;
+// The bar's default layout at the bottom edge: a 52-pixel arrow button at each end, then 40-pixel task
+// buttons.
+constexpr int kFirstButtonX = 52 + 20;
+constexpr int kSecondButtonX = 52 + 40 + 20;
 
 bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -40,8 +46,8 @@ class WaylandBarTest : public ::testing::Test {
     void SetUp() override {
         if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("dravlen-wayland-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("dravlen-wayland-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
@@ -50,7 +56,8 @@ class WaylandBarTest : public ::testing::Test {
 
     std::unique_ptr<ChildProcess> StartBar() {
         auto bar = std::make_unique<ChildProcess>(
-            BAR_PROGRAM, std::vector<std::string>{"--wayland", "--profile=" + (folder_ / "profile.db").string()},
+            BAR_PROGRAM,
+            std::vector<std::string>{"--wayland", "--profile=" + (folder_ / "profile.db").string()},
             With(With(sway_.ClientEnvironment(), "DRAVLEN_MODULE_PATH=" MODULE_FOLDER),
                  "XDG_CONFIG_HOME=" + (folder_ / "config").string()));
         for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
@@ -63,12 +70,30 @@ class WaylandBarTest : public ::testing::Test {
         return std::make_unique<ChildProcess>(program, std::vector<std::string>{}, sway_.ClientEnvironment());
     }
 
+    // The toplevels sway's tree holds.
+    int Toplevels() const {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        int count = 0;
+        for (std::size_t at = tree.find("\"app_id\": \""); at != std::string::npos;
+             at = tree.find("\"app_id\": \"", at + 1))
+            ++count;
+        return count;
+    }
+
+    // The id of the container that has the seat's focus, as sway's seats report it.
+    std::string FocusedContainer() const {
+        const std::string seats = sway_.Message({"-t", "get_seats"});
+        const std::size_t at = seats.find("\"focus\": ");
+        if (at == std::string::npos) return {};
+        const std::size_t start = at + std::string_view("\"focus\": ").size();
+        return seats.substr(start, seats.find_first_of(",\n}", start) - start);
+    }
+
     // The screen's pixels in the band where a bar at the bottom edge shows, 0xRRGGBB each.
     std::vector<std::uint32_t> BottomBand() {
         const std::string file = (folder_ / "band.ppm").string();
-        const std::string geometry =
-            "0," + std::to_string(SwaySession::kHeight - kBarHeight) + " " + std::to_string(SwaySession::kWidth) +
-            "x" + std::to_string(kBarHeight);
+        const std::string geometry = "0," + std::to_string(SwaySession::kHeight - kBarHeight) + " " +
+                                     std::to_string(SwaySession::kWidth) + "x" + std::to_string(kBarHeight);
         ChildProcess grim(GRIM_PROGRAM, {"-t", "ppm", "-g", geometry, file}, sway_.ClientEnvironment());
         if (grim.Wait() != 0) return {};
         std::ifstream in(file, std::ios::binary);
@@ -100,7 +125,9 @@ class WaylandBarTest : public ::testing::Test {
 
 TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
-    ASSERT_TRUE(PollUntil([&] { return sway_.Message({"-t", "get_tree"}).find("\"Flower\"") != std::string::npos; }));
+    ASSERT_TRUE(PollUntil([&] {
+        return sway_.Message({"-t", "get_tree"}).find("\"Flower\"") != std::string::npos;
+    }));
     const auto bar = StartBar();
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
     const std::vector<std::uint32_t> hidden = BottomBand();
@@ -110,6 +137,32 @@ TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
     EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
+}
+
+TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
+    const auto bar = StartBar();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    ASSERT_FALSE(hidden.empty());
+
+    std::vector<std::string> focused;
+    for (const int x : {kFirstButtonX, kSecondButtonX}) {
+        SCOPED_TRACE("the button at " + std::to_string(x));
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); }));
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+        ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
+        const std::string before = FocusedContainer();
+        sway_.MovePointer(x, SwaySession::kHeight - kBarHeight / 2);
+        sway_.Click(BTN_LEFT);
+        PollUntil([&] { return FocusedContainer() != before; }, kSettleMs);
+        focused.push_back(FocusedContainer());
+    }
+    EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
 }
 
 }  // namespace
