@@ -67,12 +67,16 @@ DesktopHost::~DesktopHost() {
 int DesktopHost::Run() {
     BlockStopSignals();
     if (!StartDesktop()) return kExitCannotStart;
-    StartObjectDesktop();
-    // On a real X desktop a script may look for real programs: it starts once they are known.
     if (native_) {
-        native_->WhenReady([this] { StartRexxScript(); });
+        // On a real X desktop the bar and a script look for real programs: they start on the X thread once
+        // it has listed them, and it lists no others meanwhile, so the bar's ignore list sees them all.
+        native_->WhenReady([this] {
+            StartObjectDesktop();
+            StartRexxScript();
+        });
         return PresentNative();
     }
+    StartObjectDesktop();
     if (headless_) {
         // The tour and its script take seconds and keep nothing worth an orderly end: a stop signal ends
         // them at once.

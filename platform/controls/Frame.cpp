@@ -29,6 +29,8 @@ void Create(HWND hwnd, FrameState& state, const FRAMECDATA* data) {
         id = data->idResources;
     }
     if (state.createFlags & FCF_ICON) state.icon = WinLoadPointer(HWND_DESKTOP, hmod, id);
+    // The style says what the frame has, whichever way it was asked for (another window system reads it).
+    if (state.createFlags & FCF_SIZEBORDER) WinSetWindowBits(hwnd, QWL_STYLE, FS_SIZEBORDER, FS_SIZEBORDER);
     CreateFrameControls(hwnd, state.createFlags, hmod, id);
     if (state.createFlags & FCF_TASKLIST) AddFrameSwitchEntry(hwnd);
 }

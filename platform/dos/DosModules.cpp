@@ -9,12 +9,16 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dos/ModuleTable.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_module.h"
+#include "platform/dos_standins.h"
 
 using platform::dos::ModuleTable;
 
@@ -48,6 +52,23 @@ std::string FindModuleFile(const std::string& name) {
         folders.remove_prefix(std::min(colon + 1, folders.size()));
     }
     return {};
+}
+
+// What stands in for an export, by the module's file and the ordinal.
+struct StandInTable {
+    std::mutex mutex;
+    std::map<std::pair<std::string, ULONG>, PFN> entries;
+};
+
+StandInTable& StandIns() {
+    static StandInTable table;
+    return table;
+}
+
+PFN StandInFor(const std::string& path, ULONG ordinal) {
+    std::lock_guard lock(StandIns().mutex);
+    const auto it = StandIns().entries.find({path, ordinal});
+    return it != StandIns().entries.end() ? it->second : nullptr;
 }
 
 // The module the loader could not load: the file named at the start of its message, else the asked name.
@@ -179,11 +200,31 @@ APIRET DosQueryProcAddr(HMODULE hmod, ULONG ordinal, PCSZ pszName, PFN* ppfn) {
     }
     for (const EXPORTENTRY* e = table; e && e->ordinal != 0; ++e) {
         if (e->ordinal == ordinal) {
-            *ppfn = e->entry;
+            const PFN standIn = StandInFor(path, ordinal);
+            *ppfn = standIn != nullptr ? standIn : e->entry;
             return NO_ERROR;
         }
     }
     return ERROR_INVALID_ORDINAL;
+}
+
+void platform::dos::SetExportStandIn(const char* moduleName, ULONG ordinal, PFN standIn) {
+    const std::string path = FindModuleFile(moduleName);
+    if (path.empty()) return;
+    std::lock_guard lock(StandIns().mutex);
+    if (standIn != nullptr)
+        StandIns().entries[{path, ordinal}] = standIn;
+    else
+        StandIns().entries.erase({path, ordinal});
+}
+
+PFN platform::dos::ModuleOwnExport(HMODULE hmod, ULONG ordinal) {
+    void* handle = nullptr;
+    std::string path;
+    if (!ModuleTable::Instance().Find(hmod, handle, path)) return nullptr;
+    for (const EXPORTENTRY* e = ExportTableOf(handle); e && e->ordinal != 0; ++e)
+        if (e->ordinal == ordinal) return e->entry;
+    return nullptr;
 }
 
 APIRET DosQueryModuleName(HMODULE hmod, ULONG cbName, PCH pchName) {

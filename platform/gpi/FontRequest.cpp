@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace platform::gpi {
@@ -45,6 +46,7 @@ std::optional<FontRequest> FontRequest::Parse(std::string_view text) {
     if (error != std::errc() || request.points <= 0 || end == text.data() + text.size() || *end != '.') {
         return std::nullopt;
     }
+    request.points = std::min(request.points, kLargestPoints);
     std::string_view rest(end + 1, text.data() + text.size() - end - 1);
     std::size_t dot = rest.find('.');
     request.face = std::string(rest.substr(0, dot));

@@ -7,6 +7,10 @@
 
 namespace platform::gpi {
 
+// The largest size drawn: 144 points are 192 pixels a line at 96 dots per inch, a line that any screen
+// shows. A larger size (a damaged profile may name 3000 points) would ask for surfaces no screen holds.
+inline constexpr int kLargestPoints = 144;
+
 struct FontRequest {
     int points = 8;
     std::string face = "Helv";  // without its style words
@@ -18,7 +22,7 @@ struct FontRequest {
 
     // "24.Tms Rmn Bold Italic" is 24 points of face "Tms Rmn", bold and italic; ".Bold", ".Italic",
     // ".Underscore", ".Strikeout" and ".Outline" suffixes add styles, others are ignored. Nothing for a
-    // text without a positive point size or a face.
+    // text without a positive point size or a face; a size above kLargestPoints is taken as that size.
     static std::optional<FontRequest> Parse(std::string_view text);
 };
 

@@ -14,6 +14,7 @@
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi.h"
 #include "platform/win.h"
+#include "platform/win_screenwatch.h"
 
 namespace platform::gpi {
 namespace {
@@ -85,7 +86,9 @@ HPS WinGetPS(HWND hwnd) {
     return ps ? AddPresentationSpace(std::move(ps)) : NULLHANDLE;
 }
 
+// What a window's space drew shows once it is released or its painting ends.
 BOOL WinReleasePS(HPS hps) {
+    platform::win::NoteScreenChange();
     return RemovePresentationSpace(hps, Kind::Window);
 }
 
@@ -115,6 +118,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
+    platform::win::NoteScreenChange();
     if (ps->GetKind() == Kind::Paint) return RemovePresentationSpace(hps, Kind::Paint);
     if (ps->GetKind() != Kind::Window || !ps->IsPainting()) {
         ReportError(PMERR_INV_HPS);

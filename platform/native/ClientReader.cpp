@@ -8,15 +8,18 @@
 
 #include "native/NetWmIcon.h"
 #include "native/Properties.h"
+#include "native/TextProperty.h"
+#include "native/WmHintsIcon.h"
 #include "platform/shl.h"
 
 namespace platform::native {
 namespace {
 
-// A title is read only as far as a switch entry can show it (and one character's worth beyond, to cut it
-// at a whole character); a 1 MB title costs no more than a short one.
+// A title is cut to what a switch entry holds, at a whole character, once it is UTF-8. It is read only so
+// far (a 1 MB title costs no more than a short one), though beyond what the entry shows: compound text
+// spends escape sequences and up to four bytes on a character.
 constexpr std::size_t kTitleBytes = MAXNAMEL + 3;
-constexpr long kTitleReadBytes = kTitleBytes + 4;
+constexpr long kTitleReadBytes = 16 * kTitleBytes;
 // Enough for 256 x 256, 48 x 48, 32 x 32 and 16 x 16 images and their sizes.
 constexpr long kIconItems = 256 * 256 + 48 * 48 + 32 * 32 + 16 * 16 + 8;
 constexpr long kListItems = 64;
@@ -72,16 +75,26 @@ std::optional<shell::ClientState> ClientReader::Read(Window window, bool withIco
     if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1);
         pid && !pid->empty())
         state.process = static_cast<PID>(pid->front());
-    if (withIcon) {
-        if (const auto icon = ReadCardinals(display_, window, atoms_.netWmIcon, XA_CARDINAL, kIconItems))
-            state.icon = IconFromNetWmIcon(*icon);
-    }
+    if (withIcon) state.icon = Icon(window);
     return state;
 }
 
+// _NET_WM_ICON, else the pixmap of WM_HINTS; without either the proxy keeps the generic icon.
+HPOINTER ClientReader::Icon(Window window) const {
+    if (const auto icon = ReadCardinals(display_, window, atoms_.netWmIcon, XA_CARDINAL, kIconItems)) {
+        if (const HPOINTER made = IconFromNetWmIcon(*icon)) return made;
+    }
+    return IconFromWmHints(display_, window);
+}
+
+// _NET_WM_NAME, else WM_NAME, else (a client that names only its icon) WM_ICON_NAME.
 std::string ClientReader::Title(Window window) const {
     auto title = ReadText(display_, window, atoms_.netWmName, atoms_.utf8String, kTitleReadBytes);
-    if (!title) title = ReadText(display_, window, atoms_.wmName, AnyPropertyType, kTitleReadBytes);
+    for (const Atom name : {XA_WM_NAME, XA_WM_ICON_NAME}) {
+        if (title) break;
+        if (const auto text = ReadTypedText(display_, window, name, kTitleReadBytes))
+            title = TextAsUtf8(display_, *text, atoms_.utf8String);
+    }
     return title ? ClipUtf8(*title, kTitleBytes) : std::string();
 }
 

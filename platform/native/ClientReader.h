@@ -1,6 +1,7 @@
-// Reading what the shell mirrors of one client from its properties: title (_NET_WM_NAME, else WM_NAME, cut
-// to what a switch entry holds at a whole character), class (WM_CLASS), icon, process, minimized and
-// maximized state and where it is on the screen.
+// Reading what the shell mirrors of one client from its properties: title (_NET_WM_NAME, else WM_NAME, else
+// WM_ICON_NAME, each decoded by its type, cut to what a switch entry holds at a whole character), class
+// (WM_CLASS), icon (_NET_WM_ICON, else WM_HINTS' pixmap), process, minimized and maximized state and where
+// it is on the screen.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -28,6 +29,7 @@ class ClientReader {
   private:
     std::string Title(Window window) const;
     std::string ClassName(Window window) const;
+    HPOINTER Icon(Window window) const;
     bool Geometry(Window window, RECTL& rect) const;
     void State(Window window, shell::ClientState& state) const;
 

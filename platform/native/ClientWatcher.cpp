@@ -24,46 +24,88 @@ ClientWatcher::ClientWatcher(Display* display, shell::ProxyFrames& proxies)
 
 void ClientWatcher::Start() {
     XSelectInput(display_, root_, PropertyChangeMask);
-    RefreshClientList();
+    clientListChanged_ = true;
+    Flush();
 }
 
 void ClientWatcher::Handle(const XEvent& event) {
     switch (event.type) {
         case PropertyNotify:
-            if (event.xproperty.window == root_) {
-                if (event.xproperty.atom == atoms_.netClientList) RefreshClientList();
-                if (event.xproperty.atom == atoms_.netClientListStacking) RefreshStacking();
-                if (event.xproperty.atom == atoms_.netActiveWindow) RefreshActive();
-            } else {
+            if (event.xproperty.window == root_)
+                OnRootProperty(event.xproperty.atom);
+            else
                 OnClientProperty(event.xproperty);
-            }
             return;
         case ConfigureNotify:
-            if (clients_.contains(event.xconfigure.window)) Report(event.xconfigure.window, false);
+            Mark(event.xconfigure.window, kDetails);
+            return;
+        case DestroyNotify:
+            if (listed_.contains(event.xdestroywindow.window)) destroyed_.insert(event.xdestroywindow.window);
             return;
         default:
             return;
     }
 }
 
+void ClientWatcher::OnRootProperty(Atom atom) {
+    if (atom == atoms_.netClientList) clientListChanged_ = true;
+    if (atom == atoms_.netClientListStacking) stackingChanged_ = true;
+    if (atom == atoms_.netActiveWindow) activeChanged_ = true;
+}
+
+void ClientWatcher::OnClientProperty(const XPropertyEvent& event) {
+    const Atom atom = event.atom;
+    if (atom == atoms_.netWmState) {
+        Mark(event.window, kListing | kDetails);
+    } else if (atom == atoms_.netWmWindowType) {
+        Mark(event.window, kListing);
+    } else if (atom == atoms_.netWmIcon || atom == XA_WM_HINTS) {
+        Mark(event.window, kIcon);
+    } else if (atom == atoms_.netWmName || atom == XA_WM_NAME || atom == XA_WM_ICON_NAME ||
+               atom == atoms_.wmState) {
+        Mark(event.window, kDetails);
+    }
+}
+
+// Only listed clients are marked, so what waits for the next Flush is bounded by the client list.
+void ClientWatcher::Mark(Window window, unsigned changes) {
+    if (listed_.contains(window)) changed_[window] |= changes;
+}
+
+// The destroyed clients and the client list first (new clients are read whole), then each changed client
+// once, then the stacking and the active window, which name the proxies made before them. A destroyed client
+// goes before the list is read: a new window may already have its id.
+void ClientWatcher::Flush() {
+    for (const Window window : destroyed_) Unlist(window);
+    destroyed_.clear();
+    if (clientListChanged_) RefreshClientList();
+    std::map<Window, unsigned> changed;
+    changed.swap(changed_);
+    for (const auto& [window, changes] : changed) FlushClient(window, changes);
+    if (stackingChanged_) RefreshStacking();
+    if (activeChanged_) RefreshActive();
+}
+
 void ClientWatcher::RefreshClientList() {
+    clientListChanged_ = false;
     const auto list = ReadCardinals(display_, root_, atoms_.netClientList, XA_WINDOW, kMostClients);
     const std::set<Window> listed = list ? std::set<Window>(list->begin(), list->end()) : std::set<Window>();
-    for (auto it = clients_.begin(); it != clients_.end();) {
+    for (auto it = listed_.begin(); it != listed_.end();) {
         const Window gone = *it++;
-        if (!listed.contains(gone)) Forget(gone);
+        if (!listed.contains(gone)) Unlist(gone);
     }
     for (const Window window : listed) {
         // Selecting on our own window would replace the events it selected on this connection.
-        if (clients_.contains(window) || reader_.IsOwn(window)) continue;
+        if (listed_.contains(window) || reader_.IsOwn(window)) continue;
         XSelectInput(display_, window, kClientEvents);
-        if (reader_.Listable(window)) Report(window, true);
+        listed_.insert(window);
+        changed_[window] |= kListing;
     }
-    RefreshStacking();
-    RefreshActive();
+    stackingChanged_ = activeChanged_ = true;
 }
 
 void ClientWatcher::RefreshStacking() {
+    stackingChanged_ = false;
     const auto stacking =
         ReadCardinals(display_, root_, atoms_.netClientListStacking, XA_WINDOW, kMostClients);
     if (!stacking) return;
@@ -74,8 +116,24 @@ void ClientWatcher::RefreshStacking() {
 }
 
 void ClientWatcher::RefreshActive() {
+    activeChanged_ = false;
     const auto active = ReadCardinals(display_, root_, atoms_.netActiveWindow, XA_WINDOW, 1);
     if (active && !active->empty() && clients_.contains(active->front())) proxies_.Activate(active->front());
+}
+
+void ClientWatcher::FlushClient(Window window, unsigned changes) {
+    if (!listed_.contains(window)) return;
+    if (changes & kListing) {
+        if (!reader_.Listable(window)) {
+            Forget(window);
+            return;
+        }
+        if (!clients_.contains(window)) {
+            Report(window, true);
+            return;
+        }
+    }
+    if (clients_.contains(window) && (changes & (kDetails | kIcon))) Report(window, (changes & kIcon) != 0);
 }
 
 // A client that vanished before it could be read is left out; the next client list will no longer name it.
@@ -89,26 +147,12 @@ void ClientWatcher::Report(Window window, bool withIcon) {
     proxies_.Update(*state);
 }
 
-void ClientWatcher::OnClientProperty(const XPropertyEvent& event) {
-    const Window window = event.window;
-    const Atom atom = event.atom;
-    if (atom == atoms_.netWmState || atom == atoms_.netWmWindowType) {
-        if (!reader_.Listable(window)) {
-            Forget(window);
-            return;
-        }
-        if (!clients_.contains(window)) {
-            Report(window, true);
-            return;
-        }
-    }
-    if (!clients_.contains(window)) return;
-    if (atom == atoms_.netWmIcon) {
-        Report(window, true);
-    } else if (atom == atoms_.netWmName || atom == atoms_.wmName || atom == atoms_.netWmState ||
-               atom == atoms_.wmState) {
-        Report(window, false);
-    }
+// A window that left the client list (withdrawn or destroyed) sends us nothing more.
+void ClientWatcher::Unlist(Window window) {
+    Forget(window);
+    listed_.erase(window);
+    changed_.erase(window);
+    XSelectInput(display_, window, NoEventMask);
 }
 
 void ClientWatcher::Forget(Window window) {

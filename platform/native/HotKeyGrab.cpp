@@ -126,7 +126,7 @@ bool HotKeyGrab::FocusIsOurs() const {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(display_, &focus, &revert);
-    return focus != None && focus != PointerRoot && isOurs_(focus);
+    return isOurs_(focus);
 }
 
 void HotKeyGrab::Feed(XKeyEvent key) {

@@ -17,8 +17,9 @@ namespace platform::native {
 
 class HotKeyGrab {
   public:
-    // `isOurs` tells whether an X window is one of our own (whose keys come as its own events).
-    HotKeyGrab(Display* display, std::function<bool(Window)> isOurs);
+    // `isOurs` tells whether keys typed with X window `focus` focused come to one of our own windows as its
+    // own events: `focus` is ours, or one of ours holds the keyboard.
+    HotKeyGrab(Display* display, std::function<bool(Window focus)> isOurs);
     HotKeyGrab(const HotKeyGrab&) = delete;
     HotKeyGrab& operator=(const HotKeyGrab&) = delete;
 

@@ -2,7 +2,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <errno.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -17,7 +16,6 @@ namespace {
 
 constexpr int kFormat8 = 8;
 constexpr int kFormat32 = 32;
-constexpr int kClassNameBytes = 260;
 
 }  // namespace
 
@@ -31,16 +29,26 @@ void MarkOwn(Display* display, const Atoms& atoms, Window window) {
                     reinterpret_cast<const unsigned char*>(&owner), 1);
 }
 
-void DescribeManaged(Display* display, const Atoms& atoms, Window window, HWND hwnd) {
-    char className[kClassNameBytes] = "";
-    WinQueryClassName(hwnd, sizeof className, className);
-    XClassHint hint{program_invocation_short_name, className};
-    XSetClassHint(display, window, &hint);
+void DescribeManaged(Display* display, const Atoms& atoms, Window window) {
     Atom protocols[] = {atoms.wmDeleteWindow};
     XSetWMProtocols(display, window, protocols, 1);
+    // flags, functions, decorations, input mode, status: only the decorations are given, and they are none.
+    constexpr long kMotifDecorationsFlag = 2;
+    const long motif[5] = {kMotifDecorationsFlag, 0, 0, 0, 0};
+    const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, window, motifHints, motifHints, kFormat32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
+}
+
+void SetManagedSize(Display* display, Window window, LONG cx, LONG cy, bool sizable) {
     XSizeHints* sizes = XAllocSizeHints();
     if (sizes == nullptr) return;
-    sizes->flags = USPosition | PPosition;
+    constexpr int kSmallestSide = 32;
+    sizes->flags = USPosition | PPosition | PMinSize | (sizable ? 0 : PMaxSize);
+    sizes->min_width = sizable ? kSmallestSide : static_cast<int>(cx);
+    sizes->min_height = sizable ? kSmallestSide : static_cast<int>(cy);
+    sizes->max_width = static_cast<int>(cx);
+    sizes->max_height = static_cast<int>(cy);
     XSetWMNormalHints(display, window, sizes);
     XFree(sizes);
 }

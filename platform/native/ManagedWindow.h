@@ -17,9 +17,13 @@ bool WantsManaging(HWND hwnd);
 
 // Marks an X window as this process's own (so its client list never makes a proxy of it).
 void MarkOwn(Display* display, const Atoms& atoms, Window window);
-// Tells the window manager the class (WM_CLASS: this program's name and `hwnd`'s class name), that it may
-// ask the window to close (WM_DELETE_WINDOW) and that its place is the program's.
-void DescribeManaged(Display* display, const Atoms& atoms, Window window, HWND hwnd);
+// Tells the window manager that it may ask the window to close (WM_DELETE_WINDOW), that its place is the
+// program's, and that it draws no decoration of its own: the frame's title bar, sizing border and system
+// menu are the window's title bar, border and menu (_MOTIF_WM_HINTS), so there is one title bar only.
+void DescribeManaged(Display* display, const Atoms& atoms, Window window);
+// WM_NORMAL_HINTS: a frame without a sizing border keeps its size (minimum and maximum are its size, so it
+// cannot be maximized either); one with a sizing border may be sized freely down to a small square.
+void SetManagedSize(Display* display, Window window, LONG cx, LONG cy, bool sizable);
 // WM_NAME and _NET_WM_NAME.
 void SetManagedTitle(Display* display, const Atoms& atoms, Window window, const std::string& title);
 // The frame's text, as its title bar shows it, without asking the frame's thread.

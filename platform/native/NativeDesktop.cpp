@@ -9,9 +9,10 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "native/ClientWatcher.h"
@@ -48,7 +49,10 @@ class X11NativeDesktop final : public NativeDesktop {
           proxies_(requests_),
           watcher_(events_, proxies_),
           ownWindows_(events_, atoms_),
-          hotKeys_(events_, [this](Window window) { return ownWindows_.WindowOf(window) != NULLHANDLE; }),
+          hotKeys_(events_,
+                   [this](Window focus) {
+                       return ownWindows_.HoldsKeyboard() || ownWindows_.WindowOf(focus) != NULLHANDLE;
+                   }),
           rawInput_(events_, hotKeys_) {
         wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         XSetIOErrorExitHandler(events_, NoteDisplayLost, &lost_);
@@ -65,6 +69,7 @@ class X11NativeDesktop final : public NativeDesktop {
     End Run() override {
         if (!proxies_.Start()) return End::Stopped;
         watcher_.Start();
+        GrabWantedHotKeys();
         XFlush(events_);
         ready_ = true;
         if (whenReady_) whenReady_();
@@ -75,12 +80,17 @@ class X11NativeDesktop final : public NativeDesktop {
     }
 
     void Stop() override {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+        stopping_ = true;
+        Wake();
     }
 
+    // The X thread owns the connection's writes: the keys are grabbed there, at once.
     void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
-        hotKeys_.Grab(shiftFlags, {forwardScan, reverseScan});
+        {
+            std::lock_guard lock(hotKeysMutex_);
+            wantedHotKeys_ = WantedHotKeys{shiftFlags, {forwardScan, reverseScan}};
+        }
+        Wake();
     }
 
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
@@ -89,7 +99,10 @@ class X11NativeDesktop final : public NativeDesktop {
     HWND ProxyOf(unsigned long window) const override { return proxies_.ProxyOf(window); }
 
   private:
+    // One wait, on three descriptors: the X connection, Stop, and the window system's note that our
+    // windows changed. Nothing wakes the thread on a timer.
     End Loop() {
+        bool windowsChanged = true;  // windows made before Run are shown at once
         for (;;) {
             while (!lost_ && XPending(events_) > 0) {
                 XEvent event;
@@ -97,16 +110,46 @@ class X11NativeDesktop final : public NativeDesktop {
                 if (!rawInput_.Handle(event) && !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
-            const std::chrono::milliseconds wait =
-                lost_ ? std::chrono::milliseconds(0) : ownWindows_.Refresh();
-            XFlush(events_);
+            watcher_.Flush();
             if (lost_) return End::DisplayLost;
-            std::array<pollfd, 2> sources{{{ConnectionNumber(events_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
-            poll(sources.data(), sources.size(), static_cast<int>(wait.count()));
-            if (sources[1].revents & POLLIN) return End::Stopped;
+            if (windowsChanged) ownWindows_.Refresh();
+            XFlush(events_);
+            windowsChanged = false;
+            if (XEventsQueued(events_, QueuedAlready) > 0)
+                continue;  // read with a reply: poll would miss them
+            std::array<pollfd, 3> sources{{{ConnectionNumber(events_), POLLIN, 0},
+                                           {wakeFd_, POLLIN, 0},
+                                           {ownWindows_.ChangesFd(), POLLIN, 0}}};
+            poll(sources.data(), sources.size(), -1);
+            if (sources[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t drained = read(wakeFd_, &count, sizeof count);
+                if (stopping_) return End::Stopped;
+                GrabWantedHotKeys();
+            }
             if (sources[0].revents & (POLLHUP | POLLERR)) XPending(events_);  // lets Xlib notice the loss
+            windowsChanged = (sources[2].revents & POLLIN) != 0;
         }
     }
+
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    void GrabWantedHotKeys() {
+        std::optional<WantedHotKeys> wanted;
+        {
+            std::lock_guard lock(hotKeysMutex_);
+            wanted.swap(wantedHotKeys_);
+        }
+        if (wanted) hotKeys_.Grab(wanted->shiftFlags, wanted->scans);
+    }
+
+    struct WantedHotKeys {
+        ULONG shiftFlags;
+        std::array<UCHAR, 2> scans;
+    };
 
     Display* events_;
     Atoms atoms_;
@@ -116,7 +159,10 @@ class X11NativeDesktop final : public NativeDesktop {
     OwnWindows ownWindows_;
     HotKeyGrab hotKeys_;
     RawInput rawInput_;
-    int wakeFd_ = -1;
+    int wakeFd_ = -1;  // Stop, or hot keys to grab
+    std::atomic<bool> stopping_{false};
+    std::mutex hotKeysMutex_;
+    std::optional<WantedHotKeys> wantedHotKeys_;
     std::atomic<bool> lost_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,14 +34,21 @@ std::vector<Image> ImagesOf(std::span<const unsigned long> items) {
     return images;
 }
 
-// The smallest image at least `side` wide and high, else the largest; null when there is none.
+unsigned long Side(const Image& image) {
+    return std::max(image.width, image.height);
+}
+
+unsigned long Distance(const Image& image, unsigned long side) {
+    return Side(image) > side ? Side(image) - side : side - Side(image);
+}
+
+// The image whose side is nearest `side` (of two as near, the larger: shrinking keeps more detail than
+// enlarging); null when there is none.
 const Image* Choose(const std::vector<Image>& images, unsigned long side) {
     const Image* best = nullptr;
     for (const Image& image : images) {
-        const bool fits = image.width >= side && image.height >= side;
-        const bool bestFits = best && best->width >= side && best->height >= side;
-        if (!best || (fits && (!bestFits || image.width < best->width)) ||
-            (!fits && !bestFits && image.width > best->width)) {
+        if (!best || Distance(image, side) < Distance(*best, side) ||
+            (Distance(image, side) == Distance(*best, side) && Side(image) > Side(*best))) {
             best = &image;
         }
     }

@@ -1,20 +1,21 @@
 #include "native/OwnWindows.h"
 
 #include <X11/Xutil.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "native/ManagedWindow.h"
+#include "native/WindowIdentity.h"
 #include "platform/gpi_surface.h"
 #include "platform/win.h"
 #include "platform/win_foreign.h"
 #include "platform/win_inputstream.h"
+#include "platform/win_screenwatch.h"
 #include "platform/win_system.h"
 #include "present/X11Input.h"
-#include "win/Idle.h"
-#include "win/WindowManager.h"
 
 namespace platform::native {
 namespace {
@@ -23,20 +24,15 @@ constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 // Rows are compared and put in bands of this height.
 constexpr LONG kBandRows = 32;
-constexpr std::chrono::milliseconds kSettleTime{500};
-// A safety net only: every change that moves the activity counter is compared until the window system
-// is idle again. Each comparison takes the window system's lock, which wakes its other threads.
-constexpr std::chrono::milliseconds kSweepInterval{1000};
-constexpr std::chrono::milliseconds kFollowInterval{1};
-constexpr long kInputMask =
-    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask;
-// A managed window also hears where the window manager put it, and is drawn again where it was exposed:
-// other clients cover and uncover it.
-constexpr long kManagedMask = kInputMask | StructureNotifyMask | ExposureMask;
+// The pointer crossing into or out of one of ours feeds its position: a warp makes no raw motion. Every
+// window is drawn again where it was exposed: the X server keeps no contents of a covered part.
+constexpr long kUnmanagedMask = PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
+                                KeyReleaseMask | EnterWindowMask | LeaveWindowMask | ExposureMask;
+// A managed window also hears where the window manager put it.
+constexpr long kManagedMask = kUnmanagedMask | StructureNotifyMask;
 
 // Our top-level windows from the top of the z-order down. The proxies of the real clients are foreign
-// windows and never become X windows of ours; the object desktop's window, hidden on a real desktop, never
-// shows and so never becomes one either.
+// windows and never become X windows of ours.
 std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
     const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
@@ -51,10 +47,19 @@ std::vector<HWND> OwnTopLevelWindows() {
 OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
     : display_(display),
       atoms_(atoms),
+      identity_(display),
       gc_(XCreateGC(display, DefaultRootWindow(display), 0, nullptr)),
-      screenHeight_(DisplayHeight(display, DefaultScreen(display))) {}
+      screenHeight_(DisplayHeight(display, DefaultScreen(display))),
+      changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    win::WatchScreen(changesFd_);
+}
 
 void OwnWindows::Close(bool lost) {
+    if (changesFd_ >= 0) {
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
+        changesFd_ = -1;
+    }
     if (!lost) {
         for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
         XFreeGC(display_, gc_);
@@ -62,31 +67,13 @@ void OwnWindows::Close(bool lost) {
     shown_.clear();
 }
 
-// The window system's activity counter grows before the work a message causes is done, and some changes
-// (a window's own WM_SHOW) make none. So while the counter moves our windows are compared at every call
-// and the X thread comes back at once; when it stops they are compared once more, after which the thread
-// sleeps until the window system is idle (or long enough), and then compares only at a slow sweep.
-std::chrono::milliseconds OwnWindows::Refresh() {
-    const auto now = std::chrono::steady_clock::now();
-    const std::uint64_t activity = win::WindowManager::Get().activity.load(std::memory_order_relaxed);
-    if (activity != lastActivity_) {
-        lastActivity_ = activity;
-        lastChange_ = now;
-        settled_ = false;
-        Compare(now);
-        return kFollowInterval;
-    }
-    if (!settled_) {
-        Compare(now);
-        settled_ = win::AllQueuesIdle() || now - lastChange_ >= kSettleTime;
-        return settled_ ? kSweepInterval : kFollowInterval;
-    }
-    if (now - lastSweep_ >= kSweepInterval) Compare(now);
-    return kSweepInterval;
+// Re-armed first: a change made while comparing wakes the X thread again.
+void OwnWindows::Refresh() {
+    win::ScreenChangesSeen(changesFd_);
+    Compare();
 }
 
-void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
-    lastSweep_ = now;
+void OwnWindows::Compare() {
     const std::vector<HWND> windows = OwnTopLevelWindows();
     std::vector<HWND> visible;
     for (const HWND hwnd : windows) {
@@ -94,17 +81,24 @@ void OwnWindows::Compare(std::chrono::steady_clock::time_point now) {
         const bool shows = WinIsWindowVisible(hwnd) && WinQueryWindowPos(hwnd, &swp) &&
                            !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
         const auto it = shown_.find(hwnd);
-        if (!shows && it == shown_.end()) continue;
+        if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
         Shown& shown = shown_[hwnd];
-        if (shows) Place(hwnd, shown, swp);
+        if (shows) {
+            Place(hwnd, shown, swp);
+        } else if (shown.window == 0) {
+            Create(hwnd, shown, swp, screenHeight_ - swp.y - swp.cy);
+        }
         Show(hwnd, shown, shows);
         if (shows) {
             Draw(hwnd, shown);
             visible.push_back(hwnd);
         }
     }
+    for (auto& [hwnd, shown] : shown_)
+        if (shown.managed && !shown.ownerLinked) LinkOwner(hwnd, shown);
     Restack(visible);
     Forget(windows);
+    HoldKeyboardForMenus(visible);
     XFlush(display_);
 }
 
@@ -117,26 +111,60 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     }
     if (shown.window == 0) {
         Create(hwnd, shown, swp, top);
-    } else if (swp.x != shown.x || top != shown.y || swp.cx != shown.cx || swp.cy != shown.cy) {
-        XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
-                          static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
+        return;
     }
+    if (swp.x == shown.x && top == shown.y && swp.cx == shown.cx && swp.cy == shown.cy) {
+        if (shown.managed) Retitle(hwnd, shown);
+        return;
+    }
+    if (shown.managed && (swp.cx != shown.cx || swp.cy != shown.cy))
+        SetManagedSize(display_, shown.window, swp.cx, swp.cy, FactsOf(hwnd).sizable);
+    XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
+                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
     if (swp.cx != shown.cx || swp.cy != shown.cy) shown.pixels.clear();
     shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
     if (shown.managed) Retitle(hwnd, shown);
 }
 
+// A hidden window is made at its place (at least one pixel large) and unmapped. A managed window opens on
+// the screen: one placed partly off it is moved on, and the frame follows.
 void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
-    shown.managed = WantsManaging(hwnd);
+    const OwnWindowFacts facts = FactsOf(hwnd);
+    shown.managed = facts.managed;
+    shown.menu = facts.isMenu;
+    const LONG cx = std::max<LONG>(swp.cx, 1), cy = std::max<LONG>(swp.cy, 1);
+    LONG x = swp.x;
+    if (shown.managed) {
+        const LONG screenWidth = DisplayWidth(display_, DefaultScreen(display_));
+        x = std::clamp<LONG>(x, 0, std::max<LONG>(screenWidth - cx, 0));
+        top = std::clamp<LONG>(top, 0, std::max<LONG>(screenHeight_ - cy, 0));
+    }
     XSetWindowAttributes attributes{};
     attributes.override_redirect = shown.managed ? False : True;
-    attributes.event_mask = shown.managed ? kManagedMask : kInputMask;
+    attributes.event_mask = shown.managed ? kManagedMask : kUnmanagedMask;
     shown.window =
-        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(swp.x), static_cast<int>(top),
-                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy), 0, CopyFromParent,
-                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+        XCreateWindow(display_, DefaultRootWindow(display_), static_cast<int>(x), static_cast<int>(top),
+                      static_cast<unsigned>(cx), static_cast<unsigned>(cy), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    shown.x = x, shown.y = top, shown.cx = cx, shown.cy = cy;
     MarkOwn(display_, atoms_, shown.window);
-    if (shown.managed) DescribeManaged(display_, atoms_, shown.window, hwnd);
+    identity_.Describe(shown.window, facts);
+    if (!shown.managed) return;
+    DescribeManaged(display_, atoms_, shown.window);
+    SetManagedSize(display_, shown.window, cx, cy, facts.sizable);
+    Retitle(hwnd, shown);
+    if (x != swp.x || top != screenHeight_ - swp.y - swp.cy)
+        WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - top - cy, 0, 0, SWP_MOVE);
+}
+
+// A dialog is transient for its owner's X window, which may be made after it in the same comparison.
+void OwnWindows::LinkOwner(HWND hwnd, Shown& shown) {
+    const OwnWindowFacts facts = FactsOf(hwnd);
+    const auto owner = shown_.find(facts.ownerTopLevel);
+    shown.ownerLinked =
+        facts.ownerTopLevel == NULLHANDLE || (owner != shown_.end() && owner->second.window != 0);
+    if (owner != shown_.end() && owner->second.window != 0)
+        XSetTransientForHint(display_, shown.window, owner->second.window);
 }
 
 void OwnWindows::Retitle(HWND hwnd, Shown& shown) {
@@ -240,6 +268,26 @@ void OwnWindows::Forget(const std::vector<HWND>& live) {
     }
 }
 
+// While a menu of ours shows, the keyboard is ours, as X menus have it: what is typed there (Escape
+// closing the menu) goes to the menu and never to the program with the focus. The grab is taken on the first
+// menu's X window (its keys come as that window's events) and given back when no menu shows; a grab window
+// that is unmapped loses the grab by itself.
+void OwnWindows::HoldKeyboardForMenus(const std::vector<HWND>& visible) {
+    Window menu = 0;
+    for (const HWND hwnd : visible)
+        if (shown_[hwnd].menu) menu = shown_[hwnd].window;
+    if (menu == 0) {
+        if (keyboardHolder_ != 0) XUngrabKeyboard(display_, CurrentTime);
+        keyboardHolder_ = 0;
+        return;
+    }
+    if (keyboardHolder_ != 0 &&
+        std::find(stacked_.begin(), stacked_.end(), keyboardHolder_) != stacked_.end())
+        return;
+    const int grabbed = XGrabKeyboard(display_, menu, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    keyboardHolder_ = grabbed == GrabSuccess ? menu : 0;
+}
+
 HWND OwnWindows::WindowOf(Window window) const {
     for (const auto& [hwnd, shown] : shown_)
         if (shown.window == window) return hwnd;
@@ -278,7 +326,8 @@ bool OwnWindows::HandleInput(XEvent& event) {
             InputStream::MovePointer(at.x, at.y);
             return true;
         }
-        case EnterNotify: {
+        case EnterNotify:
+        case LeaveNotify: {
             const POINTL at =
                 present::ScreenPointFromX(event.xcrossing.x_root, event.xcrossing.y_root, cx, cy);
             InputStream::MovePointer(at.x, at.y);

@@ -2,20 +2,20 @@
 // aside) is an X window at its place showing its cairo surface. Frames with a title bar are managed by the
 // window manager (ManagedWindow.h): what it does to their place is mirrored onto the frames, and its
 // request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
-// real clients in the platform's z-order. Refresh compares often while the window system is busy and
-// seldom while it is idle, and puts only the bands of rows that changed. Input on these X windows feeds the
-// input stream with screen positions.
+// real clients in the platform's z-order. The window system says when something they show may have
+// changed (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then compares and puts only
+// the bands of rows that changed. Input on these X windows feeds the input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "native/Atoms.h"
+#include "native/WindowIdentity.h"
 #include "platform/win.h"
 
 namespace platform::native {
@@ -26,14 +26,17 @@ class OwnWindows {
     OwnWindows(const OwnWindows&) = delete;
     OwnWindows& operator=(const OwnWindows&) = delete;
 
-    // Brings our X windows up to date where they may have changed; how long the X thread may wait for
-    // events before it calls again.
-    std::chrono::milliseconds Refresh();
+    // Readable when our windows may have changed since the last Refresh.
+    int ChangesFd() const { return changesFd_; }
+    // Brings our X windows up to date where they may have changed.
+    void Refresh();
     // Destroys the X windows before the connection closes; a lost connection is left alone.
     void Close(bool lost);
     // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
     // event of any other window.
     bool Handle(XEvent& event);
+    // Whether one of our menus holds the keyboard (its keys then come as our window's events).
+    bool HoldsKeyboard() const { return keyboardHolder_ != 0; }
     // The platform window an X window shows, 0 for none.
     HWND WindowOf(Window window) const;
 
@@ -43,14 +46,17 @@ class OwnWindows {
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
         bool managed = false;
+        bool menu = false;
+        bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
         std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
     };
 
-    void Compare(std::chrono::steady_clock::time_point now);
+    void Compare();
     void Show(HWND hwnd, Shown& shown, bool visible);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
+    void LinkOwner(HWND hwnd, Shown& shown);
     void Retitle(HWND hwnd, Shown& shown);
     void Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event);
     bool HandleInput(XEvent& event);
@@ -58,17 +64,17 @@ class OwnWindows {
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);
     void Forget(const std::vector<HWND>& live);
+    void HoldKeyboardForMenus(const std::vector<HWND>& visible);
 
     Display* display_;
     const Atoms& atoms_;
+    WindowIdentity identity_;
     GC gc_ = nullptr;
     LONG screenHeight_;
-    std::uint64_t lastActivity_ = ~std::uint64_t{0};
-    std::chrono::steady_clock::time_point lastChange_{};
-    std::chrono::steady_clock::time_point lastSweep_{};
-    bool settled_ = false;
+    int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
     std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
+    Window keyboardHolder_ = 0;    // the menu's X window holding the keyboard grab, 0 for none
 };
 
 }  // namespace platform::native

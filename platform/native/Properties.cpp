@@ -2,7 +2,9 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace platform::native {
@@ -42,18 +44,24 @@ std::optional<std::vector<unsigned long>> ReadCardinals(Display* display, Window
 
 std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type,
                                     long maxBytes) {
+    auto text = ReadTypedText(display, window, property, maxBytes);
+    if (!text || (type != AnyPropertyType && text->type != type)) return std::nullopt;
+    return std::move(text->bytes);
+}
+
+std::optional<TypedText> ReadTypedText(Display* display, Window window, Atom property, long maxBytes) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     PropertyData property_;
     const long units = (maxBytes + kBytesPerUnit - 1) / kBytesPerUnit;
-    if (XGetWindowProperty(display, window, property, 0, units, False, type, &actualType, &format, &count,
-                           &after, &property_.data) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, units, False, AnyPropertyType, &actualType, &format,
+                           &count, &after, &property_.data) != Success ||
         actualType == None || format != 8) {
         return std::nullopt;
     }
     const auto length = static_cast<std::size_t>(std::min<unsigned long>(count, maxBytes));
-    return std::string(reinterpret_cast<const char*>(property_.data), length);
+    return TypedText{actualType, std::string(reinterpret_cast<const char*>(property_.data), length)};
 }
 
 void ReleaseDisplay(Display* display, bool lost) {

@@ -16,6 +16,14 @@ std::optional<std::vector<unsigned long>> ReadCardinals(Display* display, Window
 // Up to `maxBytes` bytes of an 8-bit property of type `type`.
 std::optional<std::string> ReadText(Display* display, Window window, Atom property, Atom type, long maxBytes);
 
+// An 8-bit property's bytes and their type.
+struct TypedText {
+    Atom type = None;
+    std::string bytes;
+};
+// Up to `maxBytes` bytes of an 8-bit property of any type.
+std::optional<TypedText> ReadTypedText(Display* display, Window window, Atom property, long maxBytes);
+
 // Makes X errors (a window gone between an event and a request) harmless for the whole process; an X error
 // no longer ends it.
 void IgnoreXErrors();

@@ -26,6 +26,9 @@ RawInput::RawInput(Display* display, HotKeyGrab& keys) : display_(display), keys
     XISetMask(bits, XI_RawMotion);
     XISetMask(bits, XI_RawKeyPress);
     XISetMask(bits, XI_RawKeyRelease);
+    // A warp makes no raw motion, but the pointer crossing onto or off the bare root is told.
+    XISetMask(bits, XI_Enter);
+    XISetMask(bits, XI_Leave);
     XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
     XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
 }
@@ -34,6 +37,8 @@ bool RawInput::Handle(XEvent& event) {
     if (event.type != GenericEvent || event.xcookie.extension != opcode_) return false;
     switch (event.xcookie.evtype) {
         case XI_RawMotion:
+        case XI_Enter:
+        case XI_Leave:
             FeedPointer();
             return true;
         case XI_RawKeyPress:

@@ -2,14 +2,23 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
+
+#include "shell/TitleCut.h"
 
 namespace platform::shell {
 namespace {
 
-// The title always ends within its field.
+// The title always ends within its field, between two characters.
 SWCNTRL Terminated(const SWCNTRL& entry) {
     SWCNTRL copy = entry;
-    copy.szSwtitle[sizeof copy.szSwtitle - 1] = '\0';
+    constexpr std::size_t kField = sizeof copy.szSwtitle;
+    copy.szSwtitle[kField - 1] = '\0';
+    const std::size_t length = std::strlen(copy.szSwtitle);
+    if (length == kField - 1) {
+        const std::size_t kept = WholeCharactersOf(std::string_view(copy.szSwtitle, length));
+        std::memset(copy.szSwtitle + kept, 0, kField - kept);
+    }
     return copy;
 }
 

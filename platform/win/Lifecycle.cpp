@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win_screenwatch.h"
 #include "win/Delivery.h"
 #include "win/Focus.h"
 #include "win/Hooks.h"
@@ -30,6 +31,7 @@ bool InsertChild(WindowManager& wm, Window* parent, Window* w, HWND behind) {
         list.insert(it + 1, w);
     }
     w->parent = parent;
+    if (parent == wm.desktop) NoteScreenChange();
     return true;
 }
 
@@ -41,6 +43,7 @@ void ForgetSystemReferences(WindowManager& wm, HWND h) {
 
 // Takes w out of the tree, its queue and the table; frees it unless its procedure is still running.
 void Unlink(WindowManager& wm, Window* w) {
+    if (w->parent == wm.desktop) NoteScreenChange();
     std::erase(w->parent->children, w);
     ClearUpdate(w);
     ForgetSystemReferences(wm, w->handle);

@@ -6,6 +6,7 @@
 // A window that stands for another system's window hands the call to its ForeignWindow instead.
 #include <algorithm>
 
+#include "platform/win_screenwatch.h"
 #include "win/Delivery.h"
 #include "win/Focus.h"
 #include "win/ForeignWindows.h"
@@ -150,6 +151,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
             return Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
         }
         cx = w->cx, cy = w->cy;
+        if (w->parent == wm.desktop && w->foreign == nullptr) NoteScreenChange();
     }
     for (MessageQueue* q : toWake) WakeQueue(*q);
     if (changes.sized) {
@@ -269,6 +271,7 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable) {
         SetStyleBits(w, fEnable ? WS_VISIBLE : 0, fEnable ? 0 : WS_VISIBLE);
         if (fEnable) AddUpdate(w, w->Rect(), true, toWake);
     }
+    NoteScreenChange();
     for (MessageQueue* q : toWake) WakeQueue(*q);
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/win_screenwatch.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
@@ -80,6 +81,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
     const auto done = WithWindow(hwnd, [index, ul](Window* w) {
         if (index == QWL_STYLE) {
             w->style.store(ul);
+            NoteScreenChange();
         } else if (index == QWS_ID) {
             w->id = ul;
         } else if (ValidSlot(w, index, 4)) {
@@ -133,6 +135,7 @@ BOOL WinSetWindowBits(HWND hwnd, LONG index, ULONG flData, ULONG flMask) {
             ULONG old = w->style.load();
             while (!w->style.compare_exchange_weak(old, merge(old))) {
             }
+            NoteScreenChange();
             return true;
         }
         if (!ValidSlot(w, index, 4)) return false;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -23,7 +25,7 @@ void SurviveDisplayLoss(Display* display) {
     XSetIOErrorExitHandler(display, IgnoreDisplayLoss, nullptr);
 }
 
-WindowManagerSession::WindowManagerSession(bool withWindowManager) {
+WindowManagerSession::WindowManagerSession(Manager manager) {
     if (!xvfb_.Started()) {
         why_ = "Xvfb could not be started";
         return;
@@ -35,32 +37,47 @@ WindowManagerSession::WindowManagerSession(bool withWindowManager) {
     }
     SurviveDisplayLoss(peer_);
     XSelectInput(peer_, DefaultRootWindow(peer_), PropertyChangeMask);
-    if (withWindowManager) {
-        if (std::string(OPENBOX_PROGRAM).empty() || access(OPENBOX_PROGRAM, X_OK) != 0) {
-            why_ = "openbox is not installed";
-            return;
-        }
-        windowManager_ =
-            std::make_unique<ChildProcess>(OPENBOX_PROGRAM, std::vector<std::string>{},
-                                           std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
-        // openbox announces itself before it has started: its client list comes last.
-        if (!WaitFor([this] {
-                return RootHasProperty("_NET_SUPPORTING_WM_CHECK") && RootHasProperty("_NET_CLIENT_LIST");
-            })) {
-            why_ = "openbox did not start";
-            return;
-        }
-        if (!ProbeManaged()) {
-            why_ = "openbox does not manage new windows";
-            return;
-        }
+    started_ = manager == Manager::Bare || StartWindowManager(manager);
+}
+
+// i3 runs with a configuration of the session's own (no bar, no key bindings), so that a user's
+// configuration and its first-start wizard stay out of the tests.
+bool WindowManagerSession::StartWindowManager(Manager manager) {
+    const bool i3 = manager == Manager::I3;
+    const std::string name = i3 ? "i3" : "openbox";
+    const std::string program = i3 ? I3_PROGRAM : OPENBOX_PROGRAM;
+    if (program.empty() || access(program.c_str(), X_OK) != 0) {
+        why_ = name + " is not installed";
+        return false;
     }
-    started_ = true;
+    std::vector<std::string> arguments;
+    if (i3) {
+        configFile_ =
+            (std::filesystem::temp_directory_path() / ("i3-session-" + xvfb_.Display().substr(1))).string();
+        std::ofstream(configFile_) << "# the test session's own: nothing but the defaults\n";
+        arguments = {"-c", configFile_};
+    }
+    windowManager_ = std::make_unique<ChildProcess>(program, arguments,
+                                                    std::vector<std::string>{"DISPLAY=" + xvfb_.Display()});
+    // openbox announces itself before it has started: its client list comes last. i3 sets its list with its
+    // first client.
+    if (!WaitFor([&] {
+            return RootHasProperty("_NET_SUPPORTING_WM_CHECK") && (i3 || RootHasProperty("_NET_CLIENT_LIST"));
+        })) {
+        why_ = name + " did not start";
+        return false;
+    }
+    if (!ProbeManaged()) {
+        why_ = name + " does not manage new windows";
+        return false;
+    }
+    return true;
 }
 
 WindowManagerSession::~WindowManagerSession() {
     if (peer_ != nullptr) XCloseDisplay(peer_);
     windowManager_.reset();
+    if (!configFile_.empty()) std::filesystem::remove(configFile_);
 }
 
 void WindowManagerSession::KillServer() {

@@ -1,6 +1,6 @@
-// An Xvfb server of the test's own with openbox managing it. Started() is false (and Why() says why) when
-// either cannot start; tests then skip. Without the window manager (`withWindowManager` false) the display
-// has no EWMH support at all.
+// An Xvfb server of the test's own with a window manager (openbox, or i3) managing it. Started() is false
+// (and Why() says why) when either cannot start; tests then skip. Without a window manager
+// (`withWindowManager` false, or Manager::Bare) the display has no EWMH support at all.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,7 +17,10 @@ void SurviveDisplayLoss(Display* display);
 
 class WindowManagerSession {
   public:
-    explicit WindowManagerSession(bool withWindowManager = true);
+    enum class Manager { Bare, Openbox, I3 };
+    explicit WindowManagerSession(bool withWindowManager = true)
+        : WindowManagerSession(withWindowManager ? Manager::Openbox : Manager::Bare) {}
+    explicit WindowManagerSession(Manager manager);
     ~WindowManagerSession();
     WindowManagerSession(const WindowManagerSession&) = delete;
     WindowManagerSession& operator=(const WindowManagerSession&) = delete;
@@ -54,12 +57,14 @@ class WindowManagerSession {
     static constexpr int kWaitSliceMs = 20;
     static constexpr int kProbeAttempts = 5;
     static constexpr int kProbeWaitMs = 1000;
+    bool StartWindowManager(Manager manager);
     bool ProbeManaged();
     bool ClientListed(Window window) const;
     void WaitForEvents(int realTimeoutMs);
 
     XvfbServer xvfb_;
     std::unique_ptr<ChildProcess> windowManager_;
+    std::string configFile_;  // i3's, written for the session
     Display* peer_ = nullptr;
     bool started_ = false;
     std::string why_;

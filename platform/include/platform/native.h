@@ -23,7 +23,8 @@ class NativeDesktop {
     virtual ~NativeDesktop() = default;
 
     // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
-    // their KC_SHIFT/KC_CTRL/KC_ALT shift keys) whichever program has the focus. Call before Run.
+    // their KC_SHIFT/KC_CTRL/KC_ALT shift keys) whichever program has the focus, giving up the keys grabbed
+    // before. From any thread, before or while Run runs: the X thread grabs them at once.
     virtual void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) = 0;
     // Runs `ready` on the X thread as soon as Run has reported the clients that were there when it started
     // (for work that looks for real programs, such as an installation script). Call before Run.

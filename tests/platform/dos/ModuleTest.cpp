@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/dos_standins.h"
 
 namespace {
 
@@ -33,6 +34,25 @@ TEST_F(DosModules, OrdinalsComeFromTheExportTable) {
     ASSERT_EQ(DosQueryProcAddr(hmod, 7, nullptr, &entry), NO_ERROR);
     EXPECT_EQ(reinterpret_cast<AnswerFn>(entry)(), 42);
     EXPECT_EQ(DosQueryProcAddr(hmod, 2, nullptr, &entry), ERROR_INVALID_ORDINAL);
+}
+
+int StandInAdd(int a, int b) {
+    return a * b;
+}
+
+// A host's stand-in answers for the ordinal from then on; the module's own entry stays reachable.
+TEST_F(DosModules, AStandInAnswersForItsOrdinalUntilItIsTakenBack) {
+    platform::dos::SetExportStandIn("DosTestMod", 1, reinterpret_cast<PFN>(&StandInAdd));
+    PFN entry = nullptr;
+    ASSERT_EQ(DosQueryProcAddr(hmod, 1, nullptr, &entry), NO_ERROR);
+    EXPECT_EQ(reinterpret_cast<AddFn>(entry)(3, 4), 12);
+    EXPECT_EQ(reinterpret_cast<AddFn>(platform::dos::ModuleOwnExport(hmod, 1))(3, 4), 7);
+    ASSERT_EQ(DosQueryProcAddr(hmod, 7, nullptr, &entry), NO_ERROR);
+    EXPECT_EQ(reinterpret_cast<AnswerFn>(entry)(), 42) << "another ordinal of the module";
+
+    platform::dos::SetExportStandIn("DosTestMod", 1, nullptr);
+    ASSERT_EQ(DosQueryProcAddr(hmod, 1, nullptr, &entry), NO_ERROR);
+    EXPECT_EQ(reinterpret_cast<AddFn>(entry)(3, 4), 7);
 }
 
 TEST_F(DosModules, ByNameGivesTheSameEntry) {

@@ -61,6 +61,17 @@ TEST_F(GpiFont, TextWithoutSizeGivesDefaultFont) {
     EXPECT_EQ(fm.sNominalPointSize, 80);
 }
 
+// A damaged profile may name a size no window can be made for; it is drawn at the largest size instead.
+TEST_F(GpiFont, SizesAboveTheLargestAreDrawnAtTheLargest) {
+    const FONTMETRICS largest = MetricsOf(hps_, "144.Helv");
+    for (const char* font : {"3000.Helv", "2900.Helv", "100000.Helv"}) {
+        SCOPED_TRACE(font);
+        const FONTMETRICS fm = MetricsOf(hps_, font);
+        EXPECT_EQ(fm.sNominalPointSize, 1440);
+        EXPECT_EQ(fm.lEmHeight, largest.lEmHeight);
+    }
+}
+
 TEST_F(GpiFont, MetricsLengthLimitsWhatIsCopied) {
     FONTMETRICS fm;
     std::memset(&fm, 0x5A, sizeof fm);

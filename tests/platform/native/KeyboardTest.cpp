@@ -19,13 +19,15 @@
 #include "platform/native.h"
 #include "platform/shell_host.h"
 #include "platform/win_input.h"
+#include "platform/win_menus.h"
 
 using platform::native::NativeDesktop;
 
 namespace {
 
-// F5's scan code: X keycode 71 less 8.
+// F5's and F7's scan codes: X keycodes 71 and 73 less 8.
 constexpr UCHAR kScanF5 = 0x3F;
+constexpr UCHAR kScanF7 = 0x41;
 
 class KeyboardTest : public testsupport::QueueTest<> {
   protected:
@@ -94,6 +96,34 @@ class KeyboardTest : public testsupport::QueueTest<> {
         return got;
     }
 
+    // Whether another client grabbed the key with these modifiers on the root: the test's own grab of it is
+    // then refused.
+    bool GrabbedByAnother(KeySym keysym, unsigned int modifiers) {
+        static bool refused = false;
+        refused = false;
+        XSync(Peer(), False);
+        const auto previous = XSetErrorHandler([](Display*, XErrorEvent* error) {
+            refused = refused || error->error_code == BadAccess;
+            return 0;
+        });
+        const int keycode = XKeysymToKeycode(Peer(), keysym);
+        XGrabKey(Peer(), keycode, modifiers, DefaultRootWindow(Peer()), False, GrabModeAsync, GrabModeAsync);
+        XSync(Peer(), False);
+        if (!refused) XUngrabKey(Peer(), keycode, modifiers, DefaultRootWindow(Peer()));
+        XSync(Peer(), False);
+        XSetErrorHandler(previous);
+        return refused;
+    }
+
+    // Whether a client holds the keyboard: the test's own grab then fails.
+    bool KeyboardHeld() {
+        const int result = XGrabKeyboard(Peer(), DefaultRootWindow(Peer()), False, GrabModeAsync,
+                                         GrabModeAsync, CurrentTime);
+        if (result == GrabSuccess) XUngrabKeyboard(Peer(), CurrentTime);
+        XSync(Peer(), False);
+        return result == AlreadyGrabbed;
+    }
+
     WindowManagerSession session_;
     std::unique_ptr<NativeDesktop> desktop_;
     std::thread runner_;
@@ -129,6 +159,46 @@ TEST_F(KeyboardTest, AGrabbedHotKeyKeepsItsShiftKeysUntilTheyAreReleased) {
     Key(XK_Shift_L, false);
     EXPECT_TRUE(StreamHolds(keys, {}));
     EXPECT_FALSE(ProgramGot(XK_F5)) << "the program got the hot key";
+}
+
+}  // namespace
+
+namespace {
+
+// A menu of ours takes the keyboard while it shows, as X menus do: Escape typed there closes the menu and
+// never reaches the program (xlogo ends on it); once the menu is gone the program has its keys again.
+TEST_F(KeyboardTest, AnOpenMenuHoldsTheKeyboard) {
+    TestClient editor(session_.DisplayName(), "Editor");
+    FocusARealProgram(editor);
+    const HWND menu = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", WS_VISIBLE, 10, 100, 80, 60, NULLHANDLE,
+                                      HWND_TOP, 1, nullptr, nullptr);
+    ASSERT_TRUE(session_.WaitFor([&] { return KeyboardHeld(); })) << "the open menu took no keyboard grab";
+    Key(XK_Escape, true);
+    EXPECT_TRUE(StreamHolds({VK_ESC}, {VK_ESC}));
+    Key(XK_Escape, false);
+    EXPECT_TRUE(StreamHolds({VK_ESC}, {}));
+    EXPECT_FALSE(ProgramGot(XK_Escape)) << "the program got a key typed into the menu";
+
+    WinShowWindow(menu, FALSE);
+    EXPECT_TRUE(session_.WaitFor([&] { return !KeyboardHeld(); })) << "the keyboard stayed ours";
+    Key(XK_F6, true);
+    Key(XK_F6, false);
+    EXPECT_TRUE(ProgramGot(XK_F6));
+    WinDestroyWindow(menu);
+}
+
+}  // namespace
+
+namespace {
+
+// The hot keys changed in the settings are grabbed at once, while the desktop runs: the new key is ours,
+// the old one is given back.
+TEST_F(KeyboardTest, HotKeysGrabbedWhileRunningReplaceTheOldOnes) {
+    desktop_->GrabHotKeys(KC_CTRL | KC_SHIFT, kScanF7, 0);
+    EXPECT_TRUE(session_.WaitFor([&] { return GrabbedByAnother(XK_F7, ControlMask | ShiftMask); }))
+        << "the new hot key is not grabbed";
+    EXPECT_TRUE(session_.WaitFor([&] { return !GrabbedByAnother(XK_F5, ControlMask | ShiftMask); }))
+        << "the old hot key stayed grabbed";
 }
 
 }  // namespace

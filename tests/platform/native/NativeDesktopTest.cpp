@@ -5,10 +5,15 @@
 // Xlib's macros clash with GoogleTest's names: they come after.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include "IconPixels.h"
 #include "QueueTest.h"
 #include "TestClient.h"
 #include "WindowManagerSession.h"
@@ -219,6 +224,133 @@ TEST_F(NativeDesktopTest, BadTitlesAndIconsAreBoundedNotTrusted) {
     EXPECT_TRUE(WinQueryPointerInfo(IconOf(desktop_->ProxyOf(goodIcon.Id())), &info));
 }
 
+// A pixmap of the peer's, `side` pixels square, filled with `pixel` in its top `filledRows` rows and with 0
+// below them.
+Pixmap FilledPixmap(Display* peer, unsigned int depth, unsigned long pixel, int filledRows, int side = 32) {
+    const Pixmap pixmap = XCreatePixmap(peer, DefaultRootWindow(peer), side, side, depth);
+    const GC gc = XCreateGC(peer, pixmap, 0, nullptr);
+    XSetForeground(peer, gc, 0);
+    XFillRectangle(peer, pixmap, gc, 0, 0, side, side);
+    XSetForeground(peer, gc, pixel);
+    XFillRectangle(peer, pixmap, gc, 0, 0, side, filledRows);
+    XFreeGC(peer, gc);
+    return pixmap;
+}
+
+// Older X programs give their icon as a pixmap of WM_HINTS: a bitmap (ones black, zeros white) or a pixmap
+// of the screen's depth, with a mask of its opaque pixels or none.
+TEST_F(NativeDesktopTest, AClientWithoutNetWmIconGetsItsWmHintsPixmapAsItsIcon) {
+    Display* peer = session_.Peer();
+    const unsigned int depth = DefaultDepth(peer, DefaultScreen(peer));
+    XColor red{};
+    red.red = 0xFFFF;
+    XAllocColor(peer, DefaultColormap(peer, DefaultScreen(peer)), &red);
+    const struct {
+        const char* name;
+        Pixmap picture, mask;
+        std::uint32_t top, bottom;  // the icon's pixels in its upper and lower half
+    } cases[] = {
+        {"a bitmap without a mask", FilledPixmap(peer, 1, 1, 16), None, 0xFF000000, 0xFFFFFFFF},
+        {"a deep pixmap with a mask", FilledPixmap(peer, depth, red.pixel, 32), FilledPixmap(peer, 1, 1, 16),
+         0xFFFF0000, 0},
+    };
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each client stays until the end: a later one could be given the id of one gone before.
+        TestClient& client =
+            *clients.emplace_back(std::make_unique<TestClient>(session_.DisplayName(), "Old program"));
+        XWMHints hints{};
+        hints.flags = IconPixmapHint | (c.mask != None ? IconMaskHint : 0);
+        hints.icon_pixmap = c.picture;
+        hints.icon_mask = c.mask;
+        XSetWMHints(peer, client.Id(), &hints);
+        XFlush(peer);
+        EntryOf(client);
+        HPOINTER icon = NULLHANDLE;
+        ASSERT_TRUE(
+            session_.WaitFor([&] { return (icon = IconOf(desktop_->ProxyOf(client.Id()))) != NULLHANDLE; }));
+        EXPECT_EQ(IconPixel(icon, false, 16, 4), c.top);
+        EXPECT_EQ(IconPixel(icon, false, 16, 28), c.bottom);
+    }
+}
+
+void SetText(Display* peer, Window window, Atom property, Atom type, const std::string& bytes) {
+    XChangeProperty(peer, window, property, type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+// UTF-8 text as the COMPOUND_TEXT that Xlib makes of it (xterm's WM_NAME).
+void SetCompoundText(Display* peer, Window window, Atom property, const std::string& utf8) {
+    char* list[] = {const_cast<char*>(utf8.c_str())};
+    XTextProperty text{};
+    ASSERT_GE(Xutf8TextListToTextProperty(peer, list, 1, XCompoundTextStyle, &text), Success);
+    ASSERT_EQ(text.encoding, XInternAtom(peer, "COMPOUND_TEXT", False));
+    XSetTextProperty(peer, window, &text, property);
+    XFree(text.value);
+}
+
+TEST_F(NativeDesktopTest, TitlesAreDecodedByTheirTypeAndCutBetweenCharacters) {
+    Display* peer = session_.Peer();
+    const Atom utf8 = XInternAtom(peer, "UTF8_STRING", False);
+    const std::string world =
+        "\xC3\x9Cn\xC3\xAF"
+        "c\xC3\xB6"
+        "d\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93";
+    std::string longJapanese = "x";
+    for (int i = 0; i < 30; ++i) longJapanese += "\xE6\x97\xA5";
+    const struct {
+        const char* name;
+        Atom property;
+        std::function<void(Window)> set;
+        std::string title;
+    } cases[] = {
+        {"WM_NAME in STRING is Latin-1", XA_WM_NAME,
+         [&](Window w) { SetText(peer, w, XA_WM_NAME, XA_STRING, "Caf\xE9 cr\xE8me"); },
+         "Caf\xC3\xA9 cr\xC3\xA8me"},
+        {"WM_NAME in COMPOUND_TEXT", XA_WM_NAME,
+         [&](Window w) { SetCompoundText(peer, w, XA_WM_NAME, world); }, world},
+        {"WM_NAME in UTF8_STRING", XA_WM_NAME, [&](Window w) { SetText(peer, w, XA_WM_NAME, utf8, world); },
+         world},
+        {"only WM_ICON_NAME, in COMPOUND_TEXT", XA_WM_ICON_NAME,
+         [&](Window w) { SetCompoundText(peer, w, XA_WM_ICON_NAME, world); }, world},
+        {"a long COMPOUND_TEXT WM_NAME", XA_WM_NAME,
+         [&](Window w) { SetCompoundText(peer, w, XA_WM_NAME, longJapanese); }, longJapanese.substr(0, 61)},
+    };
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each client stays until the end: a later one could be given the id of one gone before.
+        TestClient& client =
+            *clients.emplace_back(std::make_unique<TestClient>(session_.DisplayName(), nullptr));
+        c.set(client.Id());
+        XFlush(peer);
+        const HSWITCH entry = EntryOf(client);
+        EXPECT_TRUE(session_.WaitFor([&] { return TitleOf(entry) == c.title; })) << TitleOf(entry);
+    }
+}
+
+// A window the window manager no longer lists (withdrawn) is no client, whatever it changes later.
+TEST_F(NativeDesktopTest, AWithdrawnWindowSettingItsStateGetsNoEntry) {
+    Display* peer = session_.Peer();
+    TestClient withdrawn(session_.DisplayName(), "Withdrawn");
+    TestClient witness(session_.DisplayName(), "Witness");
+    ASSERT_NE(EntryOf(withdrawn), NULLHANDLE);
+    const HSWITCH witnessEntry = EntryOf(witness);
+    XWithdrawWindow(peer, withdrawn.Id(), DefaultScreen(peer));
+    XFlush(peer);
+    ASSERT_TRUE(session_.WaitFor([&] { return desktop_->ProxyOf(withdrawn.Id()) == NULLHANDLE; }));
+    const Atom above = XInternAtom(peer, "_NET_WM_STATE_ABOVE", False);
+    XChangeProperty(peer, withdrawn.Id(), XInternAtom(peer, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+    XSync(peer, False);
+    // A title changed after the state: once the entry shows it, the state's change was seen too.
+    witness.SetTitle("Witness, later");
+    ASSERT_TRUE(session_.WaitFor([&] { return TitleOf(witnessEntry) == "Witness, later"; }));
+    EXPECT_EQ(desktop_->ProxyOf(withdrawn.Id()), NULLHANDLE);
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
+}
+
 TEST_F(NativeDesktopTest, ALostDisplayEndsTheRunWithTheProxiesGone) {
     TestClient editor(session_.DisplayName(), "Editor");
     ASSERT_NE(EntryOf(editor), NULLHANDLE);
@@ -253,6 +385,26 @@ TEST_F(WithoutWindowManagerTest, NoClientListMeansNoEntriesAndVanishedClientsAre
     SetClientList({vanishedId, present.Id()});
     EXPECT_EQ(TitleOf(EntryOf(present)), "Present");
     EXPECT_EQ(desktop_->ProxyOf(vanishedId), NULLHANDLE);
+    EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
+}
+
+// A new client given the id of one just destroyed (the server reuses a closed connection's ids) is a new
+// client: its title is read and its changes are followed, whether or not the client list changed between.
+TEST_F(WithoutWindowManagerTest, ANewWindowWithTheIdOfADestroyedClientIsANewClient) {
+    auto first = std::make_unique<TestClient>(session_.DisplayName(), "First");
+    const unsigned long id = first->Id();
+    SetClientList({id});
+    ASSERT_EQ(TitleOf(EntryOf(*first)), "First");
+    first.reset();
+    TestClient second(session_.DisplayName(), "Second");
+    if (second.Id() != id) GTEST_SKIP() << "the server gave the new client other ids";
+    SetClientList({id});
+    second.SetTitle("Second, renamed");
+    EXPECT_TRUE(session_.WaitFor([&] {
+        const HWND proxy = desktop_->ProxyOf(id);
+        const HSWITCH entry = proxy != NULLHANDLE ? WinQuerySwitchHandle(proxy, 0) : NULLHANDLE;
+        return entry != NULLHANDLE && TitleOf(entry) == "Second, renamed";
+    }));
     EXPECT_EQ(WinQuerySwitchList(hab, nullptr, 0), 1u);
 }
 

@@ -1,8 +1,10 @@
 // A client's _NET_WM_ICON becomes an icon only as far as its declared sizes fit its data.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "IconPixels.h"
 #include "native/NetWmIcon.h"
 #include "platform/gpi_pointers.h"
 
@@ -52,6 +54,37 @@ TEST(NetWmIconTest, OnlyImagesThatFitTheirDataAreUsed) {
         POINTERINFO info{};
         EXPECT_TRUE(WinQueryPointerInfo(icon, &info));
         EXPECT_FALSE(info.fPointer);
+        WinDestroyPointer(icon);
+    }
+}
+
+// The colour at the middle of the icon's 32 x 32 image or of its 16 x 16 one, as 0xRRGGBB.
+std::uint32_t MiddleColour(HPOINTER icon, bool mini) {
+    const int middle = mini ? 8 : 16;
+    return IconPixel(icon, mini, middle, middle) & 0xFFFFFF;
+}
+
+constexpr unsigned long kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+
+// Each variant comes from the image whose size is nearest its own (of two as near, the larger).
+TEST(NetWmIconTest, EachVariantComesFromTheImageNearestItsSize) {
+    const struct {
+        const char* name;
+        Items items;
+        std::uint32_t big, mini;
+    } cases[] = {
+        {"24 and 256", Joined({Image(24, 24, kRed), Image(256, 256, kGreen)}), 0xFF0000, 0xFF0000},
+        {"16, 30 and 48", Joined({Image(48, 48, kGreen), Image(30, 30, kRed), Image(16, 16, kBlue)}),
+         0xFF0000, 0x0000FF},
+        {"8 and 24 are as near 16", Joined({Image(8, 8, kBlue), Image(24, 24, kRed)}), 0xFF0000, 0xFF0000},
+        {"one large image", Image(128, 128, kGreen), 0x00FF00, 0x00FF00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HPOINTER icon = platform::native::IconFromNetWmIcon(c.items);
+        ASSERT_NE(icon, NULLHANDLE);
+        EXPECT_EQ(MiddleColour(icon, false), c.big);
+        EXPECT_EQ(MiddleColour(icon, true), c.mini);
         WinDestroyPointer(icon);
     }
 }

@@ -8,8 +8,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,21 +24,25 @@
 #include "platform/shell_host.h"
 #include "platform/shl.h"
 #include "platform/win_frame.h"
+#include "win/Idle.h"
 
 using platform::native::NativeDesktop;
 
 namespace {
 
 constexpr char kPaintedClass[] = "NativePainted";
+constexpr char kCoverClass[] = "NativeCover";
 constexpr RECTL kPlace{100, 50, 300, 90};  // x 100..300, y 50..90 counted upwards
 constexpr RECTL kFramePlace{100, 200, 400, 400};
 
+// Fills the window with one colour.
+template <LONG kColor>
 MRESULT PaintedProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     RECTL all{};
     const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &all);
     WinQueryWindowRect(hwnd, &all);
-    WinFillRect(hps, &all, CLR_RED);
+    WinFillRect(hps, &all, kColor);
     WinEndPaint(hps);
     return nullptr;
 }
@@ -46,10 +52,14 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
         RecordingTest::SetUp();
-        WinRegisterClass(hab, kPaintedClass, PaintedProc, 0, 0);
+        WinRegisterClass(hab, kPaintedClass, PaintedProc<CLR_RED>, 0, 0);
+        WinRegisterClass(hab, kCoverClass, PaintedProc<CLR_BLUE>, 0, 0);
         desktop_ = NativeDesktop::Open(session_.DisplayName().c_str());
         ASSERT_NE(desktop_, nullptr);
-        runner_ = std::thread([this] { desktop_->Run(); });
+        runner_ = std::thread([this] {
+            xThread_ = gettid();
+            desktop_->Run();
+        });
         ASSERT_TRUE(session_.WaitFor([this] { return desktop_->Ready(); }));
     }
     void TearDown() override {
@@ -157,8 +167,18 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         return POINTL{x, y};
     }
 
+    // How often the X thread has blocked and been woken again.
+    long XThreadWakeUps() {
+        std::ifstream status("/proc/self/task/" + std::to_string(xThread_.load()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                return std::stol(line.substr(line.find(':') + 1));
+        return -1;
+    }
+
     HWND client_ = NULLHANDLE;
     std::vector<HWND> frames_;
+    std::atomic<pid_t> xThread_{0};
 
     WindowManagerSession session_;
     std::unique_ptr<NativeDesktop> desktop_;
@@ -185,6 +205,59 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTim
     WinDestroyWindow(hwnd);
 }
 
+// The X server keeps nothing of a covered part of a window: ours draw it again from their pixels when it is
+// uncovered (a menu closing over the bar, a flyover going from over another).
+TEST_F(OwnWindowsTest, AnUncoveredPartIsDrawnAgain) {
+    const HWND below =
+        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
+                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
+                        nullptr, nullptr);
+    const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
+    const HWND cover =
+        WinCreateWindow(HWND_DESKTOP, kCoverClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom, 50,
+                        kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 2, nullptr, nullptr);
+    const Window root = DefaultRootWindow(session_.Peer());
+    const int x = static_cast<int>(kPlace.xLeft) + 5, y = top + 5;
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(root, x, y) == 0x0000FF; })) << "not covered";
+
+    WinDestroyWindow(cover);
+    EXPECT_TRUE(WaitFor([&] { return PixelAt(root, x, y) == 0xFF0000; })) << "the covered part stays stale";
+    WinDestroyWindow(below);
+}
+
+// Nothing changes, nothing is read from the server: the X thread stays in its one wait (it used to look at
+// our windows on a timer).
+TEST_F(OwnWindowsTest, AnIdleXThreadIsNotWoken) {
+    const HWND hwnd =
+        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
+                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
+                        nullptr, nullptr);
+    const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
+    ASSERT_TRUE(WaitFor([&] { return platform::win::AllQueuesIdle(); }));
+
+    // The window's showing may still bring an event or two (the pointer's crossing): the X thread settles
+    // first, then stays asleep over a longer interval. These are intervals of quiet, not waits for another
+    // thread.
+    constexpr int kSettleMs = 300, kSettleTries = 10, kIdleMs = 2500;
+    long before = XThreadWakeUps();
+    ASSERT_GE(before, 0);
+    for (int tries = 0; tries < kSettleTries; ++tries) {
+        session_.WaitFor([] { return false; }, kSettleMs);
+        const long now = XThreadWakeUps();
+        if (now == before) break;
+        before = now;
+    }
+    session_.WaitFor([] { return false; }, kIdleMs);
+    EXPECT_EQ(XThreadWakeUps(), before) << "woken while nothing changed";
+    WinDestroyWindow(hwnd);
+}
+
 TEST_F(OwnWindowsTest, ATitledFrameIsAManagedClientNamedAndClassedAfterIt) {
     const HWND frame = CreateTitledFrame("Dravlen Settings");
     Window shown = 0;
@@ -196,7 +269,8 @@ TEST_F(OwnWindowsTest, ATitledFrameIsAManagedClientNamedAndClassedAfterIt) {
     EXPECT_EQ(Text(shown, "WM_NAME"), "Dravlen Settings");
     XClassHint hint{};
     ASSERT_TRUE(XGetClassHint(peer, shown, &hint));
-    EXPECT_STREQ(hint.res_class, WC_FRAME);
+    EXPECT_STREQ(hint.res_name, "dravlen");
+    EXPECT_STREQ(hint.res_class, testsupport::kRecorderClass) << "a plain frame is named after its client";
     XFree(hint.res_name);
     XFree(hint.res_class);
     Atom* protocols = nullptr;

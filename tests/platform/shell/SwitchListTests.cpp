@@ -90,6 +90,30 @@ TEST_F(SwitchListTest, TitleIsAlwaysTerminatedWithinItsField) {
     EXPECT_EQ(std::string(queried.szSwtitle), std::string(63, 'x'));
 }
 
+// A title that fills the field is cut between UTF-8 characters; Latin-1 bytes are cut where they are.
+TEST_F(SwitchListTest, ALongTitleIsCutBetweenCharacters) {
+    const std::string x62(62, 'x'), x61(61, 'x');
+    const struct {
+        const char* name;
+        std::string title;  // longer than the field: cut at its 63rd byte first
+        std::string kept;
+    } cases[] = {
+        {"a two-byte character across the end", x62 + "\xC3\xA9", x62},
+        {"a three-byte character across the end", x61 + "\xE2\x9C\x93", x61},
+        {"a four-byte character across the end", x61 + "\xF0\x9F\x98\x80", x61},
+        {"a character ending at the end", x61 + "\xC3\xA9y", x61 + "\xC3\xA9"},
+        {"Latin-1 bytes", std::string(62, '\xE9') + "\xE9\xE9", std::string(63, '\xE9')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SWCNTRL e = Entry(NULLHANDLE, "");
+        std::memcpy(e.szSwtitle, c.title.data(), std::min(c.title.size(), sizeof e.szSwtitle));
+        SWCNTRL queried;
+        ASSERT_EQ(WinQuerySwitchEntry(WinAddSwitchEntry(&e), &queried), 0u);
+        EXPECT_EQ(std::string(queried.szSwtitle), c.kept);
+    }
+}
+
 TEST_F(SwitchListTest, VanishedEntryFailsEveryCall) {
     const HWND frame = CreateRecorder(HWND_DESKTOP, 1, 0, 0, 100, 100);
     const SWCNTRL removedEntry = Entry(NULLHANDLE, "Removed"), destroyedEntry = Entry(frame, "Destroyed");
