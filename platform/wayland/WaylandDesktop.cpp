@@ -1,24 +1,24 @@
 // The Wayland thread of native mode: one connection to the compositor, read in Run until Stop or the
-// connection's loss, in one poll over the display's descriptor and a wake-up eventfd (Stop, and the
-// proxies' requests). After each pass our windows are compared once and what changed is sent.
+// connection's loss, in one poll over the display's descriptor, a wake-up eventfd (Stop, and the proxies'
+// requests) and the window system's note that our windows changed. Nothing wakes it on a timer. After a
+// pass in which our windows changed they are compared once; what the compositor is ready for is sent.
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "platform/wayland.h"
 #include "platform/win.h"
+#include "platform/win_screenwatch.h"
 #include "platform/win_system.h"
 #include "wayland/ForeignToplevels.h"
 #include "wayland/Globals.h"
 #include "wayland/LayerWindows.h"
 #include "wayland/PointerInput.h"
-#include "wayland/WindowChanges.h"
 
 namespace platform::wayland {
 namespace {
@@ -42,15 +42,20 @@ class WaylandDesktop final : public native::NativeDesktop {
           globalsOwned_(std::move(globals)),
           globals_(*globalsOwned_),
           wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           toplevels_(globals_, [this] { Wake(); }),
           windows_(globals_),
-          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }) {}
+          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }) {
+        win::WatchScreen(changesFd_);
+    }
 
     ~WaylandDesktop() override {
         toplevels_.Stop();
         windows_.Close();
         globals_.Release();
         wl_display_disconnect(display_);
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
         close(wakeFd_);
     }
 
@@ -82,18 +87,24 @@ class WaylandDesktop final : public native::NativeDesktop {
     }
 
     End Loop() {
+        bool windowsChanged = true;  // windows made before Run are shown at once
         for (;;) {
             while (wl_display_prepare_read(display_) != 0)
                 if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
             toplevels_.Perform();
-            windows_.Compare();
+            if (windowsChanged) {
+                win::ScreenChangesSeen(changesFd_);
+                windows_.Compare();
+            }
             windows_.Flush();
             if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
                 wl_display_cancel_read(display_);
                 return End::DisplayLost;
             }
-            std::array<pollfd, 2> sources{{{wl_display_get_fd(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
-            poll(sources.data(), sources.size(), static_cast<int>(changes_.Wait().count()));
+            std::array<pollfd, 3> sources{
+                {{wl_display_get_fd(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}, {changesFd_, POLLIN, 0}}};
+            poll(sources.data(), sources.size(), -1);
+            windowsChanged = (sources[2].revents & POLLIN) != 0;
             if (sources[0].revents & POLLIN) {
                 if (wl_display_read_events(display_) < 0) return End::DisplayLost;
             } else {
@@ -113,10 +124,10 @@ class WaylandDesktop final : public native::NativeDesktop {
     std::unique_ptr<Globals> globalsOwned_;  // the registry's listener holds its address
     Globals& globals_;
     int wakeFd_;
+    int changesFd_;
     ForeignToplevels toplevels_;
     LayerWindows windows_;
     PointerInput pointer_;
-    WindowChanges changes_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;
