@@ -130,10 +130,15 @@ bool DesktopHost::StartNativeDesktop() {
     return true;
 }
 
-// The screen is the compositor's output and the programs are its toplevels. One bar per compositor, as
-// on X, is not settled here yet: the compositor gives no selection to own.
+// The screen is the compositor's output and the programs are its toplevels; one bar per compositor, found
+// by its socket.
 bool DesktopHost::StartWaylandDesktop() {
     std::string whyNot;
+    socket_ = BarSocket::Acquire(whyNot);
+    if (!socket_) {
+        Say(whyNot);
+        return false;
+    }
     native_ = platform::wayland::OpenDesktop(whyNot);
     if (!native_) {
         Say(whyNot);
@@ -190,15 +195,15 @@ int DesktopHost::PresentNative() {
                 : "the task bar of this X display; press Ctrl+C here to end");
     {
         StopOnSignals signals([this] { StopNative("asked to stop"); }, StopAtOnce);
-        if (selection_)
-            selection_->Listen(
-                [this](BarCommand command) {
-                    if (command == BarCommand::Quit) StopNative("asked to stop");
-                    if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
-                },
-                [this] { StopNative("another bar took over"); });
+        const auto command = [this](BarCommand command) {
+            if (command == BarCommand::Quit) StopNative("asked to stop");
+            if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+        };
+        if (selection_) selection_->Listen(command, [this] { StopNative("another bar took over"); });
+        if (socket_) socket_->Listen(command);
         const platform::native::NativeDesktop::End end = native_->Run();
         if (selection_) selection_->StopListening();
+        if (socket_) socket_->StopListening();
         const char* why = nativeStop_.load();
         const char* lost = wayland ? "the Wayland compositor went away" : "the X display went away";
         Say(std::string("shutting down: ") + (end == platform::native::NativeDesktop::End::DisplayLost
@@ -209,6 +214,7 @@ int DesktopHost::PresentNative() {
     native_.reset();
     // Last: a bar taking over waits for the selection's window to go, so it finds the grabs released.
     selection_.reset();
+    socket_.reset();  // a --quit waiting on it hears that the bar has ended
     return kExitSuccess;
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 
+#include "BarSocket.h"
 #include "HostOptions.h"
 #include "ManagerSelection.h"
 #include "ObjectDesktopThread.h"
@@ -50,6 +51,7 @@ class DesktopHost {
     bool headless_ = false;
     bool shutDown_ = false;
     std::unique_ptr<ManagerSelection> selection_;  // native mode: one bar per display
+    std::unique_ptr<BarSocket> socket_;            // on Wayland: one bar per compositor
     std::unique_ptr<platform::native::NativeDesktop> native_;
     std::atomic<const char*> nativeStop_{nullptr};
     bool windowListStarted_ = false;

@@ -6,6 +6,7 @@
 
 #include "BarCommand.h"
 #include "BarOptions.h"
+#include "BarSocket.h"
 #include "DesktopHost.h"
 
 namespace {
@@ -13,11 +14,6 @@ namespace {
 int Refuse(const std::string& why) {
     std::cerr << "dravlen: " << why << '\n';
     return host::kExitCannotStart;
-}
-
-int SendCommand(host::BarCommand command) {
-    std::string whyNot;
-    return host::SendBarCommand(command, whyNot) ? host::kExitSuccess : Refuse(whyNot);
 }
 
 bool IsSet(const char* variable) {
@@ -28,6 +24,13 @@ bool IsSet(const char* variable) {
 bool RunsOnWayland(bar_program::Backend backend) {
     using bar_program::Backend;
     return backend == Backend::Wayland || (backend == Backend::Automatic && IsSet("WAYLAND_DISPLAY"));
+}
+
+int SendCommand(host::BarCommand command, bar_program::Backend backend) {
+    std::string whyNot;
+    const bool sent = RunsOnWayland(backend) ? host::SendBarSocketCommand(command, whyNot)
+                                             : host::SendBarCommand(command, whyNot);
+    return sent ? host::kExitSuccess : Refuse(whyNot);
 }
 
 int RunBar(const bar_program::BarOptions& options) {
@@ -62,9 +65,9 @@ int main(int argc, char** argv) {
             std::cout << bar_program::BarVersionText();
             return host::kExitSuccess;
         case Action::OpenSettings:
-            return SendCommand(host::BarCommand::OpenSettings);
+            return SendCommand(host::BarCommand::OpenSettings, parsed.options->backend);
         case Action::Quit:
-            return SendCommand(host::BarCommand::Quit);
+            return SendCommand(host::BarCommand::Quit, parsed.options->backend);
         case Action::Run:
             break;
     }

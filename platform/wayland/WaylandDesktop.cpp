@@ -35,12 +35,32 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// The connection and its globals, given back after everything that uses them.
+class Connection {
+  public:
+    Connection(wl_display* display, std::unique_ptr<Globals> globals)
+        : display_(display), globals_(std::move(globals)) {}
+    ~Connection() {
+        globals_->Release();
+        wl_display_disconnect(display_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    wl_display* Display() const { return display_; }
+    Globals& Bound() const { return *globals_; }
+
+  private:
+    wl_display* display_;
+    std::unique_ptr<Globals> globals_;  // the registry's listener holds its address
+};
+
 class WaylandDesktop final : public native::NativeDesktop {
   public:
     WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals)
-        : display_(display),
-          globalsOwned_(std::move(globals)),
-          globals_(*globalsOwned_),
+        : connection_(display, std::move(globals)),
+          display_(display),
+          globals_(connection_.Bound()),
           wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           toplevels_(globals_, [this] { Wake(); }),
@@ -52,8 +72,6 @@ class WaylandDesktop final : public native::NativeDesktop {
     ~WaylandDesktop() override {
         toplevels_.Stop();
         windows_.Close();
-        globals_.Release();
-        wl_display_disconnect(display_);
         win::UnwatchScreen(changesFd_);
         close(changesFd_);
         close(wakeFd_);
@@ -120,8 +138,8 @@ class WaylandDesktop final : public native::NativeDesktop {
         }
     }
 
+    Connection connection_;
     wl_display* display_;
-    std::unique_ptr<Globals> globalsOwned_;  // the registry's listener holds its address
     Globals& globals_;
     int wakeFd_;
     int changesFd_;

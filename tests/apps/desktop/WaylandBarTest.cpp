@@ -2,6 +2,7 @@
 // pointer and hidden when it leaves, and its buttons for the compositor's toplevels.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,6 +19,7 @@
 
 namespace {
 
+constexpr int kExitCannotStart = 1;
 constexpr int kBarHeight = 40;
 constexpr int kWaitMs = 10000;
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
@@ -54,12 +57,17 @@ class WaylandBarTest : public ::testing::Test {
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
 
+    std::vector<std::string> BarEnvironment() const {
+        return With(With(sway_.ClientEnvironment(), "DRAVLEN_MODULE_PATH=" MODULE_FOLDER),
+                    "XDG_CONFIG_HOME=" + (folder_ / "config").string());
+    }
+
+    std::vector<std::string> BarArguments() const {
+        return {"--wayland", "--profile=" + (folder_ / "profile.db").string()};
+    }
+
     std::unique_ptr<ChildProcess> StartBar() {
-        auto bar = std::make_unique<ChildProcess>(
-            BAR_PROGRAM,
-            std::vector<std::string>{"--wayland", "--profile=" + (folder_ / "profile.db").string()},
-            With(With(sway_.ClientEnvironment(), "DRAVLEN_MODULE_PATH=" MODULE_FOLDER),
-                 "XDG_CONFIG_HOME=" + (folder_ / "config").string()));
+        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, BarArguments(), BarEnvironment());
         for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
             if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
         ADD_FAILURE() << "the bar did not start";
@@ -139,6 +147,19 @@ TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
 }
 
+TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
+    const auto bar = StartBar();
+    ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
+    const std::string output = second.ReadToEnd();
+    EXPECT_EQ(second.Wait(), kExitCannotStart) << output;
+    EXPECT_NE(output.find("a bar already runs on this Wayland compositor"), std::string::npos) << output;
+
+    ChildProcess quit(BAR_PROGRAM, {"--quit"}, BarEnvironment());
+    EXPECT_EQ(quit.Wait(), 0) << quit.ReadToEnd();
+    const std::string rest = bar->ReadToEnd(kWaitMs);
+    EXPECT_EQ(bar->WaitFor(kWaitMs), 0) << "the bar did not end on --quit: " << rest;
+}
+
 TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
     const auto first = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
@@ -163,6 +184,32 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
         focused.push_back(FocusedContainer());
     }
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
+}
+
+// weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.
+TEST(WaylandBar, ACompositorWithoutLayerShellIsRefused) {
+    if (std::string_view(WESTON_PROGRAM).empty() || access(WESTON_PROGRAM, X_OK) != 0)
+        GTEST_SKIP() << "weston is not installed";
+    char folder[] = "/tmp/dravlen-weston-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::vector<std::string> environment{std::string("XDG_RUNTIME_DIR=") + folder,
+                                               "WAYLAND_DISPLAY=", "DISPLAY="};
+    {
+        ChildProcess weston(WESTON_PROGRAM, {"--backend=headless-backend.so", "--socket=wayland-1"},
+                            environment);
+        if (!PollUntil([&] { return std::filesystem::exists(std::string(folder) + "/wayland-1"); }))
+            GTEST_SKIP() << "weston did not start";
+        ChildProcess bar(
+            BAR_PROGRAM, {"--wayland"},
+            {std::string("XDG_RUNTIME_DIR=") + folder, "WAYLAND_DISPLAY=wayland-1",
+             std::string("XDG_CONFIG_HOME=") + folder + "/config", "DRAVLEN_MODULE_PATH=" MODULE_FOLDER});
+        const std::string output = bar.ReadToEnd();
+        EXPECT_EQ(bar.Wait(), kExitCannotStart) << output;
+        EXPECT_NE(output.find("does not offer"), std::string::npos) << output;
+        EXPECT_NE(output.find("zwlr_layer_shell_v1"), std::string::npos) << output;
+        EXPECT_NE(output.find("zwlr_foreign_toplevel_manager_v1"), std::string::npos) << output;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
