@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "shell/AppIcons.h"
+
 namespace platform::wayland {
 namespace {
 
@@ -83,8 +85,14 @@ void ForeignToplevels::OnClosed(void* data, zwlr_foreign_toplevel_handle_v1* han
     self.toplevels_.erase(id);
 }
 
+// The icon comes from the app id, looked up again only when that changes; the proxy takes it over.
 void ForeignToplevels::Report(Toplevel& toplevel) {
-    proxies_.Update(toplevel.state);
+    shell::ClientState state = toplevel.state;
+    if (!toplevel.reported || state.className != toplevel.iconAppId) {
+        state.icon = shell::AppIcon(state.className);
+        toplevel.iconAppId = state.className;
+    }
+    proxies_.Update(state);
     if (!toplevel.reported || toplevel.activated) RaiseToTop(toplevel.state.id);
     toplevel.reported = true;
     if (toplevel.activated) proxies_.Activate(toplevel.state.id);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "shell/ClientState.h"
@@ -40,6 +41,7 @@ class ForeignToplevels final : public shell::ClientRequests {
         shell::ClientState state;
         bool activated = false;
         bool reported = false;
+        std::string iconAppId;  // the app id whose icon the proxy was given
     };
     using Request = std::function<void(zwlr_foreign_toplevel_handle_v1*)>;
 

@@ -1,9 +1,11 @@
 // dravlen on a headless sway of the test's own: the backend it chooses, the bar shown at the edge by the
 // pointer and hidden when it leaves, and its buttons for the compositor's toplevels.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kExitCannotStart = 1;
 constexpr int kBarHeight = 40;
+constexpr long kIconPixels = 32 * 32;
 constexpr int kWaitMs = 10000;
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
 // How long a click is given to move the focus (the active toplevel's button may leave it where it is).
@@ -66,8 +69,10 @@ class WaylandBarTest : public ::testing::Test {
         return {"--wayland", "--profile=" + (folder_ / "profile.db").string()};
     }
 
-    std::unique_ptr<ChildProcess> StartBar() {
-        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, BarArguments(), BarEnvironment());
+    std::unique_ptr<ChildProcess> StartBar(const std::vector<std::string>& moreEnvironment = {}) {
+        std::vector<std::string> environment = BarEnvironment();
+        environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
+        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, BarArguments(), environment);
         for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
             if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
         ADD_FAILURE() << "the bar did not start";
@@ -145,6 +150,34 @@ TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
     EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
+}
+
+// The button shows the icon that the toplevel's desktop entry names in the icon theme.
+TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
+    const std::filesystem::path data = folder_ / "data";
+    std::filesystem::create_directories(data / "applications");
+    std::ofstream(data / "applications" / "org.freedesktop.weston.flower.desktop")
+        << "[Desktop Entry]\nName=Flower\nIcon=dravlen-test-red\n";
+    const std::filesystem::path icon = data / "icons/hicolor/32x32/apps/dravlen-test-red.png";
+    std::filesystem::create_directories(icon.parent_path());
+    cairo_surface_t* red = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
+    cairo_t* cr = cairo_create(red);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(red, icon.c_str());
+    cairo_surface_destroy(red);
+
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"XDG_DATA_HOME=" + data.string()});
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+    ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
+    const std::vector<std::uint32_t> band = BottomBand();
+    const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
+    EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
 }
 
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
