@@ -124,7 +124,8 @@ void BarSocket::Accept(const std::function<void(BarCommand)>& command) {
         const bool heard = IsOwnUser(connection) && poll(&wait, 1, kAnswerTimeoutMs) == 1 &&
                            read(connection, &number, 1) == 1;
         const auto received = static_cast<BarCommand>(number);
-        if (!heard || (received != BarCommand::OpenSettings && received != BarCommand::Quit)) {
+        if (!heard || number < static_cast<char>(BarCommand::OpenSettings) ||
+            number > static_cast<char>(BarCommand::CycleBackward)) {
             close(connection);
             continue;
         }

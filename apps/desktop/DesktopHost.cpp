@@ -139,11 +139,14 @@ bool DesktopHost::StartWaylandDesktop() {
         Say(whyNot);
         return false;
     }
-    native_ = platform::wayland::OpenDesktop(whyNot);
-    if (!native_) {
+    std::unique_ptr<platform::wayland::Desktop> desktop = platform::wayland::OpenDesktop(whyNot);
+    if (!desktop) {
         Say(whyNot);
         return false;
     }
+    wayland_ = desktop.get();
+    native_ = std::move(desktop);
+    GrabConfiguredHotKeys(*native_);
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
@@ -198,6 +201,8 @@ int DesktopHost::PresentNative() {
         const auto command = [this](BarCommand command) {
             if (command == BarCommand::Quit) StopNative("asked to stop");
             if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+            if (wayland_ && (command == BarCommand::CycleForward || command == BarCommand::CycleBackward))
+                wayland_->PressHotKey(command == BarCommand::CycleForward);
         };
         if (selection_) selection_->Listen(command, [this] { StopNative("another bar took over"); });
         if (socket_) socket_->Listen(command);

@@ -53,6 +53,7 @@ class DesktopHost {
     std::unique_ptr<ManagerSelection> selection_;  // native mode: one bar per display
     std::unique_ptr<BarSocket> socket_;            // on Wayland: one bar per compositor
     std::unique_ptr<platform::native::NativeDesktop> native_;
+    platform::wayland::Desktop* wayland_ = nullptr;  // native_, when it is the Wayland compositor's
     std::atomic<const char*> nativeStop_{nullptr};
     bool windowListStarted_ = false;
     SampleThreads samples_;

@@ -12,11 +12,13 @@ struct ActionOption {
     Action action;
 };
 
-constexpr std::array<ActionOption, 4> kActions{{
+constexpr std::array<ActionOption, 6> kActions{{
     {"help", 'h', Action::Help},
     {"version", 'V', Action::Version},
     {"settings", 0, Action::OpenSettings},
     {"quit", 0, Action::Quit},
+    {"cycle-forward", 0, Action::CycleForward},
+    {"cycle-backward", 0, Action::CycleBackward},
 }};
 
 const ActionOption* FindAction(std::string_view argument) {
@@ -35,7 +37,7 @@ std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t&
     const std::string_view argument = arguments[index++];
     if (const ActionOption* option = FindAction(argument)) {
         if (actionGiven && options.action != option->action)
-            return "--help, --version, --settings and --quit exclude each other";
+            return "--help, --version, --settings, --quit and the cycle commands exclude each other";
         options.action = option->action;
         actionGiven = true;
         return {};
@@ -79,7 +81,7 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
 
 std::string BarUsageText() {
     return "Usage: dravlen [--x11 | --wayland] [--replace] [--profile=FILE]\n"
-           "       dravlen --settings | --quit\n"
+           "       dravlen --settings | --quit | --cycle-forward | --cycle-backward\n"
            "Runs the auto-hiding task-switching bar on the X display or the Wayland compositor: one button\n"
            "per program, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
            "With WAYLAND_DISPLAY set the bar runs on the Wayland compositor (one of the wlroots family:\n"
@@ -92,6 +94,10 @@ std::string BarUsageText() {
            "      --settings          open the running bar's settings notebook\n"
            "      --quit              end the running bar (its settings are written) and wait until it has\n"
            "                          ended\n"
+           "      --cycle-forward     on Wayland: open the running bar's cycle window, or step it on (bind\n"
+           "                          it to the hot key in the compositor, e.g. for sway:\n"
+           "                          bindsym Ctrl+Mod1+period exec dravlen --cycle-forward)\n"
+           "      --cycle-backward    on Wayland: the same, stepping back\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "\n"

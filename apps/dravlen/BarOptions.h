@@ -7,7 +7,7 @@
 
 namespace bar_program {
 
-enum class Action { Run, OpenSettings, Quit, Help, Version };
+enum class Action { Run, OpenSettings, Quit, CycleForward, CycleBackward, Help, Version };
 // Which desktop the bar runs on: chosen from the environment, or forced.
 enum class Backend { Automatic, X11, Wayland };
 

@@ -33,6 +33,14 @@ int SendCommand(host::BarCommand command, bar_program::Backend backend) {
     return sent ? host::kExitSuccess : Refuse(whyNot);
 }
 
+// On X the bar grabs its hot keys itself; only a Wayland compositor hands them over by command.
+int SendCycle(host::BarCommand command, bar_program::Backend backend) {
+    if (!RunsOnWayland(backend))
+        return Refuse(
+            "the cycle commands are for Wayland compositors: on X the bar grabs its hot keys itself");
+    return SendCommand(command, backend);
+}
+
 int RunBar(const bar_program::BarOptions& options) {
     const bool wayland = RunsOnWayland(options.backend);
     if (wayland && !IsSet("WAYLAND_DISPLAY"))
@@ -68,6 +76,10 @@ int main(int argc, char** argv) {
             return SendCommand(host::BarCommand::OpenSettings, parsed.options->backend);
         case Action::Quit:
             return SendCommand(host::BarCommand::Quit, parsed.options->backend);
+        case Action::CycleForward:
+            return SendCycle(host::BarCommand::CycleForward, parsed.options->backend);
+        case Action::CycleBackward:
+            return SendCycle(host::BarCommand::CycleBackward, parsed.options->backend);
         case Action::Run:
             break;
     }

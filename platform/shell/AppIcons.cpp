@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 // hicolor's folders of fixed-size application icons, the nearest to 32 pixels first (of two as near,
 // the larger: shrinking keeps more detail than enlarging).
-constexpr std::array<const char*, 8> kThemeSizes = {"32x32", "48x48", "24x24", "64x64",
-                                                     "128x128", "256x256", "22x22", "16x16"};
+constexpr std::array<const char*, 8> kThemeSizes = {"32x32",   "48x48",   "24x24", "64x64",
+                                                    "128x128", "256x256", "22x22", "16x16"};
 
 std::vector<fs::path> SplitFolders(const char* value, const char* fallback) {
     std::vector<fs::path> folders;
@@ -51,7 +51,8 @@ std::optional<fs::path> ThemeIcon(const std::string& name, const std::vector<fs:
     const std::string file = name + ".png";
     for (const char* size : kThemeSizes)
         for (const fs::path& folder : dataFolders)
-            if (const fs::path icon = folder / "icons/hicolor" / size / "apps" / file; fs::is_regular_file(icon))
+            if (const fs::path icon = folder / "icons/hicolor" / size / "apps" / file;
+                fs::is_regular_file(icon))
                 return icon;
     for (const fs::path& folder : dataFolders)
         if (const fs::path icon = folder / "pixmaps" / file; fs::is_regular_file(icon)) return icon;

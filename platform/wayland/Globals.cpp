@@ -50,7 +50,8 @@ constexpr xdg_wm_base_listener kWmBaseListener = {OnPing};
 void OnCapabilities(void* data, wl_seat*, uint32_t capabilities) {
     auto& globals = *static_cast<Globals*>(data);
     globals.seatCapabilities = capabilities;
-    if (globals.onSeatCapabilities) globals.onSeatCapabilities(capabilities);
+    if (globals.onPointerCapability) globals.onPointerCapability(capabilities);
+    if (globals.onKeyboardCapability) globals.onKeyboardCapability(capabilities);
 }
 
 constexpr wl_seat_listener kSeatListener = {OnCapabilities, OnSeatName};

@@ -37,9 +37,11 @@ struct Globals {
     std::uint32_t toplevelsVersion = 0;
     zwlr_foreign_toplevel_manager_v1* toplevels = nullptr;
     std::vector<std::unique_ptr<Output>> outputs;
-    // The seat's capabilities as last announced, and who hears of their changes.
+    // The seat's capabilities as last announced, and who hears of their changes (the pointer's user and
+    // the keyboard's).
     std::uint32_t seatCapabilities = 0;
-    std::function<void(std::uint32_t)> onSeatCapabilities;
+    std::function<void(std::uint32_t)> onPointerCapability;
+    std::function<void(std::uint32_t)> onKeyboardCapability;
 
     // Binds what the compositor offers; its outputs' modes and scales are known on return.
     bool Bind(wl_display* display);

@@ -81,12 +81,12 @@ const wl_pointer_listener PointerInput::kListener = {
 
 PointerInput::PointerInput(Globals& globals, RectOfSurface rectOf)
     : globals_(globals), seat_(globals.seat), rectOf_(std::move(rectOf)) {
-    globals.onSeatCapabilities = [this](uint32_t capabilities) { OnCapabilities(capabilities); };
+    globals.onPointerCapability = [this](uint32_t capabilities) { OnCapabilities(capabilities); };
     OnCapabilities(globals.seatCapabilities);
 }
 
 PointerInput::~PointerInput() {
-    globals_.onSeatCapabilities = nullptr;
+    globals_.onPointerCapability = nullptr;
     if (pointer_ != nullptr) wl_pointer_release(pointer_);
 }
 

@@ -9,7 +9,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/wayland.h"
 #include "platform/win.h"
@@ -17,6 +19,7 @@
 #include "platform/win_system.h"
 #include "wayland/ForeignToplevels.h"
 #include "wayland/Globals.h"
+#include "wayland/HotKeyHold.h"
 #include "wayland/LayerWindows.h"
 #include "wayland/PointerInput.h"
 
@@ -55,7 +58,9 @@ class Connection {
     std::unique_ptr<Globals> globals_;  // the registry's listener holds its address
 };
 
-class WaylandDesktop final : public native::NativeDesktop {
+std::atomic<int> openDesktops{0};
+
+class WaylandDesktop final : public Desktop {
   public:
     WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals)
         : connection_(display, std::move(globals)),
@@ -65,11 +70,14 @@ class WaylandDesktop final : public native::NativeDesktop {
           changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           toplevels_(globals_, [this] { Wake(); }),
           windows_(globals_),
-          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }) {
+          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
+          hotKeys_(globals_) {
         win::WatchScreen(changesFd_);
+        ++openDesktops;
     }
 
     ~WaylandDesktop() override {
+        --openDesktops;
         toplevels_.Stop();
         windows_.Close();
         win::UnwatchScreen(changesFd_);
@@ -77,7 +85,18 @@ class WaylandDesktop final : public native::NativeDesktop {
         close(wakeFd_);
     }
 
-    void GrabHotKeys(ULONG, UCHAR, UCHAR) override {}
+    // No client may grab keys: the compositor's configuration binds them to `dravlen --cycle-forward`.
+    void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
+        hotKeys_.Configure(shiftFlags, forwardScan, reverseScan);
+    }
+
+    void PressHotKey(bool forward) override {
+        {
+            const std::lock_guard lock(pressesMutex_);
+            presses_.push_back(forward);
+        }
+        Wake();
+    }
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
 
     End Run() override {
@@ -99,6 +118,15 @@ class WaylandDesktop final : public native::NativeDesktop {
     HWND ProxyOf(unsigned long id) const override { return toplevels_.ProxyOf(id); }
 
   private:
+    void PerformPresses() {
+        std::vector<bool> presses;
+        {
+            const std::lock_guard lock(pressesMutex_);
+            presses.swap(presses_);
+        }
+        for (const bool forward : presses) hotKeys_.Press(forward);
+    }
+
     void Wake() {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
@@ -110,11 +138,13 @@ class WaylandDesktop final : public native::NativeDesktop {
             while (wl_display_prepare_read(display_) != 0)
                 if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
             toplevels_.Perform();
+            PerformPresses();
             if (windowsChanged) {
                 win::ScreenChangesSeen(changesFd_);
                 windows_.Compare();
             }
             windows_.Flush();
+            hotKeys_.Flush();
             if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
                 wl_display_cancel_read(display_);
                 return End::DisplayLost;
@@ -146,6 +176,9 @@ class WaylandDesktop final : public native::NativeDesktop {
     ForeignToplevels toplevels_;
     LayerWindows windows_;
     PointerInput pointer_;
+    HotKeyHold hotKeys_;
+    std::mutex pressesMutex_;  // guards presses_
+    std::vector<bool> presses_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;
@@ -153,7 +186,11 @@ class WaylandDesktop final : public native::NativeDesktop {
 
 }  // namespace
 
-std::unique_ptr<native::NativeDesktop> OpenDesktop(std::string& whyNot) {
+bool AnyOpen() {
+    return openDesktops.load() > 0;
+}
+
+std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
         whyNot = "cannot connect to the Wayland compositor (is WAYLAND_DISPLAY set?)";

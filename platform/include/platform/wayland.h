@@ -11,8 +11,17 @@
 
 namespace platform::wayland {
 
+class Desktop : public native::NativeDesktop {
+  public:
+    // Types the forward (or backward) hot key given to GrabHotKeys and holds the keyboard until its shift
+    // keys are released: what the compositor's binding of `dravlen --cycle-forward` asks. Any thread.
+    virtual void PressHotKey(bool forward) = 0;
+};
+
 // Connects to the compositor named by WAYLAND_DISPLAY. Null, with the reason in `whyNot`, when it cannot
 // be reached or lacks a protocol the bar needs (the reason names the missing ones).
-std::unique_ptr<native::NativeDesktop> OpenDesktop(std::string& whyNot);
+std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot);
+// Whether a desktop of this process is connected.
+bool AnyOpen();
 
 }  // namespace platform::wayland

@@ -40,6 +40,8 @@ TEST(BarProgram, CommandLinesWithoutADisplayEndWithTheirExitCodes) {
         {{"--profile"}, kExitUsage, "--profile needs a value"},
         {{"--x11", "--wayland"}, kExitUsage, "--x11 and --wayland exclude each other"},
         {{"--wayland"}, kExitCannotStart, "WAYLAND_DISPLAY is not set"},
+        {{"--cycle-forward"}, kExitCannotStart, "the cycle commands are for Wayland compositors"},
+        {{"--wayland", "--cycle-backward"}, kExitCannotStart, "no bar runs on this Wayland compositor"},
         {{"--tour=x"}, kExitUsage, "Try 'dravlen --help'"},
         {{}, kExitCannotStart, "DISPLAY is not set"},
         {{"--settings"}, kExitCannotStart, "cannot open the X display"},

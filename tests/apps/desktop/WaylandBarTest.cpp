@@ -24,6 +24,8 @@ namespace {
 constexpr int kExitCannotStart = 1;
 constexpr int kBarHeight = 40;
 constexpr long kIconPixels = 32 * 32;
+// The square in the middle of the screen where the cycle window shows.
+constexpr int kMiddleSide = 24;
 constexpr int kWaitMs = 10000;
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
 // How long a click is given to move the focus (the active toplevel's button may leave it where it is).
@@ -104,14 +106,19 @@ class WaylandBarTest : public ::testing::Test {
 
     // The screen's pixels in the band where a bar at the bottom edge shows, 0xRRGGBB each.
     std::vector<std::uint32_t> BottomBand() {
+        return Pixels(0, SwaySession::kHeight - kBarHeight, SwaySession::kWidth, kBarHeight);
+    }
+
+    // The screen's pixels in a rectangle of the layout (rows from the top).
+    std::vector<std::uint32_t> Pixels(int x, int y, int width, int height) {
         const std::string file = (folder_ / "band.ppm").string();
-        const std::string geometry = "0," + std::to_string(SwaySession::kHeight - kBarHeight) + " " +
-                                     std::to_string(SwaySession::kWidth) + "x" + std::to_string(kBarHeight);
+        const std::string geometry = std::to_string(x) + "," + std::to_string(y) + " " +
+                                     std::to_string(width) + "x" + std::to_string(height);
         ChildProcess grim(GRIM_PROGRAM, {"-t", "ppm", "-g", geometry, file}, sway_.ClientEnvironment());
         if (grim.Wait() != 0) return {};
         std::ifstream in(file, std::ios::binary);
         std::string magic;
-        int width = 0, height = 0, maximum = 0;
+        int maximum = 0;
         in >> magic >> width >> height >> maximum;
         in.get();
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -124,8 +131,10 @@ class WaylandBarTest : public ::testing::Test {
     }
 
     // Whether most of the band differs from `hidden`, the band while the bar was hidden.
-    bool BarShows(const std::vector<std::uint32_t>& hidden) {
-        const std::vector<std::uint32_t> band = BottomBand();
+    bool BarShows(const std::vector<std::uint32_t>& hidden) { return MostlyDiffer(BottomBand(), hidden); }
+
+    static bool MostlyDiffer(const std::vector<std::uint32_t>& band,
+                             const std::vector<std::uint32_t>& hidden) {
         if (band.size() != hidden.size() || band.empty()) return false;
         std::size_t differing = 0;
         for (std::size_t i = 0; i < band.size(); ++i) differing += band[i] != hidden[i];
@@ -178,6 +187,22 @@ TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     const std::vector<std::uint32_t> band = BottomBand();
     const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
     EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
+}
+
+// The compositor's binding of the hot key runs `dravlen --cycle-forward`: the cycle window opens in the
+// middle of the screen.
+TEST_F(WaylandBarTest, CycleForwardOpensTheCycleWindow) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    const auto middle = [&] {
+        return Pixels(SwaySession::kWidth / 2 - kMiddleSide / 2, SwaySession::kHeight / 2 - kMiddleSide / 2,
+                      kMiddleSide, kMiddleSide);
+    };
+    const std::vector<std::uint32_t> before = middle();
+    ChildProcess cycle(BAR_PROGRAM, {"--cycle-forward"}, BarEnvironment());
+    EXPECT_EQ(cycle.Wait(), 0) << cycle.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] { return MostlyDiffer(middle(), before); })) << "no cycle window in the middle";
 }
 
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 class AppIconsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dravlen-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            fs::temp_directory_path() /
+            ("dravlen-icons-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         user_ = root_ / "user";
         system_ = root_ / "system";
@@ -39,7 +40,9 @@ class AppIconsTest : public ::testing::Test {
         return file;
     }
 
-    std::optional<fs::path> Find(const std::string& appId) const { return platform::shell::AppIconFile(appId, {user_, system_}); }
+    std::optional<fs::path> Find(const std::string& appId) const {
+        return platform::shell::AppIconFile(appId, {user_, system_});
+    }
 
     fs::path root_, user_, system_;
 };
@@ -68,12 +71,12 @@ TEST_F(AppIconsTest, LookupCases) {
         std::optional<fs::path> file;
     };
     const Case cases[] = {
-        {"own", root_ / "own.png"},                                       // Icon= is a file
-        {"grouped", system_ / "icons/hicolor/32x32/apps/right.png"},      // only the [Desktop Entry] group
-        {"bare", system_ / "icons/hicolor/32x32/apps/bare.png"},          // no entry: the app id names it
-        {"old", system_ / "pixmaps/old.png"},                             // the pixmaps folder last
-        {"shadowed", system_ / "icons/hicolor/32x32/apps/right.png"},     // the user's entry first
-        {"svg-only", std::nullopt},                                       // no image cairo reads
+        {"own", root_ / "own.png"},                                    // Icon= is a file
+        {"grouped", system_ / "icons/hicolor/32x32/apps/right.png"},   // only the [Desktop Entry] group
+        {"bare", system_ / "icons/hicolor/32x32/apps/bare.png"},       // no entry: the app id names it
+        {"old", system_ / "pixmaps/old.png"},                          // the pixmaps folder last
+        {"shadowed", system_ / "icons/hicolor/32x32/apps/right.png"},  // the user's entry first
+        {"svg-only", std::nullopt},                                    // no image cairo reads
         {"missing", std::nullopt},
         {"", std::nullopt},
         {"../escape", std::nullopt},
