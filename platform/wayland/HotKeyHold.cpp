@@ -14,8 +14,8 @@ namespace platform::wayland {
 namespace {
 
 struct ShiftKey {
-    USHORT flag;        // KC_* flag of the input stream
-    LONG virtualKey;    // its key in the input stream's key-state table
+    USHORT flag;           // KC_* flag of the input stream
+    LONG virtualKey;       // its key in the input stream's key-state table
     uint32_t left, right;  // the evdev keys that hold it; the left one's code is its scan code
 };
 
@@ -48,8 +48,10 @@ const wl_keyboard_listener HotKeyHold::kListener = {
     .enter = [](void* data, wl_keyboard*, uint32_t, wl_surface*,
                 wl_array* keys) { static_cast<HotKeyHold*>(data)->OnEnter(keys); },
     .leave = [](void*, wl_keyboard*, uint32_t, wl_surface*) {},
-    .key = [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key,
-              uint32_t state) { static_cast<HotKeyHold*>(data)->OnKey(key, state == WL_KEYBOARD_KEY_STATE_PRESSED); },
+    .key =
+        [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
+            static_cast<HotKeyHold*>(data)->OnKey(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
+        },
     .modifiers = [](void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
     .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
 };

@@ -1,7 +1,9 @@
 #include "SwaySession.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-virtual-pointer-unstable-v1-client.h"
 
 namespace {
@@ -22,23 +25,53 @@ constexpr char kSocketName[] = "wayland-1";
 constexpr auto kStartTimeout = std::chrono::seconds(10);
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
 
-void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) != 0) return;
-    *static_cast<zwlr_virtual_pointer_manager_v1**>(data) = static_cast<zwlr_virtual_pointer_manager_v1*>(
-        wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-}
-
 void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
 
-constexpr wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};
+// The keymap of a US keyboard, as the compositor wants it: text in a file.
+int KeymapFile(std::size_t& size) {
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+    xkb_keymap* keymap =
+        context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+    char* text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
+    int fd = -1;
+    if (text != nullptr) {
+        size = std::strlen(text) + 1;
+        fd = memfd_create("keymap", MFD_CLOEXEC);
+        if (fd >= 0 && write(fd, text, size) != static_cast<ssize_t>(size)) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    std::free(text);
+    xkb_keymap_unref(keymap);
+    xkb_context_unref(context);
+    return fd;
+}
 
 }  // namespace
 
+void SwaySession::OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                           uint32_t) {
+    auto& self = *static_cast<SwaySession*>(data);
+    if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
+        self.pointers_ = static_cast<zwlr_virtual_pointer_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+    if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
+        self.keyboards_ = static_cast<zwp_virtual_keyboard_manager_v1*>(
+            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+    if (std::strcmp(interface, wl_seat_interface.name) == 0 && self.seat_ == nullptr)
+        self.seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+}
+
 SwaySession::SwaySession() {
-    started_ = Start() && ConnectPointer();
+    started_ = Start() && ConnectDevices();
 }
 
 SwaySession::~SwaySession() {
+    if (keyboard_ != nullptr) zwp_virtual_keyboard_v1_destroy(keyboard_);
+    if (keyboards_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(keyboards_));
+    if (seat_ != nullptr) wl_seat_destroy(seat_);
     if (pointer_ != nullptr) zwlr_virtual_pointer_v1_destroy(pointer_);
     if (pointers_ != nullptr) zwlr_virtual_pointer_manager_v1_destroy(pointers_);
     if (registry_ != nullptr) wl_registry_destroy(registry_);
@@ -83,16 +116,36 @@ bool SwaySession::Start() {
     return false;
 }
 
-bool SwaySession::ConnectPointer() {
+bool SwaySession::ConnectDevices() {
     display_ = wl_display_connect((runtimeFolder_ + "/" + kSocketName).c_str());
     if (display_ == nullptr) return why_ = "cannot connect to sway", false;
     registry_ = wl_display_get_registry(display_);
-    wl_registry_add_listener(registry_, &kRegistryListener, &pointers_);
+    static constexpr wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};
+    wl_registry_add_listener(registry_, &kRegistryListener, this);
     wl_display_roundtrip(display_);
     if (pointers_ == nullptr) return why_ = "sway offers no virtual pointer", false;
+    if (keyboards_ == nullptr || seat_ == nullptr) return why_ = "sway offers no virtual keyboard", false;
     pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers_, nullptr);
+    keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards_, seat_);
+    if (!GiveKeymap()) return why_ = "no keymap for the virtual keyboard", false;
     wl_display_roundtrip(display_);
     return true;
+}
+
+bool SwaySession::GiveKeymap() {
+    std::size_t size = 0;
+    const int fd = KeymapFile(size);
+    if (fd < 0) return false;
+    zwp_virtual_keyboard_v1_keymap(keyboard_, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                   static_cast<uint32_t>(size));
+    close(fd);
+    return true;
+}
+
+void SwaySession::Key(unsigned key, bool down) {
+    zwp_virtual_keyboard_v1_key(keyboard_, ++time_, key,
+                                down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+    wl_display_roundtrip(display_);
 }
 
 std::vector<std::string> SwaySession::ClientEnvironment() const {

@@ -1,7 +1,7 @@
 // A headless sway of the test's own: started as an unprivileged user (sway refuses to run as root) with
 // a runtime folder of its own, one 1024 x 768 output, and a virtual pointer of the test's through which
-// it moves the pointer and presses buttons. Started() is false (and Why() says why) when sway cannot
-// start; tests then skip.
+// it moves the pointer and presses buttons, and a virtual keyboard (a US layout) that presses keys. Started()
+// is false (and Why() says why) when sway cannot start; tests then skip.
 #pragma once
 
 #include <wayland-client.h>
@@ -14,6 +14,8 @@
 
 struct zwlr_virtual_pointer_manager_v1;
 struct zwlr_virtual_pointer_v1;
+struct zwp_virtual_keyboard_manager_v1;
+struct zwp_virtual_keyboard_v1;
 
 class SwaySession {
   public:
@@ -35,12 +37,16 @@ class SwaySession {
     void MovePointer(int x, int y);
     void Button(unsigned button, bool down);
     void Click(unsigned button);
+    // Presses or releases a key (a Linux key code such as KEY_LEFTCTRL).
+    void Key(unsigned key, bool down);
     // What `swaymsg` answers to `arguments`.
     std::string Message(const std::vector<std::string>& arguments) const;
 
   private:
     bool Start();
-    bool ConnectPointer();
+    bool ConnectDevices();
+    bool GiveKeymap();
+    static void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t);
 
     std::string runtimeFolder_;
     std::string configFile_;
@@ -49,6 +55,9 @@ class SwaySession {
     wl_registry* registry_ = nullptr;
     zwlr_virtual_pointer_manager_v1* pointers_ = nullptr;
     zwlr_virtual_pointer_v1* pointer_ = nullptr;
+    wl_seat* seat_ = nullptr;
+    zwp_virtual_keyboard_manager_v1* keyboards_ = nullptr;
+    zwp_virtual_keyboard_v1* keyboard_ = nullptr;
     unsigned time_ = 0;
     bool started_ = false;
     std::string why_;

@@ -95,6 +95,20 @@ class WaylandBarTest : public ::testing::Test {
         return count;
     }
 
+    // The ids of the containers that hold toplevels (a leaf's id is the last before its app id).
+    std::vector<std::string> ToplevelIds() const {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        std::vector<std::string> ids;
+        for (std::size_t at = tree.find("\"app_id\": \""); at != std::string::npos;
+             at = tree.find("\"app_id\": \"", at + 1)) {
+            const std::size_t id = tree.rfind("\"id\": ", at);
+            if (id == std::string::npos) continue;
+            const std::size_t start = id + std::string_view("\"id\": ").size();
+            ids.push_back(tree.substr(start, tree.find_first_of(",\n}", start) - start));
+        }
+        return ids;
+    }
+
     // The id of the container that has the seat's focus, as sway's seats report it.
     std::string FocusedContainer() const {
         const std::string seats = sway_.Message({"-t", "get_seats"});
@@ -203,6 +217,30 @@ TEST_F(WaylandBarTest, CycleForwardOpensTheCycleWindow) {
     ChildProcess cycle(BAR_PROGRAM, {"--cycle-forward"}, BarEnvironment());
     EXPECT_EQ(cycle.Wait(), 0) << cycle.ReadToEnd();
     EXPECT_TRUE(PollUntil([&] { return MostlyDiffer(middle(), before); })) << "no cycle window in the middle";
+}
+
+// Ctrl+Alt held on the keyboard, the compositor's binding runs `--cycle-forward`; releasing the keys
+// (which reach the bar, as it holds the keyboard meanwhile) switches to the program the cycle window
+// shows: the toplevel that was not active.
+TEST_F(WaylandBarTest, ReleasingTheShiftKeysSwitchesToTheCycledProgram) {
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
+    const auto bar = StartBar();
+    const std::string before = FocusedContainer();
+    sway_.Key(KEY_LEFTCTRL, true);
+    sway_.Key(KEY_LEFTALT, true);
+    ChildProcess cycle(BAR_PROGRAM, {"--cycle-forward"}, BarEnvironment());
+    EXPECT_EQ(cycle.Wait(), 0) << cycle.ReadToEnd();
+    sway_.Key(KEY_LEFTALT, false);
+    sway_.Key(KEY_LEFTCTRL, false);
+    const std::vector<std::string> toplevels = ToplevelIds();
+    ASSERT_EQ(toplevels.size(), 2u);
+    ASSERT_TRUE(before == toplevels[0] || before == toplevels[1]) << before;
+    const std::string other = toplevels[0] == before ? toplevels[1] : toplevels[0];
+    EXPECT_TRUE(PollUntil([&] { return FocusedContainer() == other; }))
+        << "releasing the shift keys did not switch to the other program";
 }
 
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
