@@ -1,7 +1,6 @@
 #include "wayland/HotKeyHold.h"
 
 #include <linux/input-event-codes.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <span>
@@ -33,50 +32,14 @@ void Feed(UCHAR scan, LONG virtualKey, bool up) {
     InputStream::Key(key);
 }
 
-// The keys the compositor reports: evdev codes, which are the scan codes the input stream knows.
-std::span<const uint32_t> KeysOf(wl_array* keys) {
-    return {static_cast<const uint32_t*>(keys->data), keys->size / sizeof(uint32_t)};
-}
-
 // A one-pixel transparent surface in the top left corner, there only to hold the keyboard.
 constexpr LayoutRect kCatcherRect{0, 0, 1, 1};
 
 }  // namespace
 
-const wl_keyboard_listener HotKeyHold::kListener = {
-    .keymap = [](void*, wl_keyboard*, uint32_t, int32_t fd, uint32_t) { close(fd); },
-    .enter = [](void* data, wl_keyboard*, uint32_t, wl_surface*,
-                wl_array* keys) { static_cast<HotKeyHold*>(data)->OnEnter(keys); },
-    .leave = [](void*, wl_keyboard*, uint32_t, wl_surface*) {},
-    .key =
-        [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
-            static_cast<HotKeyHold*>(data)->OnKey(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
-        },
-    .modifiers = [](void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
-    .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
-};
+HotKeyHold::HotKeyHold(Globals& globals) : globals_(globals) {}
 
-HotKeyHold::HotKeyHold(Globals& globals) : globals_(globals) {
-    globals_.onKeyboardCapability = [this](uint32_t capabilities) { OnCapabilities(capabilities); };
-    OnCapabilities(globals_.seatCapabilities);
-}
-
-HotKeyHold::~HotKeyHold() {
-    globals_.onKeyboardCapability = nullptr;
-    catcher_.reset();
-    if (keyboard_ != nullptr) wl_keyboard_release(keyboard_);
-}
-
-void HotKeyHold::OnCapabilities(uint32_t capabilities) {
-    const bool hasKeyboard = (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
-    if (hasKeyboard && keyboard_ == nullptr) {
-        keyboard_ = wl_seat_get_keyboard(globals_.seat);
-        wl_keyboard_add_listener(keyboard_, &kListener, this);
-    } else if (!hasKeyboard && keyboard_ != nullptr) {
-        wl_keyboard_release(keyboard_);
-        keyboard_ = nullptr;
-    }
-}
+HotKeyHold::~HotKeyHold() = default;
 
 void HotKeyHold::Configure(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) {
     const std::lock_guard lock(mutex_);
@@ -109,23 +72,19 @@ void HotKeyHold::Press(bool forward) {
 }
 
 // The keyboard came to us: a shift key let go before it did is released now.
-void HotKeyHold::OnEnter(wl_array* keys) {
-    const std::span<const uint32_t> down = KeysOf(keys);
+void HotKeyHold::OnEnter(std::span<const uint32_t> down) {
     const auto isDown = [&](uint32_t key) { return std::find(down.begin(), down.end(), key) != down.end(); };
     for (std::size_t i = 0; i < kShiftKeys.size(); ++i)
         if (held_[i] && !isDown(kShiftKeys[i].left) && !isDown(kShiftKeys[i].right)) Release(i);
     GiveBackIfDone();
 }
 
+// A shift key's release reached the input stream from the keyboard itself.
 void HotKeyHold::OnKey(uint32_t key, bool down) {
-    if (!catcher_) return;
-    for (std::size_t i = 0; i < kShiftKeys.size(); ++i) {
-        if (key != kShiftKeys[i].left && key != kShiftKeys[i].right) continue;
-        if (!down && held_[i]) Release(i);
-        GiveBackIfDone();
-        return;
-    }
-    if (key <= 0xFF) Feed(static_cast<UCHAR>(key), key == KEY_ESC ? VK_ESC : 0, !down);
+    if (!catcher_ || down) return;
+    for (std::size_t i = 0; i < kShiftKeys.size(); ++i)
+        if (key == kShiftKeys[i].left || key == kShiftKeys[i].right) held_[i] = false;
+    GiveBackIfDone();
 }
 
 void HotKeyHold::Release(std::size_t shift) {

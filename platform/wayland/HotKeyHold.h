@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "platform/types.h"
 #include "wayland/Globals.h"
@@ -31,17 +32,16 @@ class HotKeyHold {
     void Press(bool forward);
     // Sends what the held keyboard needs once per pass.
     void Flush();
+    // The keyboard came to one of our surfaces with `keys` down (evdev codes).
+    void OnEnter(std::span<const uint32_t> keys);
+    // A key on one of our surfaces, already fed to the input stream.
+    void OnKey(uint32_t key, bool down);
 
   private:
-    static const wl_keyboard_listener kListener;
-    void OnCapabilities(uint32_t capabilities);
-    void OnEnter(wl_array* keys);
-    void OnKey(uint32_t key, bool down);
     void Release(std::size_t shift);
     void GiveBackIfDone();
 
     Globals& globals_;
-    wl_keyboard* keyboard_ = nullptr;
     std::unique_ptr<LayerSurface> catcher_;  // holds the keyboard while shift keys are held
     std::mutex mutex_;                       // guards the configuration
     ULONG shiftFlags_ = 0;

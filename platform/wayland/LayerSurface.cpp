@@ -10,6 +10,19 @@ constexpr char kNamespace[] = "dravlen";
 constexpr std::uint32_t kAnchorTopLeft = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT;
 // Placed by the layout's coordinates: other surfaces' exclusive zones do not push it.
 constexpr int kIgnoreExclusiveZones = -1;
+constexpr uint32_t kOnDemandSince = 4;
+
+uint32_t KeyboardInteractivity(LayerSurface::Keyboard keyboard) {
+    switch (keyboard) {
+        case LayerSurface::Keyboard::OnDemand:
+            return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND;
+        case LayerSurface::Keyboard::Exclusive:
+            return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE;
+        case LayerSurface::Keyboard::None:
+            break;
+    }
+    return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE;
+}
 
 }  // namespace
 
@@ -103,9 +116,10 @@ void LayerSurface::Arrange() {
     zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width),
                                    static_cast<uint32_t>(rect_.height));
     zwlr_layer_surface_v1_set_margin(layer_, rect_.top, 0, 0, rect_.left);
-    zwlr_layer_surface_v1_set_keyboard_interactivity(
-        layer_, keyboard_ == Keyboard::Exclusive ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
-                                                 : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    // Before version 4 a surface takes the keyboard wholly or not at all: a dialog then goes without.
+    const bool onDemandKnown = zwlr_layer_shell_v1_get_version(globals_.layerShell) >= kOnDemandSince;
+    const Keyboard keyboard = keyboard_ == Keyboard::OnDemand && !onDemandKnown ? Keyboard::None : keyboard_;
+    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, KeyboardInteractivity(keyboard));
 }
 
 void LayerSurface::Destroy() {

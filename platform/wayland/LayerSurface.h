@@ -23,7 +23,8 @@ struct LayoutRect {
 
 class LayerSurface {
   public:
-    enum class Keyboard { None, Exclusive };
+    // None: never the keyboard's; OnDemand: the keyboard's when clicked (dialogs); Exclusive: all of it.
+    enum class Keyboard { None, OnDemand, Exclusive };
 
     explicit LayerSurface(const Globals& globals);
     ~LayerSurface();

@@ -95,7 +95,11 @@ void LayerWindows::Compare() {
 
 void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
     shown.strip.reset();
-    if (!shown.window) shown.window = std::make_unique<LayerSurface>(globals_);
+    if (!shown.window) {
+        shown.window = std::make_unique<LayerSurface>(globals_);
+        // A dialog takes the keyboard when clicked; the bar family never does (the hot keys' hold aside).
+        if (!IsBarFamily(hwnd)) shown.window->SetKeyboard(LayerSurface::Keyboard::OnDemand);
+    }
     cairo_surface_t* surface = QueryWindowSurface(hwnd);
     if (surface == nullptr) return;
     shown.window->Place(rect);

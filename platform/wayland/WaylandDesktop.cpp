@@ -20,6 +20,7 @@
 #include "wayland/ForeignToplevels.h"
 #include "wayland/Globals.h"
 #include "wayland/HotKeyHold.h"
+#include "wayland/KeyboardInput.h"
 #include "wayland/LayerWindows.h"
 #include "wayland/PointerInput.h"
 
@@ -71,7 +72,8 @@ class WaylandDesktop final : public Desktop {
           toplevels_(globals_, [this] { Wake(); }),
           windows_(globals_),
           pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
-          hotKeys_(globals_) {
+          hotKeys_(globals_),
+          keyboard_(globals_, hotKeys_) {
         win::WatchScreen(changesFd_);
         ++openDesktops;
     }
@@ -177,6 +179,7 @@ class WaylandDesktop final : public Desktop {
     LayerWindows windows_;
     PointerInput pointer_;
     HotKeyHold hotKeys_;
+    KeyboardInput keyboard_;
     std::mutex pressesMutex_;  // guards presses_
     std::vector<bool> presses_;
     std::atomic<bool> stopping_{false};
