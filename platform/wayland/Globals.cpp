@@ -33,7 +33,10 @@ void OnMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t heigh
     output->width = width, output->height = height;
 }
 
-void OnDone(void*, wl_output*) {}
+void OnDone(void* data, wl_output*) {
+    Globals& globals = *static_cast<Output*>(data)->owner;
+    if (globals.onOutputsChanged) globals.onOutputsChanged();
+}
 
 void OnScale(void* data, wl_output*, int32_t factor) {
     static_cast<Output*>(data)->scale = factor;
@@ -78,6 +81,7 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
         globals.toplevelsVersion = version;
     } else if (is(wl_output_interface)) {
         auto output = std::make_unique<Output>();
+        output->owner = &globals;
         output->name = name;
         output->output = BindGlobal<wl_output>(registry, name, &wl_output_interface, version, kOutputVersion);
         wl_output_add_listener(output->output, &kOutputListener, output.get());
@@ -86,12 +90,13 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
 }
 
 void OnGlobalRemove(void* data, wl_registry*, uint32_t name) {
-    auto& outputs = static_cast<Globals*>(data)->outputs;
-    std::erase_if(outputs, [&](const std::unique_ptr<Output>& output) {
+    auto& globals = *static_cast<Globals*>(data);
+    const auto removed = std::erase_if(globals.outputs, [&](const std::unique_ptr<Output>& output) {
         if (output->name != name) return false;
         wl_output_destroy(output->output);
         return true;
     });
+    if (removed > 0 && globals.onOutputsChanged) globals.onOutputsChanged();
 }
 
 constexpr wl_registry_listener kRegistryListener = {OnGlobal, OnGlobalRemove};

@@ -16,7 +16,10 @@
 
 namespace platform::wayland {
 
+struct Globals;
+
 struct Output {
+    Globals* owner = nullptr;
     wl_output* output = nullptr;
     std::uint32_t name = 0;     // the registry's
     int x = 0, y = 0;           // in the compositor's layout
@@ -42,6 +45,8 @@ struct Globals {
     std::uint32_t seatCapabilities = 0;
     std::function<void(std::uint32_t)> onPointerCapability;
     std::function<void(std::uint32_t)> onKeyboardCapability;
+    // Who hears that an output changed its mode or scale, came or went.
+    std::function<void()> onOutputsChanged;
 
     // Binds what the compositor offers; its outputs' modes and scales are known on return.
     bool Bind(wl_display* display);

@@ -30,13 +30,18 @@ const wl_keyboard_listener KeyboardInput::kListener = {
             self.focused_ = true;
             self.hold_.OnEnter(KeysOf(keys));
         },
-    .leave = [](void* data, wl_keyboard*, uint32_t, wl_surface*) { static_cast<KeyboardInput*>(data)->focused_ = false; },
-    .key = [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key,
-              uint32_t state) { static_cast<KeyboardInput*>(data)->OnKey(key, state == WL_KEYBOARD_KEY_STATE_PRESSED); },
+    .leave = [](void* data, wl_keyboard*, uint32_t,
+                wl_surface*) { static_cast<KeyboardInput*>(data)->focused_ = false; },
+    .key =
+        [](void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
+            static_cast<KeyboardInput*>(data)->OnKey(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
+        },
     .modifiers =
-        [](void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched, uint32_t locked, uint32_t group) {
+        [](void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched, uint32_t locked,
+           uint32_t group) {
             auto& self = *static_cast<KeyboardInput*>(data);
-            if (self.state_ != nullptr) xkb_state_update_mask(self.state_, depressed, latched, locked, 0, 0, group);
+            if (self.state_ != nullptr)
+                xkb_state_update_mask(self.state_, depressed, latched, locked, 0, 0, group);
         },
     .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
 };
@@ -68,8 +73,9 @@ void KeyboardInput::OnCapabilities(uint32_t capabilities) {
 
 void KeyboardInput::OnKeymap(uint32_t format, int fd, uint32_t size) {
     ForgetKeymap();
-    void* text = format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)
-                                                           : MAP_FAILED;
+    void* text = format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1
+                     ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0)
+                     : MAP_FAILED;
     close(fd);
     if (text == MAP_FAILED || context_ == nullptr) return;
     keymap_ = xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
@@ -86,7 +92,8 @@ void KeyboardInput::OnKey(uint32_t key, bool down) {
     event.up = !down;
     if (state_ != nullptr) {
         const xkb_keycode_t code = key + kXkbKeyOffset;
-        event.virtualKey = static_cast<USHORT>(present::VirtualKeyOfKeysym(xkb_state_key_get_one_sym(state_, code)));
+        event.virtualKey =
+            static_cast<USHORT>(present::VirtualKeyOfKeysym(xkb_state_key_get_one_sym(state_, code)));
         const uint32_t character = xkb_state_key_get_utf32(state_, code);
         if (character >= ' ' && character <= kLastCharacter) event.character = static_cast<USHORT>(character);
     }

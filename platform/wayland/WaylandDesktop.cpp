@@ -75,6 +75,11 @@ class WaylandDesktop final : public Desktop {
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {
         win::WatchScreen(changesFd_);
+        // The screen is the first output: it follows that output's mode and scale, and the next one when
+        // it goes.
+        globals_.onOutputsChanged = [this] {
+            if (!globals_.outputs.empty()) SetScreenFromOutput(*globals_.outputs.front());
+        };
         ++openDesktops;
     }
 

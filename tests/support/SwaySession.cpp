@@ -152,9 +152,10 @@ std::vector<std::string> SwaySession::ClientEnvironment() const {
     return {"XDG_RUNTIME_DIR=" + runtimeFolder_, std::string("WAYLAND_DISPLAY=") + kSocketName, "DISPLAY="};
 }
 
-void SwaySession::MovePointer(int x, int y) {
+void SwaySession::MovePointer(int x, int y, int layoutWidth, int layoutHeight) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer_, ++time_, static_cast<uint32_t>(x),
-                                            static_cast<uint32_t>(y), kWidth, kHeight);
+                                            static_cast<uint32_t>(y), static_cast<uint32_t>(layoutWidth),
+                                            static_cast<uint32_t>(layoutHeight));
     zwlr_virtual_pointer_v1_frame(pointer_);
     wl_display_roundtrip(display_);
 }

@@ -32,9 +32,9 @@ class SwaySession {
     // What a client of this compositor needs in its environment ("NAME=value").
     std::vector<std::string> ClientEnvironment() const;
 
-    // Moves the pointer to (x, y) of the layout (y downwards) and presses or releases a button (a Linux
-    // button code such as BTN_LEFT).
-    void MovePointer(int x, int y);
+    // Moves the pointer to (x, y) of the layout (y downwards; the layout's size as given) and presses or
+    // releases a button (a Linux button code such as BTN_LEFT).
+    void MovePointer(int x, int y, int layoutWidth = kWidth, int layoutHeight = kHeight);
     void Button(unsigned button, bool down);
     void Click(unsigned button);
     // Presses or releases a key (a Linux key code such as KEY_LEFTCTRL).

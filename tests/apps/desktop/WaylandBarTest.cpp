@@ -243,6 +243,21 @@ TEST_F(WaylandBarTest, ReleasingTheShiftKeysSwitchesToTheCycledProgram) {
         << "releasing the shift keys did not switch to the other program";
 }
 
+// The output's mode changes under the running bar: the bar shows at the new bottom edge.
+TEST_F(WaylandBarTest, TheBarFollowsTheOutputsNewSize) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    sway_.Message({"output", "HEADLESS-1", "resolution", "800x600"});
+    constexpr int kWidth = 800, kHeight = 600;
+    sway_.MovePointer(kWidth / 2, kHeight / 2, kWidth, kHeight);
+    const auto band = [&] { return Pixels(0, kHeight - kBarHeight, kWidth, kBarHeight); };
+    const std::vector<std::uint32_t> hidden = band();
+    ASSERT_FALSE(hidden.empty());
+    sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
+    EXPECT_TRUE(PollUntil([&] { return MostlyDiffer(band(), hidden); })) << "no bar at the new bottom edge";
+}
+
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
     const auto bar = StartBar();
     ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
