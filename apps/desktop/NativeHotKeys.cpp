@@ -69,8 +69,9 @@ void FollowEnableHotKeys(BOOL enable) {
 void GrabConfiguredHotKeys(platform::native::NativeDesktop& desktop) {
     HotKeysRecord keys{};
     ULONG size = sizeof keys;
+    // A record without shift flags is damaged (the bar reads it as the default): never grab a plain key.
     if (!PrfQueryProfileData(HINI_USERPROFILE, kIniApplication, "HotKeys", &keys, &size) ||
-        size != sizeof keys)
+        size != sizeof keys || keys.fsShift == 0)
         SetDefaultHotKeys(keys);
     FollowedHotKeys& followed = Followed();
     {

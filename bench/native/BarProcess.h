@@ -1,4 +1,4 @@
-// A task bar run as a process of its own on the benchmark's display: Dravlen or tint2.
+// A task bar run as a process of its own on the benchmark's display: the floor client, Dravlen or tint2.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -28,5 +28,10 @@ class BarProcess {
     std::unique_ptr<ChildProcess> process_;
 };
 
+// The shown override-redirect window along the bottom edge that is higher than an indicator line, else None:
+// how Dravlen's bar and the floor client's are recognised.
+Window ShownOverrideRedirectBar(Display* display);
+
+std::unique_ptr<BarProcess> MakeFloorBar();
 std::unique_ptr<BarProcess> MakeDravlenBar();
 std::unique_ptr<BarProcess> MakeTint2Bar();

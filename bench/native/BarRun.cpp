@@ -36,7 +36,7 @@ BarRun::~BarRun() {
 BarFigures BarRun::Measure(const std::filesystem::path& folder) {
     if (!SetUp(folder)) return figures_;
     MeasureShows();
-    figures_.residentKiB = ResidentKiB(bar_.Id());
+    figures_.memory = MemoryOf(bar_.Id());
     MeasureIdle();
     MeasureNewClients();
     bar_.Stop();
@@ -96,27 +96,44 @@ bool BarRun::Hide() {
     return false;
 }
 
+// Each cycle shows the bar from the edge and hides it by moving the pointer away, timing both; the bar's
+// CPU ticks over all the cycles are counted too.
 void BarRun::MeasureShows() {
+    if (!Hide()) return;
+    const long long ticksBefore = CpuTicks(bar_.Id());
     for (int i = 0; i < options_.showTries; ++i) {
+        MeasureOneMove(probe_->ScreenHeight() - 1, true, figures_.showMs, figures_.showMisses);
+        if (probe_->Shown())
+            MeasureOneMove(probe_->ScreenHeight() / 2, false, figures_.hideMs, figures_.hideMisses);
         if (!Hide()) return;
-        const Probe::Clock::time_point start = Probe::Clock::now();
-        probe_->MovePointer(probe_->ScreenWidth() / 2, probe_->ScreenHeight() - 1);
-        const auto shown = probe_->WaitUntil([&] { return probe_->Shown(); }, kShowTimeoutMs);
-        if (shown)
-            figures_.showMs.push_back(MillisecondsBetween(start, *shown));
-        else
-            ++figures_.showMisses;
     }
-    Hide();
+    const long long ticksAfter = CpuTicks(bar_.Id());
+    if (ticksBefore >= 0 && ticksAfter >= 0) figures_.cycleTicks = ticksAfter - ticksBefore;
+    figures_.cycles = options_.showTries;
 }
 
-// The pointer rests mid-screen with the bar hidden; the measure is the bar's CPU time over the window.
+void BarRun::MeasureOneMove(int y, bool shows, std::vector<double>& ms, int& misses) {
+    const Probe::Clock::time_point start = Probe::Clock::now();
+    probe_->MovePointer(probe_->ScreenWidth() / 2, y);
+    const auto done = probe_->WaitUntil([&] { return probe_->Shown() == shows; }, kShowTimeoutMs);
+    if (done)
+        ms.push_back(MillisecondsBetween(start, *done));
+    else
+        ++misses;
+}
+
+// The pointer rests mid-screen with the bar hidden; the measure is the bar's CPU ticks and context
+// switches over the window.
 void BarRun::MeasureIdle() {
-    const double before = CpuSeconds(bar_.Id());
+    const long long ticksBefore = CpuTicks(bar_.Id());
+    const long long switchesBefore = ContextSwitches(bar_.Id());
     std::this_thread::sleep_for(std::chrono::seconds(options_.idleSeconds));
-    const double after = CpuSeconds(bar_.Id());
+    const long long ticksAfter = CpuTicks(bar_.Id());
+    const long long switchesAfter = ContextSwitches(bar_.Id());
     figures_.idleSeconds = options_.idleSeconds;
-    if (before >= 0 && after >= 0) figures_.idleCpuSeconds = after - before;
+    figures_.ticksPerSecond = TicksPerSecond();
+    if (ticksBefore >= 0 && ticksAfter >= 0) figures_.idleTicks = ticksAfter - ticksBefore;
+    if (switchesBefore >= 0 && switchesAfter >= 0) figures_.idleSwitches = switchesAfter - switchesBefore;
 }
 
 void BarRun::MeasureNewClients() {

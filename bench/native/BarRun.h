@@ -1,5 +1,6 @@
 // One bar measured with a number of real clients, alone with the window manager on a fresh Xvfb display:
-// set up, then the show latency, resident memory, idle CPU and the new-client repaint, in that order.
+// set up, then show and hide latency with CPU per cycle, memory, idle CPU and context switches, and the
+// new-client repaint, in that order.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,8 @@ class BarRun {
     bool ShowOnce();
     bool Hide();
     void MeasureShows();
+    // Moves the pointer to the middle of row `y` and times until the bar is shown (or hidden).
+    void MeasureOneMove(int y, bool shows, std::vector<double>& ms, int& misses);
     void MeasureIdle();
     void MeasureNewClients();
     bool RestOnBar();

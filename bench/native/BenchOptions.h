@@ -19,5 +19,6 @@ struct BenchOptions {
 };
 
 // Options: --quick (a short run for checking the benchmark itself; also DRAVLEN_BENCH_QUICK=1),
-// --idle-seconds=N, --markdown=FILE. False with `error` set on anything else.
+// --idle-seconds=N, --clients=N (that number only, for profiling), --show-tries=N, --new-client-tries=N,
+// --markdown=FILE. False with `error` set on anything else.
 bool ParseBenchOptions(int argc, char** argv, BenchOptions& options, std::string& error);

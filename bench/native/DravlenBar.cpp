@@ -1,14 +1,10 @@
 // dravlen-desktop --native, the build's own, with a profile, configuration and runtime folder of its own.
-#include <X11/Xutil.h>
-
 #include "BarProcess.h"
 
 namespace {
 
 constexpr const char* kReadyLine = "the task bar of this X display";
 constexpr int kStartTimeoutMs = 20000;
-// The indicator line along the edge is this high at most; the bar is higher.
-constexpr int kIndicatorHeight = 2;
 
 class DravlenBar final : public BarProcess {
   public:
@@ -32,23 +28,7 @@ class DravlenBar final : public BarProcess {
         return !line.empty();
     }
 
-    // The shown override-redirect window along the bottom edge that is higher than the indicator.
-    Window ShownBar(Display* display) const override {
-        Window root = None, parent = None, *children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        const int screenHeight = DisplayHeight(display, DefaultScreen(display));
-        Window bar = None;
-        for (unsigned int i = 0; i < count && bar == None; ++i) {
-            XWindowAttributes a{};
-            XGetWindowAttributes(display, children[i], &a);
-            if (a.override_redirect && a.map_state == IsViewable && a.height > kIndicatorHeight &&
-                a.y + a.height == screenHeight)
-                bar = children[i];
-        }
-        if (children) XFree(children);
-        return bar;
-    }
+    Window ShownBar(Display* display) const override { return ShownOverrideRedirectBar(display); }
 };
 
 }  // namespace

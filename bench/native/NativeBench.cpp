@@ -1,5 +1,6 @@
-// bench_native: Dravlen's native bar side by side with tint2 under Xvfb and openbox (see README.md).
-// Ends 0 without figures when Xvfb or openbox cannot start.
+// bench_native: Dravlen's native bar side by side with the floor client and tint2 under Xvfb and openbox (see
+// README.md). Ends 0 without figures when Xvfb or openbox cannot start, 1 when the floor client or Dravlen
+// could not be measured.
 #include <fstream>
 #include <iostream>
 
@@ -27,6 +28,13 @@ bool DisplayCannotStart() {
     return true;
 }
 
+// Whether the floor client and Dravlen were measured at every number of clients (tint2 may be missing).
+bool OursMeasured(const std::vector<BarFigures>& figures) {
+    for (const BarFigures& f : figures)
+        if (f.bar != "tint2" && !f.failure.empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,13 +48,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> machine = DescribeMachine();
     std::vector<BarFigures> figures;
     for (const int clients : options.clientCounts) {
+        figures.push_back(MeasureOne(MakeFloorBar(), clients, options));
         figures.push_back(MeasureOne(MakeDravlenBar(), clients, options));
         figures.push_back(MeasureOne(MakeTint2Bar(), clients, options));
     }
-    std::cout << "\n" << FiguresTable(figures) << "\n" << VerdictList(JudgeGoals(figures));
+    std::cout << "\n"
+              << FiguresTable(figures) << "\n"
+              << RatiosTable(figures) << "\n"
+              << VerdictList(JudgeGoals(figures));
     if (!options.markdownPath.empty()) {
         std::ofstream(options.markdownPath) << MarkdownPage(figures, machine, options);
         std::cout << "written to " << options.markdownPath << std::endl;
     }
-    return 0;
+    return OursMeasured(figures) ? 0 : 1;
 }

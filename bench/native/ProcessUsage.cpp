@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,22 +17,32 @@ std::string ProcFile(pid_t pid, const char* name) {
     return "/proc/" + std::to_string(pid) + "/" + name;
 }
 
-}  // namespace
-
-long ResidentKiB(pid_t pid) {
-    std::ifstream status(ProcFile(pid, "status"));
-    std::string line;
-    while (std::getline(status, line)) {
-        if (!line.starts_with("VmRSS:")) continue;
-        std::istringstream fields(line.substr(line.find(':') + 1));
-        long kib = -1;
-        fields >> kib;
-        return kib;
-    }
-    return -1;
+// The number after "name:" on a line of a /proc file of "name: value" lines; -1 when it has none.
+long long FieldOf(const std::string& line, const std::string& name) {
+    if (!line.starts_with(name + ":")) return -1;
+    std::istringstream fields(line.substr(name.size() + 1));
+    long long value = -1;
+    fields >> value;
+    return value;
 }
 
-double CpuSeconds(pid_t pid) {
+}  // namespace
+
+MemoryUse MemoryOf(pid_t pid) {
+    std::ifstream rollup(ProcFile(pid, "smaps_rollup"));
+    MemoryUse use;
+    long privateClean = -1, privateDirty = -1;
+    for (std::string line; std::getline(rollup, line);) {
+        if (const long long v = FieldOf(line, "Rss"); v >= 0) use.residentKiB = static_cast<long>(v);
+        if (const long long v = FieldOf(line, "Pss"); v >= 0) use.proportionalKiB = static_cast<long>(v);
+        if (const long long v = FieldOf(line, "Private_Clean"); v >= 0) privateClean = static_cast<long>(v);
+        if (const long long v = FieldOf(line, "Private_Dirty"); v >= 0) privateDirty = static_cast<long>(v);
+    }
+    if (privateClean >= 0 && privateDirty >= 0) use.uniqueKiB = privateClean + privateDirty;
+    return use;
+}
+
+long long CpuTicks(pid_t pid) {
     std::ifstream stat(ProcFile(pid, "stat"));
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const std::size_t nameEnd = text.rfind(')');
@@ -40,7 +51,29 @@ double CpuSeconds(pid_t pid) {
     std::string skipped;
     fields >> skipped;
     for (int i = 0; i < kFieldsBetweenStateAndUtime; ++i) fields >> skipped;
-    unsigned long long utime = 0, stime = 0;
+    long long utime = 0, stime = 0;
     if (!(fields >> utime >> stime)) return -1;
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return utime + stime;
+}
+
+long TicksPerSecond() {
+    return sysconf(_SC_CLK_TCK);
+}
+
+long long ContextSwitches(pid_t pid) {
+    std::error_code error;
+    long long switches = 0;
+    bool read = false;
+    for (const auto& task : std::filesystem::directory_iterator(ProcFile(pid, "task"), error)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            long long v = FieldOf(line, "voluntary_ctxt_switches");
+            if (v < 0) v = FieldOf(line, "nonvoluntary_ctxt_switches");
+            if (v >= 0) {
+                switches += v;
+                read = true;
+            }
+        }
+    }
+    return read ? switches : -1;
 }

@@ -7,11 +7,13 @@ namespace {
 
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kMillisecondsPerSecond = 1000.0;
-// Show latency at least this many times lower than tint2's.
-constexpr double kShowLatencyFactor = 10.0;
-// Resident memory at most this share of tint2's, with this many clients.
-constexpr double kResidentShare = 0.5;
-constexpr int kResidentGoalClients = 200;
+// Latencies at most this many times the floor client's median.
+constexpr double kFloorFactor = 1.5;
+// CPU per show and hide cycle at most 1 / kCycleDivisor of tint2's (compared in ticks).
+constexpr long long kCycleDivisor = 2;
+// Unique memory at most kUniqueShare of tint2's (compared in KiB).
+constexpr long kUniqueNumerator = 3;
+constexpr long kUniqueDenominator = 4;
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -22,16 +24,34 @@ std::string Fixed(double value, int decimals) {
 std::string SpreadText(const std::vector<double>& samples, int misses) {
     const Spread spread = SpreadOf(samples);
     std::string text = samples.empty() ? std::string("none")
-                                       : Fixed(spread.min, 2) + " / " + Fixed(spread.median, 2) + " / " +
-                                             Fixed(spread.max, 2);
+                                       : Fixed(spread.median, 2) + " (" + Fixed(spread.min, 2) + " - " +
+                                             Fixed(spread.max, 2) + ")";
     if (misses > 0) text += " (" + std::to_string(misses) + " missed)";
     return text;
 }
 
+std::string MiB(long kib) {
+    return kib < 0 ? std::string("?") : Fixed(kib / kKiBPerMiB, 2);
+}
+
+double TicksToMs(long long ticks, const BarFigures& f) {
+    return static_cast<double>(ticks) * kMillisecondsPerSecond / static_cast<double>(f.ticksPerSecond);
+}
+
 std::string IdleText(const BarFigures& f) {
-    if (f.idleCpuSeconds < 0) return "unknown";
-    return Fixed(f.idleCpuSeconds * kMillisecondsPerSecond, 0) + " ms (" +
-           Fixed(100.0 * f.idleCpuSeconds / f.idleSeconds, 3) + " %)";
+    if (f.idleTicks < 0) return "unknown";
+    return std::to_string(f.idleTicks) + " (" + Fixed(TicksToMs(f.idleTicks, f), 0) + " ms), " +
+           (f.idleSwitches < 0 ? std::string("?") : std::to_string(f.idleSwitches));
+}
+
+double CycleMs(const BarFigures& f) {
+    return f.cycles > 0 && f.cycleTicks >= 0 ? TicksToMs(f.cycleTicks, f) / f.cycles : -1;
+}
+
+std::string CycleText(const BarFigures& f) {
+    if (f.cycleTicks < 0) return "unknown";
+    return Fixed(CycleMs(f), 2) + " (" + std::to_string(f.cycleTicks) + " ticks / " +
+           std::to_string(f.cycles) + ")";
 }
 
 const BarFigures* Find(const std::vector<BarFigures>& figures, const std::string& bar, int clients) {
@@ -47,46 +67,101 @@ std::vector<int> ClientCounts(const std::vector<BarFigures>& figures) {
     return counts;
 }
 
-GoalVerdict ShowVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
-    const double ours = SpreadOf(dravlen.showMs).median, theirs = SpreadOf(tint2.showMs).median;
-    const bool met = !dravlen.showMs.empty() && !tint2.showMs.empty() && dravlen.showMisses == 0 &&
-                     ours * kShowLatencyFactor <= theirs;
-    return {"show latency at least 10x lower than tint2's, " + std::to_string(dravlen.clients) + " clients",
-            "median " + Fixed(ours, 2) + " ms against " + Fixed(theirs, 2) + " ms (tint2's over Dravlen's: " +
-                (ours > 0 ? Fixed(theirs / ours, 2) : std::string("n/a")) + ", at least 10 wanted)",
+std::string Ratio(double ours, double theirs) {
+    return ours >= 0 && theirs > 0 ? Fixed(ours / theirs, 2) : std::string("n/a");
+}
+
+double Median(const std::vector<double>& samples) {
+    return samples.empty() ? -1 : SpreadOf(samples).median;
+}
+
+GoalVerdict LatencyVerdict(const std::string& what, const std::vector<double>& ours, int misses,
+                           const std::vector<double>& floor, int clients) {
+    const double o = Median(ours), f = Median(floor);
+    const bool met = o >= 0 && f > 0 && misses == 0 && o <= kFloorFactor * f;
+    return {what + " at most 1.5 x the floor's, " + std::to_string(clients) + " clients",
+            "median " + Fixed(o, 2) + " ms against " + Fixed(f, 2) + " ms (" + Ratio(o, f) + " x)", met};
+}
+
+GoalVerdict CycleVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
+    const bool met = dravlen.cycleTicks >= 0 && tint2.cycleTicks >= 0 && dravlen.cycles == tint2.cycles &&
+                     kCycleDivisor * dravlen.cycleTicks <= tint2.cycleTicks;
+    return {"CPU per show and hide cycle at most half of tint2's, " + std::to_string(dravlen.clients) +
+                " clients",
+            CycleText(dravlen) + " ms against " + CycleText(tint2) + " ms", met};
+}
+
+GoalVerdict UniqueVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
+    const long ours = dravlen.memory.uniqueKiB, theirs = tint2.memory.uniqueKiB;
+    const bool met = ours > 0 && theirs > 0 && kUniqueDenominator * ours <= kUniqueNumerator * theirs;
+    return {"private memory (USS) at most 0.75 x tint2's, " + std::to_string(dravlen.clients) + " clients",
+            MiB(ours) + " MiB against " + MiB(theirs) + " MiB (" +
+                Ratio(static_cast<double>(ours), static_cast<double>(theirs)) + " x)",
             met};
 }
 
-GoalVerdict IdleVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
-    const bool met = dravlen.idleCpuSeconds >= 0 && dravlen.idleCpuSeconds <= tint2.idleCpuSeconds;
-    return {"idle CPU no higher than tint2's, " + std::to_string(dravlen.clients) + " clients",
-            IdleText(dravlen) + " against " + IdleText(tint2), met};
+GoalVerdict IdleVerdict(const BarFigures& dravlen) {
+    const bool met = dravlen.idleTicks == 0 && dravlen.idleSwitches == 0;
+    return {"idle: no wake-ups (CPU ticks 0, context switches 0), " + std::to_string(dravlen.clients) +
+                " clients",
+            IdleText(dravlen) + " switches over " + std::to_string(dravlen.idleSeconds) + " s", met};
 }
 
-GoalVerdict ResidentVerdict(const BarFigures& dravlen, const BarFigures& tint2) {
-    const bool met = dravlen.residentKiB > 0 && dravlen.residentKiB <= kResidentShare * tint2.residentKiB;
-    return {"resident memory at most half of tint2's, " + std::to_string(dravlen.clients) + " clients",
-            Fixed(dravlen.residentKiB / kKiBPerMiB, 1) + " MiB against " +
-                Fixed(tint2.residentKiB / kKiBPerMiB, 1) + " MiB",
-            met};
+void JudgeOneCount(const BarFigures& dravlen, const BarFigures& floor, const BarFigures& tint2,
+                   std::vector<GoalVerdict>& verdicts) {
+    const int clients = dravlen.clients;
+    verdicts.push_back(
+        LatencyVerdict("edge -> shown", dravlen.showMs, dravlen.showMisses, floor.showMs, clients));
+    verdicts.push_back(
+        LatencyVerdict("away -> hidden", dravlen.hideMs, dravlen.hideMisses, floor.hideMs, clients));
+    verdicts.push_back(CycleVerdict(dravlen, tint2));
+    verdicts.push_back(LatencyVerdict("new client -> drawn", dravlen.newClientMs, dravlen.newClientMisses,
+                                      floor.newClientMs, clients));
+    verdicts.push_back(UniqueVerdict(dravlen, tint2));
+    verdicts.push_back(IdleVerdict(dravlen));
 }
 
 }  // namespace
 
 std::string FiguresTable(const std::vector<BarFigures>& figures) {
     std::ostringstream table;
-    table << "| bar | clients | resident memory | CPU while idle | edge -> shown, ms (min / median / max) | "
-             "new client -> drawn, ms (min / median / max) |\n"
-          << "|---|---:|---:|---:|---|---|\n";
+    table << "| bar | clients | RSS / PSS / USS, MiB | idle: CPU ticks (ms), context switches | CPU per show "
+             "and hide, ms | edge -> shown, ms | away -> hidden, ms | new client -> drawn, ms |\n"
+          << "|---|---:|---:|---:|---:|---|---|---|\n";
     for (const BarFigures& f : figures) {
         table << "| " << f.bar << " | " << f.clients << " | ";
         if (!f.failure.empty()) {
-            table << "not measured: " << f.failure << " | | | |\n";
+            table << "not measured: " << f.failure << " | | | | | |\n";
             continue;
         }
-        table << Fixed(f.residentKiB / kKiBPerMiB, 1) << " MiB | " << IdleText(f) << " over " << f.idleSeconds
-              << " s | " << SpreadText(f.showMs, f.showMisses) << " | "
+        table << MiB(f.memory.residentKiB) << " / " << MiB(f.memory.proportionalKiB) << " / "
+              << MiB(f.memory.uniqueKiB) << " | " << IdleText(f) << " | " << CycleText(f) << " | "
+              << SpreadText(f.showMs, f.showMisses) << " | " << SpreadText(f.hideMs, f.hideMisses) << " | "
               << SpreadText(f.newClientMs, f.newClientMisses) << " |\n";
+    }
+    return table.str();
+}
+
+std::string RatiosTable(const std::vector<BarFigures>& figures) {
+    std::ostringstream table;
+    table << "| clients | against | edge -> shown | away -> hidden | CPU per cycle | new client -> drawn | "
+             "USS |\n"
+          << "|---:|---|---:|---:|---:|---:|---:|\n";
+    for (const int clients : ClientCounts(figures)) {
+        const BarFigures* dravlen = Find(figures, "Dravlen", clients);
+        if (dravlen == nullptr) continue;
+        for (const char* other : {"floor", "tint2"}) {
+            const BarFigures* o = Find(figures, other, clients);
+            if (o == nullptr) continue;
+            table << "| " << clients << " | " << other << " | "
+                  << Ratio(Median(dravlen->showMs), Median(o->showMs)) << " | "
+                  << Ratio(Median(dravlen->hideMs), Median(o->hideMs)) << " | "
+                  << Ratio(CycleMs(*dravlen), CycleMs(*o)) << " | "
+                  << Ratio(Median(dravlen->newClientMs), Median(o->newClientMs)) << " | "
+                  << Ratio(static_cast<double>(dravlen->memory.uniqueKiB),
+                           static_cast<double>(o->memory.uniqueKiB))
+                  << " |\n";
+        }
     }
     return table.str();
 }
@@ -95,11 +170,10 @@ std::vector<GoalVerdict> JudgeGoals(const std::vector<BarFigures>& figures) {
     std::vector<GoalVerdict> verdicts;
     for (const int clients : ClientCounts(figures)) {
         const BarFigures* dravlen = Find(figures, "Dravlen", clients);
+        const BarFigures* floor = Find(figures, "floor", clients);
         const BarFigures* tint2 = Find(figures, "tint2", clients);
-        if (dravlen == nullptr || tint2 == nullptr) continue;
-        verdicts.push_back(ShowVerdict(*dravlen, *tint2));
-        verdicts.push_back(IdleVerdict(*dravlen, *tint2));
-        if (clients == kResidentGoalClients) verdicts.push_back(ResidentVerdict(*dravlen, *tint2));
+        if (dravlen == nullptr || floor == nullptr || tint2 == nullptr) continue;
+        JudgeOneCount(*dravlen, *floor, *tint2, verdicts);
     }
     return verdicts;
 }
@@ -115,35 +189,45 @@ std::string VerdictList(const std::vector<GoalVerdict>& verdicts) {
 std::string MarkdownPage(const std::vector<BarFigures>& figures, const std::vector<std::string>& machine,
                          const BenchOptions& options) {
     std::ostringstream page;
-    page << "# Dravlen against tint2 on a real X display\n\n"
-         << "Written by `bench_native` (`make bench`); run it again rather than editing this page.\n\n"
-         << "## Method\n\n"
-         << "For each number of clients, each bar runs alone with openbox on a fresh Xvfb display "
-         << "(1280 x 1024, 24 bits) holding that many real clients: small Xlib windows, each on an X "
-         << "connection of its own. Dravlen is `dravlen-desktop --native` with a fresh profile; tint2 runs "
-         << "one bottom panel holding a task bar, hiding at its fastest setting "
-         << "(`autohide_show_timeout = 0`, `autohide_hide_timeout = 0.1`, `autohide_height = 2`). "
-         << "The benchmark's own X connection moves the pointer with XTest and takes the time as each X "
-         << "event arrives:\n\n"
-         << "- **edge -> shown**: the pointer jumps from mid-screen to the bottom row; the time until the "
-         << "bar's window is mapped at its full height (Dravlen maps its override-redirect bar window; tint2 "
-         << "resizes its panel from the 2-pixel strip to its full 30 pixels: the window's MapNotify or "
-         << "ConfigureNotify). The pointer then goes back mid-screen and the bar hides before the next of "
-         << options.showTries << " tries.\n"
-         << "- **resident memory**: VmRSS of the bar's process after the clients are shown and the bar has "
-         << "shown.\n"
-         << "- **CPU while idle**: utime + stime of the bar's process over " << options.idleSeconds
-         << " s with the pointer resting mid-screen and the bar hidden (the kernel counts in 10 ms ticks).\n"
-         << "- **new client -> drawn**: with the bar shown and the pointer resting on it, one more client is "
-         << "mapped; the time until the bar's pixels differ from before. XDamage on the bar's window wakes "
-         << "the benchmark at each repaint, which then compares the bar's whole picture (XGetImage); the "
-         << "client is then destroyed and the bar left to settle; " << options.newClientTries << " tries. "
-         << "A miss is a try without any change of the bar's pixels within 3 s: the new button may lie "
-         << "beyond the part of a full bar in view, and clients without icons all get the same one.\n\n"
-         << "## Machine\n\n";
+    page
+        << "# Dravlen against the floor client and tint2 on a real X display\n\n"
+        << "Written by `bench_native` (`make bench`); run it again rather than editing this page.\n\n"
+        << "## Method\n\n"
+        << "For each number of clients, each bar runs alone with openbox on a fresh Xvfb display "
+        << "(1280 x 1024, 24 bits) holding that many real clients: small Xlib windows, each on an X "
+        << "connection of its own. The **floor** client (`bench_floor`, built with the benchmark) is the "
+        << "least any X bar can do: a 1-pixel override-redirect strip along the bottom row, and a bar "
+        << "window whose picture is already on the server, mapped on the strip's EnterNotify, unmapped on "
+        << "its own LeaveNotify and repainted (one box per client) when `_NET_CLIENT_LIST` changes. "
+        << "Dravlen is `dravlen-desktop --native` with a fresh profile; tint2 runs one bottom panel holding "
+        << "a task bar, hiding at its fastest setting (`autohide_show_timeout = 0`, "
+        << "`autohide_hide_timeout = 0.1`, `autohide_height = 2`). The benchmark's own X connection moves "
+        << "the pointer with XTest and takes the time as each X event arrives:\n\n"
+        << "- **edge -> shown**: the pointer jumps from mid-screen to the bottom row; the time until the "
+        << "bar's window is mapped at its full height (an override-redirect window's MapNotify; tint2 "
+        << "resizes its panel from the 2-pixel strip to its full 30 pixels: its ConfigureNotify). "
+        << "**away -> hidden**: the pointer then goes back mid-screen; the time until the bar is unmapped "
+        << "(tint2's includes its 0.1 s timeout). " << options.showTries
+        << " cycles; medians, with min - max.\n"
+        << "- **CPU per show and hide**: the bar's utime + stime (in the kernel's 10 ms ticks) over all "
+        << "the cycles, divided by their number.\n"
+        << "- **RSS / PSS / USS**: `/proc/PID/smaps_rollup` after the cycles: resident, proportional (shared "
+        << "pages divided among their users) and unique (private pages) memory.\n"
+        << "- **idle**: CPU ticks and context switches of every thread of the bar over "
+        << options.idleSeconds
+        << " s with the pointer resting mid-screen and the bar hidden; compared as the kernel counts them.\n"
+        << "- **new client -> drawn**: with the bar shown and the pointer resting on it, one more client is "
+        << "mapped; the time until the bar's pixels differ from before. XDamage on the bar's window wakes "
+        << "the benchmark at each repaint, which then compares the bar's whole picture (XGetImage); the "
+        << "client is then destroyed and the bar left to settle; " << options.newClientTries << " tries. "
+        << "A miss is a try without any change of the bar's pixels within 3 s: the new button may lie "
+        << "beyond the part of a full bar in view, and clients without icons all get the same one.\n\n"
+        << "## Machine\n\n";
     for (const std::string& line : machine) page << "- " << line << "\n";
     page << "\n## Figures\n\n"
-         << FiguresTable(figures) << "\n## Goals\n\n"
-         << VerdictList(JudgeGoals(figures));
+         << FiguresTable(figures) << "\n## Dravlen's figures over the others'\n\n"
+         << RatiosTable(figures) << "\n## Goals\n\n"
+         << VerdictList(JudgeGoals(figures))
+         << "\nWhere a show's time goes, stage by stage, is in `native-show-profile.md`.\n";
     return page.str();
 }

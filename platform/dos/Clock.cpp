@@ -24,11 +24,12 @@ const Steady::time_point& RealStart() {
 std::atomic<bool> virtualOn{false};
 std::atomic<Clock::Millis> virtualNow{0};
 
-// How often a wait re-checks the clock: in virtual mode to see an Advance. In real mode a switch to
-// virtual time and a request to end the thread (DosKillThread) wake the wait at once, so the slice is only
-// a safeguard: an idle thread wakes once a second.
+// How often a wait re-checks the clock in virtual mode, to see an Advance. In real mode a switch to virtual
+// time and a request to end the thread (DosKillThread) wake the wait at once, so it blocks until its
+// deadline: an idle thread is never woken by time. A deadline further than kLongestRealWait is waited for
+// in steps of it, which keeps the duration within what the condition variable can convert.
 constexpr auto kVirtualSlice = std::chrono::milliseconds(1);
-constexpr Clock::Millis kRealSlice = 1000;
+constexpr Clock::Millis kLongestRealWait = 24 * 60 * 60 * 1000;
 
 Clock::Millis RealNow() {
     return static_cast<Clock::Millis>(
@@ -78,8 +79,10 @@ bool Clock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variabl
         wait.Blocking(deadline == kForever ? kForever : now);
         if (IsVirtual()) {
             cv.wait_for(lock, kVirtualSlice);
+        } else if (deadline == kForever) {
+            cv.wait(lock);
         } else {
-            cv.wait_for(lock, std::chrono::milliseconds(std::min(deadline - now, kRealSlice)));
+            cv.wait_for(lock, std::chrono::milliseconds(std::min(deadline - now, kLongestRealWait)));
         }
         wait.Woken();
     }

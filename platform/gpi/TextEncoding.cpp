@@ -27,10 +27,13 @@ bool IsValidUtf8(std::string_view text) {
 }  // namespace
 
 std::string ToUtf8(std::string_view text) {
-    if (IsValidUtf8(text)) return std::string(text);
+    return IsValidUtf8(text) ? std::string(text) : Latin1ToUtf8(text);
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
     std::string utf8;
-    utf8.reserve(text.size() * 2);
-    for (char c : text) {
+    utf8.reserve(latin1.size() * 2);
+    for (char c : latin1) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
             utf8 += c;

@@ -7,6 +7,8 @@
 namespace platform::gpi {
 
 std::string ToUtf8(std::string_view text);
+// Every byte of `latin1` as the character of that number.
+std::string Latin1ToUtf8(std::string_view latin1);
 // Where byte `index` of `text` lies in ToUtf8(text).
 std::size_t Utf8Offset(std::string_view text, std::size_t index);
 

@@ -1,11 +1,15 @@
 #include "gpi/WindowSurfaces.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/win.h"
 
 namespace platform::gpi {
 namespace {
+
+// Destroyed windows' surfaces are looked for once at least this many were made since the last look.
+constexpr std::size_t kFewestBeforeDrop = 16;
 
 HWND TopLevelOf(HWND hwnd) {
     for (;;) {
@@ -64,7 +68,8 @@ SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
     cairo_surface_t* old = found == surfaces_.end() ? nullptr : found->second.get();
     if (!old || cairo_image_surface_get_width(old) != size.cx ||
         cairo_image_surface_get_height(old) != size.cy) {
-        if (!old) DropDestroyedWindows();
+        if (!old && surfaces_.size() >= keptAtLastDrop_ + std::max(kFewestBeforeDrop, keptAtLastDrop_ / 4))
+            DropDestroyedWindows();
         SurfacePtr surface = NewSurface(size, old);
         if (!surface) return nullptr;
         old = surface.get();
@@ -75,6 +80,7 @@ SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
 
 void WindowSurfaces::DropDestroyedWindows() {
     std::erase_if(surfaces_, [](const auto& entry) { return !WinIsWindow(NULLHANDLE, entry.first); });
+    keptAtLastDrop_ = surfaces_.size();
 }
 
 }  // namespace platform::gpi

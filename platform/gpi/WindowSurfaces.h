@@ -3,9 +3,11 @@
 //
 // A surface is made when its window first draws, starting white, and made anew when the window's size has
 // changed, keeping what was drawn at its lower-left corner. Surfaces of destroyed windows are dropped when
-// the next new surface is made.
+// their number has grown by a quarter since the last drop: a new surface then costs no look at every other
+// one (a bar makes a flyover per task at each show), and at most a quarter more surfaces are kept.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 
@@ -36,6 +38,7 @@ class WindowSurfaces {
 
     std::mutex mutex_;
     std::map<HWND, SurfacePtr> surfaces_;
+    std::size_t keptAtLastDrop_ = 0;
 };
 
 }  // namespace platform::gpi

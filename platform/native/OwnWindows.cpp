@@ -31,17 +31,6 @@ constexpr long kUnmanagedMask = PointerMotionMask | ButtonPressMask | ButtonRele
 // A managed window also hears where the window manager put it.
 constexpr long kManagedMask = kUnmanagedMask | StructureNotifyMask;
 
-// Our top-level windows from the top of the z-order down. The proxies of the real clients are foreign
-// windows and never become X windows of ours.
-std::vector<HWND> OwnTopLevelWindows() {
-    std::vector<HWND> windows;
-    const HENUM henum = WinBeginEnumWindows(HWND_DESKTOP);
-    while (const HWND hwnd = WinGetNextWindow(henum))
-        if (!win::IsForeignWindow(hwnd)) windows.push_back(hwnd);
-    WinEndEnumWindows(henum);
-    return windows;
-}
-
 }  // namespace
 
 OwnWindows::OwnWindows(Display* display, const Atoms& atoms)
@@ -61,7 +50,10 @@ void OwnWindows::Close(bool lost) {
         changesFd_ = -1;
     }
     if (!lost) {
-        for (const auto& [hwnd, shown] : shown_) XDestroyWindow(display_, shown.window);
+        for (const auto& [hwnd, shown] : shown_) {
+            XDestroyWindow(display_, shown.window);
+            if (shown.picture != 0) XFreePixmap(display_, shown.picture);
+        }
         XFreeGC(display_, gc_);
     }
     shown_.clear();
@@ -74,12 +66,13 @@ void OwnWindows::Refresh() {
 }
 
 void OwnWindows::Compare() {
-    const std::vector<HWND> windows = OwnTopLevelWindows();
+    // The proxies of the real clients are foreign windows and never become X windows of ours.
+    const std::vector<win::OwnTopLevel> windows = win::OwnTopLevelWindows();
     std::vector<HWND> visible;
-    for (const HWND hwnd : windows) {
+    for (const auto& [hwnd, showing] : windows) {
         SWP swp{};
-        const bool shows = WinIsWindowVisible(hwnd) && WinQueryWindowPos(hwnd, &swp) &&
-                           !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
+        const bool shows =
+            showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
         const auto it = shown_.find(hwnd);
         if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
         Shown& shown = shown_[hwnd];
@@ -88,11 +81,10 @@ void OwnWindows::Compare() {
         } else if (shown.window == 0) {
             Create(hwnd, shown, swp, screenHeight_ - swp.y - swp.cy);
         }
+        // Drawn into its picture before it is mapped: it appears whole.
+        if (shows) Draw(hwnd, shown);
         Show(hwnd, shown, shows);
-        if (shows) {
-            Draw(hwnd, shown);
-            visible.push_back(hwnd);
-        }
+        if (shows) visible.push_back(hwnd);
     }
     for (auto& [hwnd, shown] : shown_)
         if (shown.managed && !shown.ownerLinked) LinkOwner(hwnd, shown);
@@ -107,6 +99,7 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
     if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
         XDestroyWindow(display_, shown.window);
+        XFreePixmap(display_, shown.picture);
         shown = Shown{};
     }
     if (shown.window == 0) {
@@ -121,8 +114,9 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
         SetManagedSize(display_, shown.window, swp.cx, swp.cy, FactsOf(hwnd).sizable);
     XMoveResizeWindow(display_, shown.window, static_cast<int>(swp.x), static_cast<int>(top),
                       static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
-    if (swp.cx != shown.cx || swp.cy != shown.cy) shown.pixels.clear();
+    const bool sized = swp.cx != shown.cx || swp.cy != shown.cy;
     shown.x = swp.x, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
+    if (sized) NewPicture(shown);
     if (shown.managed) Retitle(hwnd, shown);
 }
 
@@ -147,6 +141,7 @@ void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top) {
                       static_cast<unsigned>(cx), static_cast<unsigned>(cy), 0, CopyFromParent, InputOutput,
                       CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     shown.x = x, shown.y = top, shown.cx = cx, shown.cy = cy;
+    NewPicture(shown);
     MarkOwn(display_, atoms_, shown.window);
     identity_.Describe(shown.window, facts);
     if (!shown.managed) return;
@@ -182,8 +177,9 @@ void OwnWindows::Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event) {
     if (!XTranslateCoordinates(display_, shown.window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
         return;
     if (x == shown.x && y == shown.y && event.width == shown.cx && event.height == shown.cy) return;
-    if (event.width != shown.cx || event.height != shown.cy) shown.pixels.clear();
+    const bool sized = event.width != shown.cx || event.height != shown.cy;
     shown.x = x, shown.y = y, shown.cx = event.width, shown.cy = event.height;
+    if (sized) NewPicture(shown);
     WinSetWindowPos(hwnd, NULLHANDLE, x, screenHeight_ - y - event.height, event.width, event.height,
                     SWP_MOVE | SWP_SIZE);
 }
@@ -195,9 +191,8 @@ void OwnWindows::Show(HWND, Shown& shown, bool visible) {
     } else if (visible) {
         XMapRaised(display_, shown.window);
     } else {
-        // An unmapped window keeps no contents: it is put whole when shown again.
+        // The picture stays on the server: shown again, the window puts only what changed meanwhile.
         XUnmapWindow(display_, shown.window);
-        shown.pixels.clear();
     }
     shown.mapped = visible;
 }
@@ -236,10 +231,13 @@ void OwnWindows::PutRows(Shown& shown, LONG top, LONG rows) {
                      static_cast<unsigned>(shown.cy), kBitsPerPixel, 0);
     if (image == nullptr) return;
     image->byte_order = LSBFirst;
-    XPutImage(display_, shown.window, gc_, image, 0, static_cast<int>(top), 0, static_cast<int>(top),
+    XPutImage(display_, shown.picture, gc_, image, 0, static_cast<int>(top), 0, static_cast<int>(top),
               static_cast<unsigned>(shown.cx), static_cast<unsigned>(rows));
     image->data = nullptr;  // the pixels are the record's
     XDestroyImage(image);
+    if (shown.mapped)
+        XClearArea(display_, shown.window, 0, static_cast<int>(top), static_cast<unsigned>(shown.cx),
+                   static_cast<unsigned>(rows), False);
 }
 
 // Our shown override-redirect windows above every client, in the platform's order among themselves; the
@@ -257,13 +255,18 @@ void OwnWindows::Restack(const std::vector<HWND>& topFirst) {
     stacked_ = order;
 }
 
-void OwnWindows::Forget(const std::vector<HWND>& live) {
+void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
+    std::vector<HWND> live;
+    live.reserve(windows.size());
+    for (const win::OwnTopLevel& window : windows) live.push_back(window.hwnd);
+    std::sort(live.begin(), live.end());
     for (auto it = shown_.begin(); it != shown_.end();) {
-        if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+        if (std::binary_search(live.begin(), live.end(), it->first)) {
             ++it;
             continue;
         }
         XDestroyWindow(display_, it->second.window);
+        XFreePixmap(display_, it->second.picture);
         it = shown_.erase(it);
     }
 }
@@ -288,6 +291,15 @@ void OwnWindows::HoldKeyboardForMenus(const std::vector<HWND>& visible) {
     keyboardHolder_ = grabbed == GrabSuccess ? menu : 0;
 }
 
+// A picture of the window's size, to be put whole at the next draw.
+void OwnWindows::NewPicture(Shown& shown) {
+    if (shown.picture != 0) XFreePixmap(display_, shown.picture);
+    shown.picture = XCreatePixmap(display_, shown.window, static_cast<unsigned>(shown.cx),
+                                  static_cast<unsigned>(shown.cy), kPixelDepth);
+    XSetWindowBackgroundPixmap(display_, shown.window, shown.picture);
+    shown.pixels.clear();
+}
+
 HWND OwnWindows::WindowOf(Window window) const {
     for (const auto& [hwnd, shown] : shown_)
         if (shown.window == window) return hwnd;
@@ -300,12 +312,8 @@ bool OwnWindows::Handle(XEvent& event) {
     if (it == shown_.end()) return false;
     Shown& shown = it->second;
     switch (event.type) {
-        case Expose: {
-            const LONG top = std::min<LONG>(event.xexpose.y, shown.cy);
-            if (!shown.pixels.empty())
-                PutRows(shown, top, std::min<LONG>(event.xexpose.height, shown.cy - top));
+        case Expose:  // the server paints an exposed part from the window's background pixmap
             return true;
-        }
         case ConfigureNotify:
             if (shown.managed) Mirror(it->first, shown, event.xconfigure);
             return true;

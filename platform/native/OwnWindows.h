@@ -4,7 +4,9 @@
 // request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
 // real clients in the platform's z-order. The window system says when something they show may have
 // changed (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then compares and puts only
-// the bands of rows that changed. Input on these X windows feeds the input stream with screen positions.
+// the bands of rows that changed, into a pixmap kept on the server as the X window's background: an
+// unmapped or covered window shows its picture again without any put. Input on these X windows feeds the
+// input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,6 +19,7 @@
 #include "native/Atoms.h"
 #include "native/WindowIdentity.h"
 #include "platform/win.h"
+#include "platform/win_foreign.h"
 
 namespace platform::native {
 
@@ -50,6 +53,7 @@ class OwnWindows {
         bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
         std::string title;                  // as last given to the window manager
         std::vector<std::uint32_t> pixels;  // what the X window shows, rows from the top
+        Pixmap picture = 0;                 // the same on the server: the X window's background
     };
 
     void Compare();
@@ -63,7 +67,8 @@ class OwnWindows {
     void Draw(HWND hwnd, Shown& shown);
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);
-    void Forget(const std::vector<HWND>& live);
+    void Forget(const std::vector<win::OwnTopLevel>& windows);
+    void NewPicture(Shown& shown);
     void HoldKeyboardForMenus(const std::vector<HWND>& visible);
 
     Display* display_;

@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "gpi/TextEncoding.h"
+
 namespace platform::native {
 namespace {
 
@@ -28,23 +30,8 @@ std::optional<std::string> ConvertedByXlib(Display* display, const TypedText& te
 
 }  // namespace
 
-std::string Latin1ToUtf8(const std::string& latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size() * 2);
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 std::optional<std::string> TextAsUtf8(Display* display, const TypedText& text, Atom utf8String) {
-    if (text.type == XA_STRING) return Latin1ToUtf8(FirstOf(text.bytes));
+    if (text.type == XA_STRING) return gpi::Latin1ToUtf8(FirstOf(text.bytes));
     if (text.type == utf8String) return FirstOf(text.bytes);
     return ConvertedByXlib(display, text);
 }

@@ -15,7 +15,4 @@ namespace platform::native {
 // Nothing when Xlib cannot convert the text's encoding.
 std::optional<std::string> TextAsUtf8(Display* display, const TypedText& text, Atom utf8String);
 
-// Latin-1 bytes as UTF-8.
-std::string Latin1ToUtf8(const std::string& latin1);
-
 }  // namespace platform::native

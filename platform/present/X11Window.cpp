@@ -12,13 +12,14 @@
 #include "DisplayConnection.h"
 #include "X11Input.h"
 #include "platform/win.h"
+#include "platform/win_screenwatch.h"
 #include "platform/win_system.h"
 
 namespace platform::present {
 namespace {
 
-// How often the screen is composed and compared while nothing else happens: about 60 times a second.
-constexpr int kRefreshIntervalMs = 16;
+// The presenter sleeps until the window system says the screen changed (or an X event comes).
+constexpr int kUntilSomethingHappens = -1;
 constexpr int kPixelDepth = 24;
 constexpr int kBitsPerPixel = 32;
 constexpr long kEventMask = ExposureMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
@@ -80,11 +81,17 @@ X11Window::X11Window(Display* display, LONG cx, LONG cy)
                           static_cast<unsigned>(cy_), kBitsPerPixel, 0);
     if (image_) image_->byte_order = LSBFirst;
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    changesFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (changesFd_ >= 0) win::WatchScreen(changesFd_);
     XMapWindow(display_, window_);
     XFlush(display_);
 }
 
 X11Window::~X11Window() {
+    if (changesFd_ >= 0) {
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
+    }
     if (wakeFd_ >= 0) close(wakeFd_);
     if (!display_) return;  // the display broke: nothing of it can be given back
     if (image_) {
@@ -124,8 +131,10 @@ void X11Window::Stop() {
 }
 
 bool X11Window::WaitForEvents() {
-    std::array<pollfd, 2> sources{{{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
-    if (XPending(display_) == 0) poll(sources.data(), sources.size(), kRefreshIntervalMs);
+    std::array<pollfd, 3> sources{
+        {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}, {changesFd_, POLLIN, 0}}};
+    if (XPending(display_) == 0) poll(sources.data(), sources.size(), kUntilSomethingHappens);
+    changed_ = changed_ || (sources[2].revents & POLLIN) != 0;
     return (sources[1].revents & POLLIN) != 0;
 }
 
@@ -136,6 +145,7 @@ bool X11Window::HandleEvents() {
         if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_)
             return true;
         if (event.type == MapNotify) mapped_ = true;
+        if (event.type == MapNotify && composes_ > 0) shown_ = true;
         if (event.type == Expose)
             Put(Tile{event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
         FeedInput(event, cx_, cy_);
@@ -143,8 +153,14 @@ bool X11Window::HandleEvents() {
     return false;
 }
 
+// The screen is composed at the first pass and then only after the window system said it changed; the
+// watch is re-armed first, so that a change made while composing makes the next pass compose again.
 void X11Window::Refresh() {
+    if (!changed_) return;
+    changed_ = false;
+    win::ScreenChangesSeen(changesFd_);
     for (const Tile& tile : frame_.Capture()) Put(tile);
+    ++composes_;
     XFlush(display_);
     if (mapped_) shown_ = true;
 }

@@ -1,6 +1,7 @@
 #include "shell/ProxyWindow.h"
 
 #include "platform/gpi_pointers.h"
+#include "platform/win_foreign.h"
 #include "platform/win_frame.h"
 #include "platform/win_menus.h"
 
@@ -23,6 +24,30 @@ ClientRequests* RequestsOf(HWND hwnd) {
 bool IsAllowedAction(USHORT command) {
     return command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_HIDE || command == SC_RESTORE ||
            command == SC_CLOSE;
+}
+
+// The answers that are plain reads, given on the sender's thread (the task list asks every proxy at each
+// show); the procedures below give the same answers on the proxies' thread.
+bool ProxyPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView& window, MRESULT& result) {
+    switch (msg) {
+        case WM_QUERYFRAMEINFO:
+            result = MRFROMLONG(FI_FRAME);
+            return true;
+        case WM_QUERYICON:
+            result = MRFROMLONG(static_cast<ULONG>(window.Word(kIconWord)));
+            return true;
+        case WM_QUERYWINDOWPARAMS:
+            result = window.DefaultQueryWindowParams(mp1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SystemMenuPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView&, MRESULT& result) {
+    if (msg != MM_ISITEMVALID) return false;
+    result = MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1)) ? TRUE : FALSE);
+    return true;
 }
 
 MRESULT SystemMenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -60,7 +85,9 @@ ULONG StyleOf(const ClientState& state) {
 
 bool ProxyWindow::RegisterClasses(HAB hab) {
     return WinRegisterClass(hab, kProxyClass, ProxyProc, CS_FRAME, kProxyWords) &&
-           WinRegisterClass(hab, kSystemMenuClass, SystemMenuProc, 0, 0);
+           WinRegisterClass(hab, kSystemMenuClass, SystemMenuProc, 0, 0) &&
+           win::SetPlainAnswers(kProxyClass, ProxyPlainAnswers) &&
+           win::SetPlainAnswers(kSystemMenuClass, SystemMenuPlainAnswers);
 }
 
 HWND ProxyWindow::Create(const ClientState& state, ClientRequests& requests) {

@@ -4,6 +4,7 @@
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
+#include "win/WindowClass.h"
 #include "win/WindowManager.h"
 
 namespace platform::win {
@@ -61,6 +62,16 @@ MRESULT SendAcross(ThreadState& self, std::unique_lock<std::mutex>& wmLock, Mess
     return record->result;
 }
 
+// A message the window's class answers from the window's words, answered here, on the sending thread, under
+// the window manager's lock (the owner frees a destroyed window only under it). Not when a send-message hook
+// would see it, nor for a window being destroyed.
+bool AnsweredPlainly(const Window& w, const SendRecord& record, MRESULT& result) {
+    const PlainAnswers answers = w.windowClass != nullptr ? w.windowClass->plainAnswers : nullptr;
+    if (answers == nullptr || record.call || w.destroying || w.queue == nullptr) return false;
+    if (w.queue->HasHooks(HK_SENDMSG) || WindowManager::Get().hooks.AnySystemWide(HK_SENDMSG)) return false;
+    return answers(record.msg, record.mp1, record.mp2, PlainWindowView(w), result);
+}
+
 MRESULT Run(const SendRecord& record, Window* w, Delivery how) {
     if (record.call) return record.call();
     return Deliver(w, record.msg, record.mp1, record.mp2, how);
@@ -107,6 +118,7 @@ MRESULT SendToOwner(const SendRecordPtr& record) {
         lock.unlock();
         return Run(*record, w, Delivery::SentInThread);
     }
+    if (MRESULT result = nullptr; AnsweredPlainly(*w, *record, result)) return result;
     return SendAcross(self, lock, *w->queue, record);
 }
 

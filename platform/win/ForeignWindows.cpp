@@ -26,6 +26,16 @@ bool IsForeignWindow(HWND hwnd) {
     return w != nullptr && w->foreign != nullptr;
 }
 
+std::vector<OwnTopLevel> OwnTopLevelWindows() {
+    auto& wm = WindowManager::Get();
+    std::lock_guard lock(wm.lock);
+    std::vector<OwnTopLevel> windows;
+    windows.reserve(wm.desktop->children.size());
+    for (const Window* child : wm.desktop->children)
+        if (child->foreign == nullptr) windows.push_back({child->handle, wm.IsShowing(child)});
+    return windows;
+}
+
 MirrorForeignState::MirrorForeignState() {
     ++mirrorDepth;
 }

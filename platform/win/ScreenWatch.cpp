@@ -15,6 +15,7 @@ namespace platform::win {
 namespace {
 
 struct Watcher {
+    explicit Watcher(int eventFd) : fd(eventFd) {}
     int fd;
     std::atomic<bool> pending{false};
 };

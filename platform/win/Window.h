@@ -53,7 +53,8 @@ struct Window {
     RECTL update{};
 
     int callDepth = 0;
-    bool destroying = false;
+    // Set by the owner thread; read by senders under the window manager's lock (plain answers).
+    std::atomic<bool> destroying{false};
     bool destroyed = false;
 
     bool IsVisibleFlag() const { return (style.load(std::memory_order_relaxed) & WS_VISIBLE) != 0; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win.h"
+#include "platform/win_foreign.h"
 
 namespace platform::win {
 
@@ -12,6 +13,8 @@ struct WindowClass {
     PFNWP proc = nullptr;
     ULONG style = 0;
     ULONG cbWindowData = 0;
+    // Set after registration, read by senders under the window manager's lock.
+    PlainAnswers plainAnswers = nullptr;
 };
 
 }  // namespace platform::win

@@ -2,7 +2,14 @@
 
 namespace platform::win {
 
-WindowTable::WindowTable() : slots_(std::make_unique<Slot[]>(kSlots)) {}
+WindowTable::Slot& WindowTable::At(ULONG index) {
+    const ULONG page = index / kSlotsPerPage;
+    if (!ownedPages_[page]) {
+        ownedPages_[page] = std::make_unique<Slot[]>(kSlotsPerPage);
+        pages_[page].store(ownedPages_[page].get(), std::memory_order_release);
+    }
+    return ownedPages_[page][index % kSlotsPerPage];
+}
 
 Window* WindowTable::Add(std::unique_ptr<Window> window) {
     ULONG index;
@@ -14,7 +21,7 @@ Window* WindowTable::Add(std::unique_ptr<Window> window) {
     } else {
         return nullptr;
     }
-    Slot& slot = slots_[index];
+    Slot& slot = At(index);
     const HWND hwnd = (slot.nextGeneration++ << 16) | index;
     window->handle = hwnd;
     Window* raw = window.get();
@@ -26,7 +33,7 @@ Window* WindowTable::Add(std::unique_ptr<Window> window) {
 }
 
 Window* WindowTable::AddFixed(HWND hwnd, std::unique_ptr<Window> window) {
-    Slot& slot = slots_[hwnd];
+    Slot& slot = At(hwnd);
     window->handle = hwnd;
     Window* raw = window.get();
     slot.owned = std::move(window);
@@ -36,12 +43,12 @@ Window* WindowTable::AddFixed(HWND hwnd, std::unique_ptr<Window> window) {
 }
 
 void WindowTable::Remove(Window* window) {
-    slots_[window->handle & 0xFFFF].handle.store(NULLHANDLE, std::memory_order_release);
+    At(window->handle & 0xFFFF).handle.store(NULLHANDLE, std::memory_order_release);
 }
 
 void WindowTable::Free(Window* window) {
     const ULONG index = window->handle & 0xFFFF;
-    Slot& slot = slots_[index];
+    Slot& slot = At(index);
     slot.handle.store(NULLHANDLE, std::memory_order_release);
     slot.window.store(nullptr, std::memory_order_release);
     slot.thread.store(nullptr, std::memory_order_release);

@@ -3,11 +3,13 @@
 // Slots 1 and 2 hold the desktop and object windows with generation 0 (handles 1 and 2); 3 and 4 are
 // HWND_TOP and HWND_BOTTOM and never hold a window.
 //
-// Find is lock-free; Add, Remove and Free run under the window manager's lock. A window's memory is freed
-// only by its owner thread (or for a dead thread, under the lock), so the owner may use what Find returns
-// without the lock.
+// The slots come in pages made as the slots are first used, so that a process with few windows keeps
+// little memory for them. Find is lock-free; Add, Remove and Free run under the window manager's lock. A
+// window's memory is freed only by its owner thread (or for a dead thread, under the lock), so the owner may
+// use what Find returns without the lock.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -19,19 +21,19 @@ namespace platform::win {
 
 class WindowTable {
   public:
-    WindowTable();
-
     Window* Find(HWND hwnd) const {
-        const Slot& slot = slots_[hwnd & 0xFFFF];
-        if (hwnd == NULLHANDLE || slot.handle.load(std::memory_order_acquire) != hwnd) return nullptr;
-        return slot.window.load(std::memory_order_acquire);
+        const Slot* slot = Existing(hwnd);
+        if (slot == nullptr || hwnd == NULLHANDLE || slot->handle.load(std::memory_order_acquire) != hwnd)
+            return nullptr;
+        return slot->window.load(std::memory_order_acquire);
     }
     // The window, if the handle is live and the window belongs to `thread`.
     Window* FindOwned(HWND hwnd, const ThreadState* thread) const {
-        const Slot& slot = slots_[hwnd & 0xFFFF];
-        if (slot.handle.load(std::memory_order_acquire) != hwnd || hwnd == NULLHANDLE) return nullptr;
-        if (slot.thread.load(std::memory_order_acquire) != thread) return nullptr;
-        return slot.window.load(std::memory_order_acquire);
+        const Slot* slot = Existing(hwnd);
+        if (slot == nullptr || slot->handle.load(std::memory_order_acquire) != hwnd || hwnd == NULLHANDLE)
+            return nullptr;
+        if (slot->thread.load(std::memory_order_acquire) != thread) return nullptr;
+        return slot->window.load(std::memory_order_acquire);
     }
 
     Window* Add(std::unique_ptr<Window> window);  // null when no slot is left
@@ -48,9 +50,22 @@ class WindowTable {
         ULONG nextGeneration = 1;
     };
     static constexpr ULONG kSlots = 0x10000;
+    static constexpr ULONG kSlotsPerPage = 256;
+    static constexpr ULONG kPages = kSlots / kSlotsPerPage;
+    static_assert(kPages * kSlotsPerPage == kSlots);
     static constexpr ULONG kFirstFreeSlot = 5;
 
-    std::unique_ptr<Slot[]> slots_;
+    // The slot of a handle's index if its page was made, else null.
+    const Slot* Existing(HWND hwnd) const {
+        const ULONG index = hwnd & 0xFFFF;
+        const Slot* page = pages_[index / kSlotsPerPage].load(std::memory_order_acquire);
+        return page != nullptr ? &page[index % kSlotsPerPage] : nullptr;
+    }
+    // The slot of `index`, its page made if need be (under the lock).
+    Slot& At(ULONG index);
+
+    std::array<std::atomic<Slot*>, kPages> pages_{};
+    std::array<std::unique_ptr<Slot[]>, kPages> ownedPages_;
     std::vector<ULONG> free_;
     ULONG nextUnused_ = kFirstFreeSlot;
 };

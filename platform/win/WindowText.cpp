@@ -53,13 +53,17 @@ MRESULT DefaultWindowParams(HWND hwnd, ULONG msg, PWNDPARAMS wp) {
         w->text.assign(wp->pszText ? wp->pszText : "", wp->pszText ? wp->cchText : 0);
         return MRFROMLONG(TRUE);
     }
+    return QueryWindowParams(*w, wp);
+}
+
+MRESULT QueryWindowParams(const Window& w, PWNDPARAMS wp) {
     if (wp->fsStatus & WPM_TEXT && wp->pszText != nullptr && wp->cchText > 0) {
-        const size_t copied = std::min<size_t>(w->text.size(), wp->cchText - 1);
-        std::memcpy(wp->pszText, w->text.data(), copied);
+        const size_t copied = std::min<size_t>(w.text.size(), wp->cchText - 1);
+        std::memcpy(wp->pszText, w.text.data(), copied);
         wp->pszText[copied] = '\0';
         wp->cchText = static_cast<ULONG>(copied);
     } else if (wp->fsStatus & WPM_CCHTEXT) {
-        wp->cchText = static_cast<ULONG>(w->text.size());
+        wp->cchText = static_cast<ULONG>(w.text.size());
     }
     return MRFROMLONG(TRUE);
 }

@@ -3,6 +3,7 @@
 // recorder writes numbered pictures of the screen and a transcript of what happened.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +35,8 @@ class X11Presenter {
     virtual unsigned long WindowId() const = 0;
     // Whether the window is mapped and Run has drawn the screen into it at least once.
     virtual bool Shown() const = 0;
+    // How many times Run has composed the screen: while nothing happens in the window system, none.
+    virtual std::uint64_t Composes() const = 0;
 };
 
 // Writes a numbered picture of the composed screen per step, and a transcript, into one folder.

@@ -5,7 +5,9 @@
 // by a thread inside a MirrorForeignState scope, where position calls apply as for any window.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -27,6 +29,41 @@ class ForeignWindow {
 bool SetForeignWindow(HWND hwnd, ForeignWindow* foreign);
 // Whether `hwnd` stands for a window of another system.
 bool IsForeignWindow(HWND hwnd);
+
+struct Window;
+
+// What a plain answer reads of a window: its words, as WinQueryWindowULong and WinQueryWindowPtr read them
+// (0 for an index outside them), and its text, as WinDefWindowProc answers WM_QUERYWINDOWPARAMS.
+class PlainWindowView {
+  public:
+    explicit PlainWindowView(const Window& window) : window_(window) {}
+    std::uintptr_t Word(LONG index) const;
+    MRESULT DefaultQueryWindowParams(MPARAM mp1) const;
+
+  private:
+    const Window& window_;
+};
+
+// What a window of a class answers from its words and text alone, for the messages whose answer is a plain
+// read. A message sent from another thread to such a window is answered on the sending thread, without
+// waking the owner, while the owner cannot destroy the window or change it; so the function only reads
+// `window`, never blocks and calls nothing of the window system. It returns false for a message it leaves to
+// the owner's procedure.
+// A send-message hook on the owner's queue (or a system-wide one) still sees every message: with one set,
+// sends go to the owner as usual.
+using PlainAnswers = bool (*)(ULONG msg, MPARAM mp1, MPARAM mp2, const PlainWindowView& window,
+                              MRESULT& result);
+// Gives the registered class `className` its plain answers (null: none); false when no such class exists.
+bool SetPlainAnswers(PCSZ className, PlainAnswers answers);
+
+// One of our own top-level windows (not a foreign one), as a window system that shows them reads it.
+struct OwnTopLevel {
+    HWND hwnd;
+    bool showing;  // visible
+};
+// Our top-level windows, the foreign ones left out, from the top of the z-order down, read under one lock:
+// what the native X thread compares at each change, without a locked call per window.
+std::vector<OwnTopLevel> OwnTopLevelWindows();
 
 // While one lives on a thread, that thread's position calls on foreign windows apply directly.
 class MirrorForeignState {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 
 #include "ClockSignals.h"
 #include "platform/clock.h"
@@ -19,7 +18,6 @@ struct Seen {
     std::atomic<bool> waitReturned{false};
     std::atomic<bool> unwound{false};
     std::atomic<bool> started{false};
-    pthread_t thread{};
     HEV hev = NULLHANDLE;
 };
 
@@ -78,20 +76,14 @@ TEST(DosThreads, ExitThreadEndsTheCallerUnwindingItsFrames) {
 void WaitForever(THREADARG arg) {
     auto* seen = reinterpret_cast<Seen*>(arg);
     SetOnDestruction unwound{seen->unwound};
-    seen->thread = pthread_self();
     seen->started = true;
     DosWaitEventSem(seen->hev, SEM_INDEFINITE_WAIT);
     seen->waitReturned = true;
 }
 
-// How often a killable wait on the real clock looks for a kill request.
-constexpr double kKillCheckSliceMs = 1000.0;
-
-double CpuMilliseconds(clockid_t cpuClock) {
-    timespec now{};
-    clock_gettime(cpuClock, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
+// How long a killable wait on the real clock is watched for wake-ups; a kill is answered far sooner.
+constexpr ULONG kQuietStretchMs = 1200;
+constexpr double kKillAnsweredMs = 500.0;
 
 TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     Seen seen;
@@ -101,26 +93,19 @@ TEST(DosThreads, KillEndsAThreadBlockedInAWait) {
     testsupport::AwaitWaiting(tid);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_NOWAIT), ERROR_THREAD_NOT_TERMINATED);
 
-    // Waiting to be killable costs no processor time: the thread wakes only to look for a kill request, once
-    // per slice of real time, and is blocked in between. Over three of its wake-ups two slices pass, of which
-    // it uses a small part.
+    // Waiting to be killable costs nothing: no time wakes the thread to look for a kill request. Over a
+    // stretch of the real clock longer than any safety slice would be, it has not woken once.
     ASSERT_TRUE(seen.started.load());
-    clockid_t cpuClock;
-    ASSERT_EQ(pthread_getcpuclockid(seen.thread, &cpuClock), 0);
-    const double cpuBefore = CpuMilliseconds(cpuClock);
-    const auto realBefore = std::chrono::steady_clock::now();
-    testsupport::AwaitWakeUps(tid, 3);
-    const double busyMs = CpuMilliseconds(cpuClock) - cpuBefore;
-    const std::chrono::duration<double, std::milli> realMs = std::chrono::steady_clock::now() - realBefore;
-    EXPECT_GE(realMs.count(), kKillCheckSliceMs) << "the blocked thread wakes more often than once per slice";
-    EXPECT_LT(busyMs, realMs.count() / 10) << "the blocked thread spins";
+    DosSleep(kQuietStretchMs);
+    EXPECT_EQ(platform::Clock::WakeUps(tid), 0u) << "the blocked thread woke with nothing to do";
+    EXPECT_TRUE(platform::Clock::IsWaiting(tid));
 
     // The request to end wakes the wait at once instead of at the end of its slice.
     const auto killedAt = std::chrono::steady_clock::now();
     ASSERT_EQ(DosKillThread(tid), NO_ERROR);
     EXPECT_EQ(DosWaitThread(&tid, DCWW_WAIT), NO_ERROR);
     const std::chrono::duration<double, std::milli> endingMs = std::chrono::steady_clock::now() - killedAt;
-    EXPECT_LT(endingMs.count(), kKillCheckSliceMs / 2) << "the kill waited for the end of the slice";
+    EXPECT_LT(endingMs.count(), kKillAnsweredMs) << "the kill waited for a slice to end";
     EXPECT_FALSE(seen.waitReturned.load()) << "the wait returned instead of ending the thread";
     EXPECT_TRUE(seen.unwound.load());
     EXPECT_EQ(DosKillThread(tid), ERROR_INVALID_THREADID) << "an ended thread";

@@ -205,8 +205,8 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTim
     WinDestroyWindow(hwnd);
 }
 
-// The X server keeps nothing of a covered part of a window: ours draw it again from their pixels when it is
-// uncovered (a menu closing over the bar, a flyover going from over another).
+// A covered part of one of ours shows what it drew again when it is uncovered (a menu closing over the bar,
+// a flyover going from over another): the server paints it from the window's picture.
 TEST_F(OwnWindowsTest, AnUncoveredPartIsDrawnAgain) {
     const HWND below =
         WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "XvfbServer.h"
+#include "platform/dos.h"
 #include "platform/present.h"
 #include "platform/sim.h"
 #include "platform/win.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr char kTargetClass[] = "PresenterTarget";
 constexpr ULONG kRefereeTimer = 1;
 constexpr ULONG kRefereeMs = 10000;
+// Long enough for the presenter to compose after the set-up's last activity; then a stretch over which the
+// presenter of old composed about 20 times.
+constexpr ULONG kSettleMs = 1000;
+constexpr ULONG kQuietMs = 300;
+constexpr ULONG kPollMs = 10;
 
 HWND ShownWindowOfClass(const char* className) {
     HWND shown = NULLHANDLE;
@@ -165,6 +171,23 @@ TEST_F(X11PresenterTest, TheDisplayGoingAwayEndsTheRun) {
 TEST_F(X11PresenterTest, StopEndsTheRun) {
     presenter_->Stop();
     EXPECT_EQ(EndOfRun(), X11Presenter::End::Stopped);
+}
+
+// While nothing on the screen changes, the presenter composes nothing; a window moved has it compose again.
+TEST_F(X11PresenterTest, AnIdlePresenterComposesNothingUntilTheScreenChanges) {
+    HEV quiet = NULLHANDLE;
+    ASSERT_EQ(DosCreateEventSem(nullptr, &quiet, 0, FALSE), NO_ERROR);
+    WinWaitEventSem(quiet, kSettleMs);
+    const std::uint64_t settled = presenter_->Composes();
+    WinWaitEventSem(quiet, kQuietMs);
+    EXPECT_EQ(presenter_->Composes(), settled) << "the presenter composed an idle screen";
+
+    WinSetWindowPos(target_, HWND_TOP, 10, 10, 0, 0, SWP_MOVE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRefereeMs);
+    while (presenter_->Composes() == settled && std::chrono::steady_clock::now() < deadline)
+        WinWaitEventSem(quiet, kPollMs);
+    EXPECT_GT(presenter_->Composes(), settled) << "the presenter missed a change";
+    DosCloseEventSem(quiet);
 }
 
 // With the bar's module built: the bar of a Dravlen object opened on this thread shows when the X pointer
