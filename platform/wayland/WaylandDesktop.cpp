@@ -79,6 +79,7 @@ class WaylandDesktop final : public Desktop {
         // it goes.
         globals_.onOutputsChanged = [this] {
             if (!globals_.outputs.empty()) SetScreenFromOutput(*globals_.outputs.front());
+            outputsChanged_ = true;  // our windows' places in the layout follow the screen's height
         };
         ++openDesktops;
     }
@@ -146,7 +147,8 @@ class WaylandDesktop final : public Desktop {
                 if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
             toplevels_.Perform();
             PerformPresses();
-            if (windowsChanged) {
+            if (windowsChanged || outputsChanged_) {
+                outputsChanged_ = false;
                 win::ScreenChangesSeen(changesFd_);
                 windows_.Compare();
             }
@@ -187,6 +189,7 @@ class WaylandDesktop final : public Desktop {
     KeyboardInput keyboard_;
     std::mutex pressesMutex_;  // guards presses_
     std::vector<bool> presses_;
+    bool outputsChanged_ = false;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;

@@ -254,8 +254,12 @@ TEST_F(WaylandBarTest, TheBarFollowsTheOutputsNewSize) {
     const auto band = [&] { return Pixels(0, kHeight - kBarHeight, kWidth, kBarHeight); };
     const std::vector<std::uint32_t> hidden = band();
     ASSERT_FALSE(hidden.empty());
-    sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
-    EXPECT_TRUE(PollUntil([&] { return MostlyDiffer(band(), hidden); })) << "no bar at the new bottom edge";
+    // The bar may hear of the new size after the pointer came: it comes to the edge again at each look.
+    EXPECT_TRUE(PollUntil([&] {
+        sway_.MovePointer(kWidth / 2, kHeight - 2, kWidth, kHeight);
+        sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
+        return MostlyDiffer(band(), hidden);
+    })) << "no bar at the new bottom edge";
 }
 
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
