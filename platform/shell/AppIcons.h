@@ -1,5 +1,5 @@
-// A program's icon from its application id, as the freedesktop.org specifications find it: the desktop
-// entry <id>.desktop under the data folders' applications/ gives an Icon= name (or a file), which the
+// A program's icon from its application id, through freedesktop.org's desktop entries and icon themes:
+// the entry <id>.desktop under the data folders' applications/ gives an Icon= name (or a file), which the
 // icon theme (hicolor, then the pixmaps folder) resolves to a PNG image at the size nearest 32 pixels.
 #pragma once
 

@@ -53,6 +53,8 @@ class WaylandBarTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
+        if (access(GRIM_PROGRAM, X_OK) != 0 || access(WESTON_FLOWER_PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << "grim and weston's demo clients are not installed";
         folder_ = std::filesystem::temp_directory_path() /
                   ("dravlen-wayland-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
