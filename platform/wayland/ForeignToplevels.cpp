@@ -4,6 +4,7 @@
 #include <span>
 
 #include "shell/AppIcons.h"
+#include "wayland/LayerSurface.h"
 
 namespace platform::wayland {
 namespace {
@@ -70,8 +71,10 @@ void ForeignToplevels::OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_
     toplevel.activated = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED);
 }
 
+// Our own dialogs are toplevels of the compositor too: they are windows of ours, never proxies.
 void ForeignToplevels::OnDone(void* data, zwlr_foreign_toplevel_handle_v1*) {
     auto& toplevel = *static_cast<Toplevel*>(data);
+    if (toplevel.state.className == kOwnAppId) return;
     toplevel.owner->Report(toplevel);
 }
 

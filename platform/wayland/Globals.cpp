@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kCompositorVersion = 4;
 constexpr std::uint32_t kSeatVersion = 5;
 constexpr std::uint32_t kOutputVersion = 2;
-constexpr std::uint32_t kLayerShellVersion = 4;  // on-demand keyboard interactivity
+constexpr std::uint32_t kLayerShellVersion = 3;
 constexpr std::uint32_t kToplevelsVersion = 3;
 
 template <typename T>

@@ -6,23 +6,9 @@
 namespace platform::wayland {
 namespace {
 
-constexpr char kNamespace[] = "dravlen";
 constexpr std::uint32_t kAnchorTopLeft = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT;
 // Placed by the layout's coordinates: other surfaces' exclusive zones do not push it.
 constexpr int kIgnoreExclusiveZones = -1;
-constexpr uint32_t kOnDemandSince = 4;
-
-uint32_t KeyboardInteractivity(LayerSurface::Keyboard keyboard) {
-    switch (keyboard) {
-        case LayerSurface::Keyboard::OnDemand:
-            return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND;
-        case LayerSurface::Keyboard::Exclusive:
-            return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE;
-        case LayerSurface::Keyboard::None:
-            break;
-    }
-    return ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE;
-}
 
 }  // namespace
 
@@ -32,6 +18,36 @@ LayerSurface::~LayerSurface() {
     Destroy();
 }
 
+const xdg_surface_listener LayerSurface::kXdgSurfaceListener = {
+    .configure =
+        [](void* data, xdg_surface* surface, uint32_t serial) {
+            xdg_surface_ack_configure(surface, serial);
+            static_cast<LayerSurface*>(data)->configured_ = true;
+        },
+};
+
+// The dialog keeps its own size: the compositor's suggestions are not taken.
+const xdg_toplevel_listener LayerSurface::kToplevelListener = {
+    .configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {},
+    .close =
+        [](void* data, xdg_toplevel*) {
+            auto& self = *static_cast<LayerSurface*>(data);
+            if (self.onClose_) self.onClose_();
+        },
+    .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
+    .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
+};
+
+void LayerSurface::MakeDialog(std::function<void()> onClose) {
+    onClose_ = std::move(onClose);
+}
+
+void LayerSurface::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    if (toplevel_ != nullptr) xdg_toplevel_set_title(toplevel_, title_.c_str());
+}
+
 void LayerSurface::Place(const LayoutRect& rect) {
     if (rect == rect_) return;
     if (rect.width != rect_.width || rect.height != rect_.height) {
@@ -39,7 +55,7 @@ void LayerSurface::Place(const LayoutRect& rect) {
         damageTop_ = 0, damageBottom_ = rect.height;
     }
     rect_ = rect;
-    if (layer_ != nullptr) {
+    if (surface_ != nullptr) {
         Arrange();
         wl_surface_commit(surface_);
     }
@@ -98,10 +114,23 @@ ShmBuffer* LayerSurface::FreeBuffer() {
     return nullptr;
 }
 
+void LayerSurface::CreateDialog() {
+    xdgSurface_ = xdg_wm_base_get_xdg_surface(globals_.wmBase, surface_);
+    xdg_surface_add_listener(xdgSurface_, &kXdgSurfaceListener, this);
+    toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
+    xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
+    xdg_toplevel_set_app_id(toplevel_, kOwnAppId);
+    xdg_toplevel_set_title(toplevel_, title_.c_str());
+    Arrange();
+    wl_surface_commit(surface_);
+    damageTop_ = 0, damageBottom_ = rect_.height;
+}
+
 void LayerSurface::Create() {
     surface_ = wl_compositor_create_surface(globals_.compositor);
+    if (onClose_ && globals_.wmBase != nullptr) return CreateDialog();
     layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, nullptr,
-                                                   ZWLR_LAYER_SHELL_V1_LAYER_TOP, kNamespace);
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_TOP, kOwnAppId);
     static constexpr zwlr_layer_surface_v1_listener kLayerListener = {OnConfigure, OnClosed};
     zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
     zwlr_layer_surface_v1_set_anchor(layer_, kAnchorTopLeft);
@@ -113,20 +142,27 @@ void LayerSurface::Create() {
 }
 
 void LayerSurface::Arrange() {
+    if (toplevel_ != nullptr) {
+        xdg_toplevel_set_min_size(toplevel_, rect_.width, rect_.height);
+        xdg_toplevel_set_max_size(toplevel_, rect_.width, rect_.height);
+        return;
+    }
     zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width),
                                    static_cast<uint32_t>(rect_.height));
     zwlr_layer_surface_v1_set_margin(layer_, rect_.top, 0, 0, rect_.left);
-    // Before version 4 a surface takes the keyboard wholly or not at all: a dialog then goes without.
-    const bool onDemandKnown = zwlr_layer_shell_v1_get_version(globals_.layerShell) >= kOnDemandSince;
-    const Keyboard keyboard = keyboard_ == Keyboard::OnDemand && !onDemandKnown ? Keyboard::None : keyboard_;
-    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, KeyboardInteractivity(keyboard));
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        layer_, keyboard_ == Keyboard::Exclusive ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
+                                                 : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
 }
 
 void LayerSurface::Destroy() {
     if (frame_ != nullptr) wl_callback_destroy(frame_);
+    if (toplevel_ != nullptr) xdg_toplevel_destroy(toplevel_);
+    if (xdgSurface_ != nullptr) xdg_surface_destroy(xdgSurface_);
     if (layer_ != nullptr) zwlr_layer_surface_v1_destroy(layer_);
     if (surface_ != nullptr) wl_surface_destroy(surface_);
-    frame_ = nullptr, layer_ = nullptr, surface_ = nullptr, configured_ = false;
+    frame_ = nullptr, toplevel_ = nullptr, xdgSurface_ = nullptr, layer_ = nullptr, surface_ = nullptr;
+    configured_ = false;
 }
 
 void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t,

@@ -1,20 +1,27 @@
 // One surface of ours on the compositor's top layer, at a place of the layout (anchored to the top left
 // corner of the output, placed by margins: the platform decides where its windows are), showing the
-// pixels it is given. The pixels are kept here and copied into a free buffer when the compositor asks for a
-// frame; only the rows that changed are damaged. Hidden, the surface is destroyed and its buffers kept.
+// pixels it is given. A dialog's surface is an xdg toplevel instead, of a fixed size, which the
+// compositor places and decorates. The pixels are kept here and copied into a free buffer when the compositor
+// asks for a frame; only the rows that changed are damaged. Hidden, the surface is destroyed and its buffers
+// kept.
 #pragma once
 
 #include <wayland-client.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "wayland/Globals.h"
 #include "wayland/ShmBuffer.h"
 
 namespace platform::wayland {
+
+// The app id of our dialogs' toplevels (and the namespace of our layer surfaces).
+inline constexpr char kOwnAppId[] = "dravlen";
 
 struct LayoutRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -23,14 +30,17 @@ struct LayoutRect {
 
 class LayerSurface {
   public:
-    // None: never the keyboard's; OnDemand: the keyboard's when clicked (dialogs); Exclusive: all of it.
-    enum class Keyboard { None, OnDemand, Exclusive };
+    // None: never the keyboard's; Exclusive: all of it while shown.
+    enum class Keyboard { None, Exclusive };
 
     explicit LayerSurface(const Globals& globals);
     ~LayerSurface();
     LayerSurface(const LayerSurface&) = delete;
     LayerSurface& operator=(const LayerSurface&) = delete;
 
+    // Makes the surface a dialog's (call before it first shows): `onClose` hears the compositor ask to close.
+    void MakeDialog(std::function<void()> onClose);
+    void SetTitle(const std::string& title);
     void Place(const LayoutRect& rect);
     const LayoutRect& Rect() const { return rect_; }
     void Show(bool shown);
@@ -47,6 +57,9 @@ class LayerSurface {
     static void OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t, uint32_t);
     static void OnClosed(void* data, zwlr_layer_surface_v1* layer);
     static void OnFrameDone(void* data, wl_callback* callback, uint32_t);
+    static const xdg_surface_listener kXdgSurfaceListener;
+    static const xdg_toplevel_listener kToplevelListener;
+    void CreateDialog();
     void Create();
     void Destroy();
     void Arrange();
@@ -55,6 +68,10 @@ class LayerSurface {
     const Globals& globals_;
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
+    xdg_surface* xdgSurface_ = nullptr;
+    xdg_toplevel* toplevel_ = nullptr;
+    std::function<void()> onClose_;  // set for a dialog's surface
+    std::string title_;
     wl_callback* frame_ = nullptr;
     bool configured_ = false;
     LayoutRect rect_;

@@ -1,6 +1,7 @@
 #include "wayland/LayerWindows.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/gpi_surface.h"
 #include "platform/win_foreign.h"
@@ -31,6 +32,12 @@ bool IsBarFamily(HWND hwnd) {
 bool Overlap(const LayoutRect& a, const LayoutRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
+}
+
+std::string WindowText(HWND hwnd) {
+    char text[256] = "";
+    WinQueryWindowText(hwnd, sizeof text, text);
+    return text;
 }
 
 LayoutRect LayoutRectOf(const SWP& swp) {
@@ -97,9 +104,12 @@ void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
     shown.strip.reset();
     if (!shown.window) {
         shown.window = std::make_unique<LayerSurface>(globals_);
-        // A dialog takes the keyboard when clicked; the bar family never does (the hot keys' hold aside).
-        if (!IsBarFamily(hwnd)) shown.window->SetKeyboard(LayerSurface::Keyboard::OnDemand);
+        // A dialog is a toplevel of the compositor's, closed as its title bar's close button does; the
+        // bar family never takes the keyboard (the hot keys' hold aside).
+        if (!IsBarFamily(hwnd))
+            shown.window->MakeDialog([hwnd] { WinPostMsg(hwnd, WM_CLOSE, nullptr, nullptr); });
     }
+    if (!IsBarFamily(hwnd)) shown.window->SetTitle(WindowText(hwnd));
     cairo_surface_t* surface = QueryWindowSurface(hwnd);
     if (surface == nullptr) return;
     shown.window->Place(rect);

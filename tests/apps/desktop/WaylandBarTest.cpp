@@ -264,6 +264,18 @@ TEST_F(WaylandBarTest, TheBarFollowsTheOutputsNewSize) {
     })) << "no bar at the new bottom edge";
 }
 
+// The settings notebook is a toplevel of the compositor's, with the bar's app id and the notebook's title.
+TEST_F(WaylandBarTest, TheSettingsNotebookIsAToplevelOfItsOwn) {
+    const auto bar = StartBar();
+    ChildProcess settings(BAR_PROGRAM, {"--settings"}, BarEnvironment());
+    EXPECT_EQ(settings.Wait(), 0) << settings.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        return tree.find("\"app_id\": \"dravlen\"") != std::string::npos &&
+               tree.find("\"name\": \"Dravlen") != std::string::npos;
+    })) << sway_.Message({"-t", "get_tree"});
+}
+
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
     const auto bar = StartBar();
     ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
