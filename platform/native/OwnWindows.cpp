@@ -50,10 +50,7 @@ void OwnWindows::Close(bool lost) {
         changesFd_ = -1;
     }
     if (!lost) {
-        for (const auto& [hwnd, shown] : shown_) {
-            XDestroyWindow(display_, shown.window);
-            if (shown.picture != 0) XFreePixmap(display_, shown.picture);
-        }
+        for (const auto& [hwnd, shown] : shown_) Destroy(shown);
         XFreeGC(display_, gc_);
     }
     shown_.clear();
@@ -73,8 +70,7 @@ void OwnWindows::Compare() {
         SWP swp{};
         const bool shows =
             showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
-        const auto it = shown_.find(hwnd);
-        if (!shows && it == shown_.end() && !MadeAtCreation(FactsOf(hwnd))) continue;
+        if (!shows && WaitsForFirstShow(hwnd)) continue;
         Shown& shown = shown_[hwnd];
         if (shows) {
             Place(hwnd, shown, swp);
@@ -94,12 +90,24 @@ void OwnWindows::Compare() {
     XFlush(display_);
 }
 
+// Whether a hidden window has no X window until it first shows: a frame, a menu or an owned window. The
+// answer is kept, so that each of the flyovers made at a show of the bar is looked at once; a window made
+// before it was known to be a frame (its client came after it) gives back the X window made too early.
+bool OwnWindows::WaitsForFirstShow(HWND hwnd) {
+    const auto it = shown_.find(hwnd);
+    if (it != shown_.end() && it->second.shownOnce) return false;
+    if (it == shown_.end() && waiting_.contains(hwnd)) return true;
+    if (MadeAtCreation(FactsOf(hwnd))) return false;
+    if (it != shown_.end()) Destroy(shown_.extract(it).mapped());
+    waiting_.insert(hwnd);
+    return true;
+}
+
 void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     const LONG top = screenHeight_ - swp.y - swp.cy;
     // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
     if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
-        XDestroyWindow(display_, shown.window);
-        XFreePixmap(display_, shown.picture);
+        Destroy(shown);
         shown = Shown{};
     }
     if (shown.window == 0) {
@@ -195,6 +203,12 @@ void OwnWindows::Show(HWND, Shown& shown, bool visible) {
         XUnmapWindow(display_, shown.window);
     }
     shown.mapped = visible;
+    shown.shownOnce = shown.shownOnce || visible;
+}
+
+void OwnWindows::Destroy(const Shown& shown) {
+    XDestroyWindow(display_, shown.window);
+    if (shown.picture != 0) XFreePixmap(display_, shown.picture);
 }
 
 // Copies the window's surface and puts the bands of rows that differ from what the X window shows.
@@ -260,13 +274,13 @@ void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
     live.reserve(windows.size());
     for (const win::OwnTopLevel& window : windows) live.push_back(window.hwnd);
     std::sort(live.begin(), live.end());
+    std::erase_if(waiting_, [&](HWND hwnd) { return !std::binary_search(live.begin(), live.end(), hwnd); });
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (std::binary_search(live.begin(), live.end(), it->first)) {
             ++it;
             continue;
         }
-        XDestroyWindow(display_, it->second.window);
-        XFreePixmap(display_, it->second.picture);
+        Destroy(it->second);
         it = shown_.erase(it);
     }
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "native/Atoms.h"
@@ -48,6 +49,7 @@ class OwnWindows {
         Window window = 0;
         LONG x = 0, y = 0, cx = 0, cy = 0;
         bool mapped = false;
+        bool shownOnce = false;
         bool managed = false;
         bool menu = false;
         bool ownerLinked = false;           // WM_TRANSIENT_FOR names the owner's X window, or it has none
@@ -58,6 +60,8 @@ class OwnWindows {
 
     void Compare();
     void Show(HWND hwnd, Shown& shown, bool visible);
+    void Destroy(const Shown& shown);
+    bool WaitsForFirstShow(HWND hwnd);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG top);
     void LinkOwner(HWND hwnd, Shown& shown);
@@ -78,8 +82,9 @@ class OwnWindows {
     LONG screenHeight_;
     int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
-    std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
-    Window keyboardHolder_ = 0;    // the menu's X window holding the keyboard grab, 0 for none
+    std::unordered_set<HWND> waiting_;  // hidden windows whose X window is made at their first show
+    std::vector<Window> stacked_;       // mapped X windows, top first, as last restacked
+    Window keyboardHolder_ = 0;         // the menu's X window holding the keyboard grab, 0 for none
 };
 
 }  // namespace platform::native

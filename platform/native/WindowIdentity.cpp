@@ -80,7 +80,7 @@ OwnWindowType TypeOf(const OwnWindowFacts& facts) {
 }
 
 bool MadeAtCreation(const OwnWindowFacts& facts) {
-    return !facts.isFrame && !facts.isMenu;
+    return !facts.isFrame && !facts.isMenu && facts.ownerTopLevel == NULLHANDLE;
 }
 
 WindowIdentity::WindowIdentity(Display* display) : display_(display) {

@@ -35,7 +35,8 @@ struct OwnWindowFacts {
 OwnWindowFacts FactsOf(HWND hwnd);
 OwnWindowType TypeOf(const OwnWindowFacts& facts);
 // Whether the window's X window is made with the window rather than at its first show, so that tools find
-// it before: a plain window (the bar, the indicator, the flyovers).
+// it before: a plain window of its own (the bar, the indicator). Owned ones (the flyovers, made afresh at
+// each show of the bar, most never shown) get theirs when they first show.
 bool MadeAtCreation(const OwnWindowFacts& facts);
 
 // WM_CLASS, _NET_WM_PID, WM_CLIENT_MACHINE and _NET_WM_WINDOW_TYPE on a new X window.

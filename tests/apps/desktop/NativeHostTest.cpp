@@ -413,16 +413,19 @@ TEST_F(NativeHost, WarpsOffTheBarHideItAndWarpsOntoTheEdgeShowIt) {
     const std::optional<Area> bar = ShowBarAt(Width() / 2, Height() - 1);
     ASSERT_TRUE(bar.has_value()) << "the bar never showed";
     // Into the bar and off it again at each try: the bar ignores the pointer until it has answered its show.
+    // Each try waits a while for the bar to follow before the next warps, which would undo what it waits for.
+    constexpr int kFollowMs = 500;
     EXPECT_TRUE(session_.WaitFor([&] {
         WarpPointer(Peer(), bar->x + bar->width / 2, bar->y + bar->height / 2);
         WarpPointer(Peer(), Width() / 2, Height() / 2);
-        return ShownPanels(Peer()).empty();
+        return session_.WaitFor([&] { return ShownPanels(Peer()).empty(); }, kFollowMs);
     })) << "a warp off the bar left it shown";
 
     EXPECT_TRUE(session_.WaitFor([&] {
         WarpPointer(Peer(), Width() / 2, Height() / 2);
         WarpPointer(Peer(), Width() / 2, Height() - 1);
-        return PanelAt(Peer(), Width() / 2, Height() - 1).has_value();
+        return session_.WaitFor([&] { return PanelAt(Peer(), Width() / 2, Height() - 1).has_value(); },
+                                kFollowMs);
     })) << "a warp onto the edge did not show the bar";
     StopHost(*host);
 }
