@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dravlen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Dravlen maintainers <dravlen@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "auto-hiding task-switching bar for X11 desktops")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "auto-hiding task-switching bar for X11 and Wayland desktops")
 set(CPACK_PACKAGE_DESCRIPTION "Dravlen keeps a strip of buttons along one edge of the screen, one per\n\
 program of the window manager, shown when the pointer touches the edge. Hot keys cycle through the\n\
 programs; programs can be ignored. Includes dravlen-desktop, a simulated desktop with a guided tour.")

@@ -9,8 +9,10 @@
 namespace host {
 
 enum class BarCommand : long {
-    OpenSettings = 1,  // open the settings notebook, as the bar's menu does
-    Quit = 2,          // end in order, as a stop signal does
+    OpenSettings = 1,   // open the settings notebook, as the bar's menu does
+    Quit = 2,           // end in order, as a stop signal does
+    CycleForward = 3,   // on Wayland: the forward hot key, as the compositor's binding of it asks
+    CycleBackward = 4,  // on Wayland: the backward hot key
 };
 
 inline constexpr char kCommandMessageType[] = "_DRAVLEN_COMMAND";

@@ -93,6 +93,7 @@ bool DesktopHost::StartDesktop() {
     if (!OpenProfile(options_.profilePath)) return false;
     headless_ = options_.presenter == Presenter::Headless ||
                 (options_.presenter == Presenter::Automatic && !platform::present::DisplayAvailable());
+    if (options_.presenter == Presenter::NativeWayland) return StartWaylandDesktop();
     if (!headless_ && !platform::present::DisplayAvailable()) {
         Say("cannot open the X display; use --headless for the guided tour");
         return false;
@@ -128,6 +129,29 @@ bool DesktopHost::StartNativeDesktop() {
         Say("the bar's monitor is now " + native_->MonitorName() + ": the bar lays itself out again");
         objectDesktop_.ReopenView();
     });
+    GrabConfiguredHotKeys(*native_);
+    objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
+    windowListStarted_ = platform::shell::StartWindowList();
+    if (!windowListStarted_) Say("the Window List did not start");
+    return true;
+}
+
+// The screen is the compositor's output and the programs are its toplevels; one bar per compositor, found
+// by its socket.
+bool DesktopHost::StartWaylandDesktop() {
+    std::string whyNot;
+    socket_ = BarSocket::Acquire(whyNot);
+    if (!socket_) {
+        Say(whyNot);
+        return false;
+    }
+    std::unique_ptr<platform::wayland::Desktop> desktop = platform::wayland::OpenDesktop(whyNot);
+    if (!desktop) {
+        Say(whyNot);
+        return false;
+    }
+    wayland_ = desktop.get();
+    native_ = std::move(desktop);
     GrabConfiguredHotKeys(*native_);
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
@@ -175,26 +199,33 @@ int DesktopHost::PresentWindow() {
 }
 
 int DesktopHost::PresentNative() {
-    Say("the task bar of this X display; press Ctrl+C here to end");
+    const bool wayland = options_.presenter == Presenter::NativeWayland;
+    Say(wayland ? "the task bar of this Wayland desktop; press Ctrl+C here to end"
+                : "the task bar of this X display; press Ctrl+C here to end");
     {
         StopOnSignals signals([this] { StopNative("asked to stop"); }, StopAtOnce);
-        selection_->Listen(
-            [this](BarCommand command) {
-                if (command == BarCommand::Quit) StopNative("asked to stop");
-                if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
-            },
-            [this] { StopNative("another bar took over"); });
+        const auto command = [this](BarCommand command) {
+            if (command == BarCommand::Quit) StopNative("asked to stop");
+            if (command == BarCommand::OpenSettings) OpenRunningBarSettings();
+            if (wayland_ && (command == BarCommand::CycleForward || command == BarCommand::CycleBackward))
+                wayland_->PressHotKey(command == BarCommand::CycleForward);
+        };
+        if (selection_) selection_->Listen(command, [this] { StopNative("another bar took over"); });
+        if (socket_) socket_->Listen(command);
         const platform::native::NativeDesktop::End end = native_->Run();
-        selection_->StopListening();
+        if (selection_) selection_->StopListening();
+        if (socket_) socket_->StopListening();
         const char* why = nativeStop_.load();
+        const char* lost = wayland ? "the Wayland compositor went away" : "the X display went away";
         Say(std::string("shutting down: ") + (end == platform::native::NativeDesktop::End::DisplayLost
-                                                  ? "the X display went away"
+                                                  ? lost
                                                   : (why ? why : "asked to stop")));
         ShutDown();
     }
     native_.reset();
     // Last: a bar taking over waits for the selection's window to go, so it finds the grabs released.
     selection_.reset();
+    socket_.reset();  // a --quit waiting on it hears that the bar has ended
     return kExitSuccess;
 }
 

@@ -7,12 +7,14 @@
 #include <atomic>
 #include <memory>
 
+#include "BarSocket.h"
 #include "HostOptions.h"
 #include "ManagerSelection.h"
 #include "ObjectDesktopThread.h"
 #include "SampleThreads.h"
 #include "ScriptRunner.h"
 #include "platform/native.h"
+#include "platform/wayland.h"
 
 namespace host {
 
@@ -35,6 +37,7 @@ class DesktopHost {
   private:
     bool StartDesktop();
     bool StartNativeDesktop();
+    bool StartWaylandDesktop();
     void StartObjectDesktop();
     void StartRexxScript();
     int PresentWindow();
@@ -48,7 +51,9 @@ class DesktopHost {
     bool headless_ = false;
     bool shutDown_ = false;
     std::unique_ptr<ManagerSelection> selection_;  // native mode: one bar per display
+    std::unique_ptr<BarSocket> socket_;            // on Wayland: one bar per compositor
     std::unique_ptr<platform::native::NativeDesktop> native_;
+    platform::wayland::Desktop* wayland_ = nullptr;  // native_, when it is the Wayland compositor's
     std::atomic<const char*> nativeStop_{nullptr};
     bool windowListStarted_ = false;
     SampleThreads samples_;

@@ -8,7 +8,8 @@
 namespace host {
 
 enum class Build { Warp, TwoX };
-enum class Presenter { Automatic, Window, Headless, Native };
+// Native: the X display's real desktop; NativeWayland: the Wayland compositor's.
+enum class Presenter { Automatic, Window, Headless, Native, NativeWayland };
 
 struct HostOptions {
     Build build = Build::Warp;

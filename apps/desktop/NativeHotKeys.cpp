@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "platform/dos_standins.h"
 #include "platform/prf.h"
+#include "platform/wayland.h"
 #include "tasks/Ini.h"
 
 namespace host {
@@ -30,7 +31,9 @@ FollowedHotKeys& Followed() {
 }
 
 void GrabFollowed(FollowedHotKeys& keys) {
-    if (keys.desktop == nullptr || !platform::native::NativeDesktop::AnyOpen()) return;
+    if (keys.desktop == nullptr ||
+        (!platform::native::NativeDesktop::AnyOpen() && !platform::wayland::AnyOpen()))
+        return;
     if (keys.enabled)
         keys.desktop->GrabHotKeys(keys.shiftFlags, keys.forwardScan, keys.reverseScan);
     else

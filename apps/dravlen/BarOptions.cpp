@@ -13,12 +13,14 @@ struct ActionOption {
     Action action;
 };
 
-constexpr std::array<ActionOption, 5> kActions{{
+constexpr std::array<ActionOption, 7> kActions{{
     {"help", 'h', Action::Help},
     {"version", 'V', Action::Version},
     {"settings", 0, Action::OpenSettings},
     {"quit", 0, Action::Quit},
     {"list-monitors", 0, Action::ListMonitors},
+    {"cycle-forward", 0, Action::CycleForward},
+    {"cycle-backward", 0, Action::CycleBackward},
 }};
 
 const ActionOption* FindAction(std::string_view argument) {
@@ -57,12 +59,20 @@ std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t&
     const std::string_view argument = arguments[index++];
     if (const ActionOption* option = FindAction(argument)) {
         if (actionGiven && options.action != option->action)
-            return "--help, --version, --settings, --quit and --list-monitors exclude each other";
+            return "--help, --version, --settings, --quit, --list-monitors and the cycle commands exclude "
+                   "each other";
         options.action = option->action;
         actionGiven = true;
         return {};
     }
     if (argument == "--replace") return options.replace = true, std::string();
+    if (argument == "--x11" || argument == "--wayland") {
+        const Backend backend = argument == "--x11" ? Backend::X11 : Backend::Wayland;
+        if (options.backend != Backend::Automatic && options.backend != backend)
+            return "--x11 and --wayland exclude each other";
+        options.backend = backend;
+        return {};
+    }
     std::string error;
     if (const auto file = ValueOf(argument, "profile", 'p', arguments, index, error))
         return error.empty() ? (options.profilePath = *file, error) : error;
@@ -89,11 +99,15 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string BarUsageText() {
-    return "Usage: dravlen [--replace] [--profile=FILE] [--monitor=MONITOR]\n"
-           "       dravlen --settings | --quit | --list-monitors\n"
-           "Runs the auto-hiding task-switching bar on the X display: one button per program of the window\n"
-           "manager, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
+    return "Usage: dravlen [--x11 | --wayland] [--replace] [--profile=FILE] [--monitor=MONITOR]\n"
+           "       dravlen --settings | --quit | --list-monitors | --cycle-forward | --cycle-backward\n"
+           "Runs the auto-hiding task-switching bar on the X display or the Wayland compositor: one button\n"
+           "per program, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
+           "With WAYLAND_DISPLAY set the bar runs on the Wayland compositor (one of the wlroots family:\n"
+           "sway, labwc, river, wayfire), otherwise on the X display of DISPLAY.\n"
            "\n"
+           "      --x11               run on the X display even under Wayland (through Xwayland)\n"
+           "      --wayland           run on the Wayland compositor\n"
            "      --replace           take over from the bar running on the display\n"
            "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
            "      --monitor=MONITOR   the monitor of the bar: primary (the default), a monitor's name or "
@@ -103,6 +117,10 @@ std::string BarUsageText() {
            "      --settings          open the running bar's settings notebook\n"
            "      --quit              end the running bar (its settings are written) and wait until it has\n"
            "                          ended\n"
+           "      --cycle-forward     on Wayland: open the running bar's cycle window, or step it on (bind\n"
+           "                          it to the hot key in the compositor, e.g. for sway:\n"
+           "                          bindsym Ctrl+Mod1+period exec dravlen --cycle-forward)\n"
+           "      --cycle-backward    on Wayland: the same, stepping back\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "\n"

@@ -7,10 +7,13 @@
 
 namespace bar_program {
 
-enum class Action { Run, OpenSettings, Quit, ListMonitors, Help, Version };
+enum class Action { Run, OpenSettings, Quit, ListMonitors, CycleForward, CycleBackward, Help, Version };
+// Which desktop the bar runs on: chosen from the environment, or forced.
+enum class Backend { Automatic, X11, Wayland };
 
 struct BarOptions {
     Action action = Action::Run;
+    Backend backend = Backend::Automatic;
     bool replace = false;     // take over from a running bar
     std::string profilePath;  // empty: the platform's default under the user's configuration folder
     std::string monitor;      // "primary", a name or an index; empty: the one kept in the profile

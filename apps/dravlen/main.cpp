@@ -1,10 +1,12 @@
-// dravlen: the bar on the X display's real desktop, and the commands to the one running there. The run
+// dravlen: the bar on the X display's or the Wayland compositor's real desktop, and the commands to the one
+// running there. The run
 // itself is the desktop host's native mode (apps/desktop/DesktopHost.h).
 #include <cstdlib>
 #include <iostream>
 
 #include "BarCommand.h"
 #include "BarOptions.h"
+#include "BarSocket.h"
 #include "DesktopHost.h"
 #include "platform/native.h"
 
@@ -15,14 +17,29 @@ int Refuse(const std::string& why) {
     return host::kExitCannotStart;
 }
 
-int SendCommand(host::BarCommand command) {
-    std::string whyNot;
-    return host::SendBarCommand(command, whyNot) ? host::kExitSuccess : Refuse(whyNot);
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
 }
 
-bool DisplaySet() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
+bool RunsOnWayland(bar_program::Backend backend) {
+    using bar_program::Backend;
+    return backend == Backend::Wayland || (backend == Backend::Automatic && IsSet("WAYLAND_DISPLAY"));
+}
+
+int SendCommand(host::BarCommand command, bar_program::Backend backend) {
+    std::string whyNot;
+    const bool sent = RunsOnWayland(backend) ? host::SendBarSocketCommand(command, whyNot)
+                                             : host::SendBarCommand(command, whyNot);
+    return sent ? host::kExitSuccess : Refuse(whyNot);
+}
+
+// On X the bar grabs its hot keys itself; only a Wayland compositor hands them over by command.
+int SendCycle(host::BarCommand command, bar_program::Backend backend) {
+    if (!RunsOnWayland(backend))
+        return Refuse(
+            "the cycle commands are for Wayland compositors: on X the bar grabs its hot keys itself");
+    return SendCommand(command, backend);
 }
 
 constexpr char kNoDisplay[] =
@@ -30,7 +47,7 @@ constexpr char kNoDisplay[] =
 
 // One line a monitor, numbered as --monitor=N counts them.
 int ListMonitors() {
-    if (!DisplaySet()) return Refuse(kNoDisplay);
+    if (!IsSet("DISPLAY")) return Refuse(kNoDisplay);
     const std::vector<platform::native::Monitor> monitors = platform::native::ListMonitors();
     if (monitors.empty()) return Refuse("cannot open the X display");
     for (std::size_t i = 0; i < monitors.size(); ++i) {
@@ -42,9 +59,12 @@ int ListMonitors() {
 }
 
 int RunBar(const bar_program::BarOptions& options) {
-    if (!DisplaySet()) return Refuse(kNoDisplay);
+    const bool wayland = RunsOnWayland(options.backend);
+    if (wayland && !IsSet("WAYLAND_DISPLAY"))
+        return Refuse("WAYLAND_DISPLAY is not set: --wayland runs the bar on a Wayland compositor");
+    if (!wayland && !IsSet("DISPLAY")) return Refuse(kNoDisplay);
     host::HostOptions hostOptions;
-    hostOptions.presenter = host::Presenter::Native;
+    hostOptions.presenter = wayland ? host::Presenter::NativeWayland : host::Presenter::Native;
     hostOptions.profilePath = options.profilePath;
     hostOptions.replace = options.replace;
     hostOptions.monitor = options.monitor;
@@ -69,11 +89,15 @@ int main(int argc, char** argv) {
             std::cout << bar_program::BarVersionText();
             return host::kExitSuccess;
         case Action::OpenSettings:
-            return SendCommand(host::BarCommand::OpenSettings);
+            return SendCommand(host::BarCommand::OpenSettings, parsed.options->backend);
         case Action::Quit:
-            return SendCommand(host::BarCommand::Quit);
+            return SendCommand(host::BarCommand::Quit, parsed.options->backend);
         case Action::ListMonitors:
             return ListMonitors();
+        case Action::CycleForward:
+            return SendCycle(host::BarCommand::CycleForward, parsed.options->backend);
+        case Action::CycleBackward:
+            return SendCycle(host::BarCommand::CycleBackward, parsed.options->backend);
         case Action::Run:
             break;
     }

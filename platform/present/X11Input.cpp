@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "KeysymKeys.h"
 #include "platform/win_input.h"
 
 namespace platform::present {
@@ -67,12 +68,6 @@ constexpr std::array<VirtualKeyOf, 45> kVirtualKeys{{
     {XK_Menu, VK_MENU},
 }};
 
-LONG VirtualKeyFor(KeySym keysym) {
-    for (const VirtualKeyOf& entry : kVirtualKeys)
-        if (entry.keysym == keysym) return entry.virtualKey;
-    return 0;
-}
-
 void FeedButton(const XButtonEvent& button, bool down, LONG cx, LONG cy) {
     const ULONG platformButton = ButtonFromX(button.button);
     if (platformButton == 0) return;
@@ -87,6 +82,12 @@ void FeedCrossing(const XCrossingEvent& crossing, LONG cx, LONG cy) {
 }
 
 }  // namespace
+
+LONG VirtualKeyOfKeysym(std::uint32_t keysym) {
+    for (const VirtualKeyOf& entry : kVirtualKeys)
+        if (entry.keysym == keysym) return entry.virtualKey;
+    return 0;
+}
 
 POINTL ScreenPointFromX(int x, int y, LONG cx, LONG cy) {
     const LONG screenX = std::clamp<LONG>(x, 0, cx - 1);
@@ -114,7 +115,7 @@ KeyEvent KeyFromX(XKeyEvent& key) {
     std::array<char, 8> text{};
     KeySym keysym = NoSymbol;
     const int length = XLookupString(&key, text.data(), static_cast<int>(text.size()), &keysym, nullptr);
-    event.virtualKey = static_cast<USHORT>(VirtualKeyFor(keysym));
+    event.virtualKey = static_cast<USHORT>(VirtualKeyOfKeysym(static_cast<std::uint32_t>(keysym)));
     if (length == 1) event.character = static_cast<unsigned char>(text[0]);
     return event;
 }

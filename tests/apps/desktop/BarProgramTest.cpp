@@ -33,7 +33,7 @@ struct BarCase {
 TEST(BarProgram, CommandLinesWithoutADisplayEndWithTheirExitCodes) {
     const HostRun run("bar-exit-codes");
     const BarCase cases[] = {
-        {{"--help"}, 0, "Usage: dravlen [--replace]"},
+        {{"--help"}, 0, "Usage: dravlen [--x11 | --wayland] [--replace]"},
         {{"--version"}, 0, "dravlen 2.62"},
         {{"--settings", "--quit"}, kExitUsage, "exclude each other"},
         {{"--quit", "--replace"}, kExitUsage, "--replace starts a bar"},
@@ -44,6 +44,10 @@ TEST(BarProgram, CommandLinesWithoutADisplayEndWithTheirExitCodes) {
         {{"--list-monitors", "--settings"}, kExitUsage, "exclude each other"},
         {{"--list-monitors"}, kExitCannotStart, "DISPLAY is not set"},
         {{"--monitor", "HDMI-1"}, kExitCannotStart, "DISPLAY is not set"},
+        {{"--x11", "--wayland"}, kExitUsage, "--x11 and --wayland exclude each other"},
+        {{"--wayland"}, kExitCannotStart, "WAYLAND_DISPLAY is not set"},
+        {{"--cycle-forward"}, kExitCannotStart, "the cycle commands are for Wayland compositors"},
+        {{"--wayland", "--cycle-backward"}, kExitCannotStart, "no bar runs on this Wayland compositor"},
         {{"--tour=x"}, kExitUsage, "Try 'dravlen --help'"},
         {{}, kExitCannotStart, "DISPLAY is not set"},
         {{"--settings"}, kExitCannotStart, "cannot open the X display"},

@@ -11,7 +11,8 @@ HostRun::HostRun(const std::string& name) : folder_(std::filesystem::path(RUNS_F
 std::vector<std::string> HostRun::Environment(const std::vector<std::string>& extra) const {
     std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (folder_ / "config").string(),
                                          "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
-                                         "DRAVLEN_MODULE_PATH=" MODULE_FOLDER, "DRAVLEN_PROFILE="};
+                                         "DRAVLEN_MODULE_PATH=" MODULE_FOLDER,
+                                         "DRAVLEN_PROFILE=", "WAYLAND_DISPLAY="};
     bool displaySet = false;
     for (const std::string& entry : extra) displaySet = displaySet || entry.starts_with("DISPLAY=");
     if (!displaySet) environment.emplace_back("DISPLAY=");

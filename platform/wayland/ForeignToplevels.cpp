@@ -1,0 +1,152 @@
+#include "wayland/ForeignToplevels.h"
+
+#include <algorithm>
+#include <span>
+
+#include "shell/AppIcons.h"
+#include "wayland/LayerSurface.h"
+
+namespace platform::wayland {
+namespace {
+
+void Ignore() {}
+
+}  // namespace
+
+const zwlr_foreign_toplevel_manager_v1_listener ForeignToplevels::kManagerListener = {
+    .toplevel = OnToplevel,
+    .finished = [](void*, zwlr_foreign_toplevel_manager_v1*) { Ignore(); },
+};
+
+const zwlr_foreign_toplevel_handle_v1_listener ForeignToplevels::kHandleListener = {
+    .title = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                const char* title) { static_cast<Toplevel*>(data)->state.title = title; },
+    .app_id = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                 const char* appId) { static_cast<Toplevel*>(data)->state.className = appId; },
+    .output_enter = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
+    .output_leave = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
+    .state = OnState,
+    .done = OnDone,
+    .closed = OnClosed,
+    .parent = [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) { Ignore(); },
+};
+
+ForeignToplevels::ForeignToplevels(Globals& globals, std::function<void()> wake)
+    : globals_(globals), wake_(std::move(wake)), proxies_(*this) {}
+
+ForeignToplevels::~ForeignToplevels() {
+    Stop();
+}
+
+bool ForeignToplevels::Start() {
+    if (!proxies_.Start()) return false;
+    zwlr_foreign_toplevel_manager_v1_add_listener(globals_.BindToplevels(), &kManagerListener, this);
+    return true;
+}
+
+void ForeignToplevels::Stop() {
+    proxies_.Stop();
+    for (auto& [id, toplevel] : toplevels_) zwlr_foreign_toplevel_handle_v1_destroy(toplevel->handle);
+    toplevels_.clear();
+}
+
+void ForeignToplevels::OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
+                                  zwlr_foreign_toplevel_handle_v1* handle) {
+    auto& self = *static_cast<ForeignToplevels*>(data);
+    auto toplevel = std::make_unique<Toplevel>();
+    toplevel->owner = &self;
+    toplevel->handle = handle;
+    toplevel->state.id = self.nextId_++;
+    zwlr_foreign_toplevel_handle_v1_add_listener(handle, &kHandleListener, toplevel.get());
+    self.toplevels_[toplevel->state.id] = std::move(toplevel);
+}
+
+void ForeignToplevels::OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
+    auto& toplevel = *static_cast<Toplevel*>(data);
+    const std::span<const uint32_t> list(static_cast<const uint32_t*>(states->data),
+                                         states->size / sizeof(uint32_t));
+    const auto has = [&](uint32_t state) { return std::find(list.begin(), list.end(), state) != list.end(); };
+    toplevel.state.minimized = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MINIMIZED);
+    toplevel.state.maximized = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MAXIMIZED);
+    toplevel.activated = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED);
+}
+
+// Our own dialogs are toplevels of the compositor too: they are windows of ours, never proxies.
+void ForeignToplevels::OnDone(void* data, zwlr_foreign_toplevel_handle_v1*) {
+    auto& toplevel = *static_cast<Toplevel*>(data);
+    if (toplevel.state.className == kOwnAppId) return;
+    toplevel.owner->Report(toplevel);
+}
+
+void ForeignToplevels::OnClosed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {
+    auto& toplevel = *static_cast<Toplevel*>(data);
+    ForeignToplevels& self = *toplevel.owner;
+    const shell::ClientId id = toplevel.state.id;
+    zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    std::erase(self.stacking_, id);
+    self.proxies_.Remove(id);
+    self.toplevels_.erase(id);
+}
+
+// The icon comes from the app id, looked up again only when that changes; the proxy takes it over.
+void ForeignToplevels::Report(Toplevel& toplevel) {
+    shell::ClientState state = toplevel.state;
+    if (!toplevel.reported || state.className != toplevel.iconAppId) {
+        state.icon = shell::AppIcon(state.className);
+        toplevel.iconAppId = state.className;
+    }
+    proxies_.Update(state);
+    if (!toplevel.reported || toplevel.activated) RaiseToTop(toplevel.state.id);
+    toplevel.reported = true;
+    if (toplevel.activated) proxies_.Activate(toplevel.state.id);
+}
+
+void ForeignToplevels::RaiseToTop(shell::ClientId id) {
+    if (!stacking_.empty() && stacking_.back() == id) return;
+    std::erase(stacking_, id);
+    stacking_.push_back(id);
+    proxies_.Restack(stacking_);
+}
+
+void ForeignToplevels::Ask(shell::ClientId id, Request request) {
+    {
+        const std::lock_guard lock(mutex_);
+        asked_.emplace_back(id, std::move(request));
+    }
+    wake_();
+}
+
+void ForeignToplevels::Perform() {
+    std::vector<std::pair<shell::ClientId, Request>> asked;
+    {
+        const std::lock_guard lock(mutex_);
+        asked.swap(asked_);
+    }
+    for (auto& [id, request] : asked) {
+        const auto it = toplevels_.find(id);
+        if (it != toplevels_.end()) request(it->second->handle);
+    }
+}
+
+void ForeignToplevels::Activate(shell::ClientId id) {
+    wl_seat* seat = globals_.seat;
+    Ask(id, [seat](zwlr_foreign_toplevel_handle_v1* handle) {
+        zwlr_foreign_toplevel_handle_v1_unset_minimized(handle);
+        zwlr_foreign_toplevel_handle_v1_activate(handle, seat);
+    });
+}
+
+void ForeignToplevels::Iconify(shell::ClientId id) {
+    Ask(id, zwlr_foreign_toplevel_handle_v1_set_minimized);
+}
+
+void ForeignToplevels::Maximize(shell::ClientId id, bool maximized) {
+    Ask(id, maximized ? zwlr_foreign_toplevel_handle_v1_set_maximized
+                      : zwlr_foreign_toplevel_handle_v1_unset_maximized);
+}
+
+void ForeignToplevels::Close(shell::ClientId id) {
+    Ask(id, zwlr_foreign_toplevel_handle_v1_close);
+}
+
+}  // namespace platform::wayland

@@ -1,0 +1,186 @@
+#include "wayland/LayerSurface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::wayland {
+namespace {
+
+constexpr std::uint32_t kAnchorTopLeft = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT;
+// Placed by the layout's coordinates: other surfaces' exclusive zones do not push it.
+constexpr int kIgnoreExclusiveZones = -1;
+
+}  // namespace
+
+LayerSurface::LayerSurface(const Globals& globals) : globals_(globals) {}
+
+LayerSurface::~LayerSurface() {
+    Destroy();
+}
+
+const xdg_surface_listener LayerSurface::kXdgSurfaceListener = {
+    .configure =
+        [](void* data, xdg_surface* surface, uint32_t serial) {
+            xdg_surface_ack_configure(surface, serial);
+            static_cast<LayerSurface*>(data)->configured_ = true;
+        },
+};
+
+// The dialog keeps its own size: the compositor's suggestions are not taken.
+const xdg_toplevel_listener LayerSurface::kToplevelListener = {
+    .configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {},
+    .close =
+        [](void* data, xdg_toplevel*) {
+            auto& self = *static_cast<LayerSurface*>(data);
+            if (self.onClose_) self.onClose_();
+        },
+    .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
+    .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
+};
+
+void LayerSurface::MakeDialog(std::function<void()> onClose) {
+    onClose_ = std::move(onClose);
+}
+
+void LayerSurface::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    if (toplevel_ != nullptr) xdg_toplevel_set_title(toplevel_, title_.c_str());
+}
+
+void LayerSurface::Place(const LayoutRect& rect) {
+    if (rect == rect_) return;
+    if (rect.width != rect_.width || rect.height != rect_.height) {
+        pixels_.assign(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height), 0);
+        damageTop_ = 0, damageBottom_ = rect.height;
+    }
+    rect_ = rect;
+    if (surface_ != nullptr) {
+        Arrange();
+        wl_surface_commit(surface_);
+    }
+}
+
+void LayerSurface::Show(bool shown) {
+    if (shown == Shown()) return;
+    if (shown) {
+        Create();
+    } else {
+        Destroy();
+    }
+}
+
+void LayerSurface::SetKeyboard(Keyboard keyboard) {
+    if (keyboard == keyboard_) return;
+    keyboard_ = keyboard;
+    if (layer_ != nullptr) {
+        Arrange();
+        wl_surface_commit(surface_);
+    }
+}
+
+void LayerSurface::Update(std::span<const std::uint32_t> pixels) {
+    if (pixels.size() != pixels_.size() || rect_.width == 0) return;
+    const auto width = static_cast<std::size_t>(rect_.width);
+    for (int row = 0; row < rect_.height; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row) * width;
+        if (std::memcmp(&pixels_[at], &pixels[at], width * sizeof(std::uint32_t)) == 0) continue;
+        std::memcpy(&pixels_[at], &pixels[at], width * sizeof(std::uint32_t));
+        if (damageTop_ == damageBottom_) damageTop_ = damageBottom_ = row;
+        damageTop_ = std::min(damageTop_, row);
+        damageBottom_ = std::max(damageBottom_, row + 1);
+    }
+}
+
+void LayerSurface::Flush() {
+    if (!configured_ || frame_ != nullptr || damageTop_ == damageBottom_) return;
+    ShmBuffer* buffer = FreeBuffer();
+    if (buffer == nullptr) return;
+    std::memcpy(buffer->Row(0), pixels_.data(), pixels_.size() * sizeof(std::uint32_t));
+    buffer->Attach(surface_);
+    wl_surface_damage_buffer(surface_, 0, damageTop_, rect_.width, damageBottom_ - damageTop_);
+    damageTop_ = damageBottom_ = 0;
+    frame_ = wl_surface_frame(surface_);
+    static constexpr wl_callback_listener kFrameListener = {OnFrameDone};
+    wl_callback_add_listener(frame_, &kFrameListener, this);
+    wl_surface_commit(surface_);
+}
+
+ShmBuffer* LayerSurface::FreeBuffer() {
+    for (ShmBuffer& buffer : buffers_) {
+        if (buffer.Busy()) continue;
+        return buffer.Resize(globals_.shm, rect_.width, rect_.height) ? &buffer : nullptr;
+    }
+    return nullptr;
+}
+
+void LayerSurface::CreateDialog() {
+    xdgSurface_ = xdg_wm_base_get_xdg_surface(globals_.wmBase, surface_);
+    xdg_surface_add_listener(xdgSurface_, &kXdgSurfaceListener, this);
+    toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
+    xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
+    xdg_toplevel_set_app_id(toplevel_, kOwnAppId);
+    xdg_toplevel_set_title(toplevel_, title_.c_str());
+    Arrange();
+    wl_surface_commit(surface_);
+    damageTop_ = 0, damageBottom_ = rect_.height;
+}
+
+void LayerSurface::Create() {
+    surface_ = wl_compositor_create_surface(globals_.compositor);
+    if (onClose_ && globals_.wmBase != nullptr) return CreateDialog();
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, nullptr,
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_TOP, kOwnAppId);
+    static constexpr zwlr_layer_surface_v1_listener kLayerListener = {OnConfigure, OnClosed};
+    zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);
+    zwlr_layer_surface_v1_set_anchor(layer_, kAnchorTopLeft);
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_, kIgnoreExclusiveZones);
+    Arrange();
+    wl_surface_commit(surface_);
+    // A new surface shows nothing until its first frame: all of it is sent then.
+    damageTop_ = 0, damageBottom_ = rect_.height;
+}
+
+void LayerSurface::Arrange() {
+    if (toplevel_ != nullptr) {
+        xdg_toplevel_set_min_size(toplevel_, rect_.width, rect_.height);
+        xdg_toplevel_set_max_size(toplevel_, rect_.width, rect_.height);
+        return;
+    }
+    zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width),
+                                   static_cast<uint32_t>(rect_.height));
+    zwlr_layer_surface_v1_set_margin(layer_, rect_.top, 0, 0, rect_.left);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        layer_, keyboard_ == Keyboard::Exclusive ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
+                                                 : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+}
+
+void LayerSurface::Destroy() {
+    if (frame_ != nullptr) wl_callback_destroy(frame_);
+    if (toplevel_ != nullptr) xdg_toplevel_destroy(toplevel_);
+    if (xdgSurface_ != nullptr) xdg_surface_destroy(xdgSurface_);
+    if (layer_ != nullptr) zwlr_layer_surface_v1_destroy(layer_);
+    if (surface_ != nullptr) wl_surface_destroy(surface_);
+    frame_ = nullptr, toplevel_ = nullptr, xdgSurface_ = nullptr, layer_ = nullptr, surface_ = nullptr;
+    configured_ = false;
+}
+
+void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t,
+                               uint32_t) {
+    auto& self = *static_cast<LayerSurface*>(data);
+    zwlr_layer_surface_v1_ack_configure(layer, serial);
+    self.configured_ = true;
+}
+
+// The compositor took the surface away (its output went): it is made anew at the next show.
+void LayerSurface::OnClosed(void* data, zwlr_layer_surface_v1*) {
+    static_cast<LayerSurface*>(data)->Destroy();
+}
+
+void LayerSurface::OnFrameDone(void* data, wl_callback* callback, uint32_t) {
+    auto& self = *static_cast<LayerSurface*>(data);
+    wl_callback_destroy(callback);
+    self.frame_ = nullptr;
+}
+
+}  // namespace platform::wayland

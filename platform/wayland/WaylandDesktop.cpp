@@ -1,0 +1,229 @@
+// The Wayland thread of native mode: one connection to the compositor, read in Run until Stop or the
+// connection's loss, in one poll over the display's descriptor, a wake-up eventfd (Stop, and the proxies'
+// requests) and the window system's note that our windows changed. Nothing wakes it on a timer. After a
+// pass in which our windows changed they are compared once; what the compositor is ready for is sent.
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/wayland.h"
+#include "platform/win.h"
+#include "platform/win_screenwatch.h"
+#include "platform/win_system.h"
+#include "wayland/ForeignToplevels.h"
+#include "wayland/Globals.h"
+#include "wayland/HotKeyHold.h"
+#include "wayland/KeyboardInput.h"
+#include "wayland/LayerWindows.h"
+#include "wayland/PointerInput.h"
+
+namespace platform::wayland {
+namespace {
+
+void SetScreenFromOutput(const Output& output) {
+    const int scale = output.scale > 0 ? output.scale : 1;
+    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, output.width / scale);
+    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, output.height / scale);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// The connection and its globals, given back after everything that uses them.
+class Connection {
+  public:
+    Connection(wl_display* display, std::unique_ptr<Globals> globals)
+        : display_(display), globals_(std::move(globals)) {}
+    ~Connection() {
+        globals_->Release();
+        wl_display_disconnect(display_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    wl_display* Display() const { return display_; }
+    Globals& Bound() const { return *globals_; }
+
+  private:
+    wl_display* display_;
+    std::unique_ptr<Globals> globals_;  // the registry's listener holds its address
+};
+
+std::atomic<int> openDesktops{0};
+
+class WaylandDesktop final : public Desktop {
+  public:
+    WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals)
+        : connection_(display, std::move(globals)),
+          display_(display),
+          globals_(connection_.Bound()),
+          wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+          toplevels_(globals_, [this] { Wake(); }),
+          windows_(globals_),
+          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
+          hotKeys_(globals_),
+          keyboard_(globals_, hotKeys_) {
+        win::WatchScreen(changesFd_);
+        // The screen is the first output: it follows that output's mode and scale, and the next one when
+        // it goes.
+        globals_.onOutputsChanged = [this] {
+            if (!globals_.outputs.empty()) SetScreenFromOutput(*globals_.outputs.front());
+            outputsChanged_ = true;  // our windows' places in the layout follow the screen's height
+        };
+        ++openDesktops;
+    }
+
+    ~WaylandDesktop() override {
+        --openDesktops;
+        toplevels_.Stop();
+        windows_.Close();
+        win::UnwatchScreen(changesFd_);
+        close(changesFd_);
+        close(wakeFd_);
+    }
+
+    // No client may grab keys: the compositor's configuration binds them to `dravlen --cycle-forward`.
+    void GrabHotKeys(ULONG shiftFlags, UCHAR forwardScan, UCHAR reverseScan) override {
+        hotKeys_.Configure(shiftFlags, forwardScan, reverseScan);
+    }
+
+    void PressHotKey(bool forward) override {
+        {
+            const std::lock_guard lock(pressesMutex_);
+            presses_.push_back(forward);
+        }
+        Wake();
+    }
+    void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
+
+    End Run() override {
+        if (!toplevels_.Start()) return End::Stopped;
+        if (wl_display_roundtrip(display_) < 0) return End::DisplayLost;
+        ready_ = true;
+        if (whenReady_) whenReady_();
+        const End end = Loop();
+        toplevels_.Stop();
+        return end;
+    }
+
+    void Stop() override {
+        stopping_ = true;
+        Wake();
+    }
+
+    bool Ready() const override { return ready_.load(); }
+    HWND ProxyOf(unsigned long id) const override { return toplevels_.ProxyOf(id); }
+
+  private:
+    void PerformPresses() {
+        std::vector<bool> presses;
+        {
+            const std::lock_guard lock(pressesMutex_);
+            presses.swap(presses_);
+        }
+        for (const bool forward : presses) hotKeys_.Press(forward);
+    }
+
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+    }
+
+    End Loop() {
+        bool windowsChanged = true;  // windows made before Run are shown at once
+        for (;;) {
+            while (wl_display_prepare_read(display_) != 0)
+                if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+            toplevels_.Perform();
+            PerformPresses();
+            if (windowsChanged || outputsChanged_) {
+                outputsChanged_ = false;
+                win::ScreenChangesSeen(changesFd_);
+                windows_.Compare();
+            }
+            windows_.Flush();
+            hotKeys_.Flush();
+            if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
+                wl_display_cancel_read(display_);
+                return End::DisplayLost;
+            }
+            std::array<pollfd, 3> sources{
+                {{wl_display_get_fd(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}, {changesFd_, POLLIN, 0}}};
+            poll(sources.data(), sources.size(), -1);
+            windowsChanged = (sources[2].revents & POLLIN) != 0;
+            if (sources[0].revents & POLLIN) {
+                if (wl_display_read_events(display_) < 0) return End::DisplayLost;
+            } else {
+                wl_display_cancel_read(display_);
+            }
+            if (sources[0].revents & (POLLHUP | POLLERR)) return End::DisplayLost;
+            if (sources[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t got = read(wakeFd_, &count, sizeof count);
+            }
+            if (stopping_) return End::Stopped;
+            if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+        }
+    }
+
+    Connection connection_;
+    wl_display* display_;
+    Globals& globals_;
+    int wakeFd_;
+    int changesFd_;
+    ForeignToplevels toplevels_;
+    LayerWindows windows_;
+    PointerInput pointer_;
+    HotKeyHold hotKeys_;
+    KeyboardInput keyboard_;
+    std::mutex pressesMutex_;  // guards presses_
+    std::vector<bool> presses_;
+    bool outputsChanged_ = false;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> ready_{false};
+    std::function<void()> whenReady_;
+};
+
+}  // namespace
+
+bool AnyOpen() {
+    return openDesktops.load() > 0;
+}
+
+std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        whyNot = "cannot connect to the Wayland compositor (is WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
+    auto globals = std::make_unique<Globals>();
+    if (!globals->Bind(display)) {
+        whyNot = "the Wayland compositor closed the connection";
+        globals->Release();
+        wl_display_disconnect(display);
+        return nullptr;
+    }
+    const std::vector<std::string> missing = globals->Missing();
+    if (!missing.empty()) {
+        whyNot = "this Wayland compositor does not offer " + Joined(missing) +
+                 ", which the bar needs (wlroots compositors such as sway, labwc, river and wayfire do)";
+        globals->Release();
+        wl_display_disconnect(display);
+        return nullptr;
+    }
+    SetScreenFromOutput(*globals->outputs.front());
+    return std::make_unique<WaylandDesktop>(display, std::move(globals));
+}
+
+}  // namespace platform::wayland

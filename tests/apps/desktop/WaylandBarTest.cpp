@@ -1,0 +1,344 @@
+// dravlen on a headless sway of the test's own: the backend it chooses, the bar shown at the edge by the
+// pointer and hidden when it leaves, and its buttons for the compositor's toplevels.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "SwaySession.h"
+
+namespace {
+
+constexpr int kExitCannotStart = 1;
+constexpr int kBarHeight = 40;
+constexpr long kIconPixels = 32 * 32;
+// The square in the middle of the screen where the cycle window shows.
+constexpr int kMiddleSide = 24;
+constexpr int kWaitMs = 10000;
+constexpr auto kPollSlice = std::chrono::milliseconds(20);
+// How long a click is given to move the focus (the active toplevel's button may leave it where it is).
+constexpr int kSettleMs = 2000;
+// The bar's default layout at the bottom edge: a 52-pixel arrow button at each end, then 40-pixel task
+// buttons.
+constexpr int kFirstButtonX = 52 + 20;
+constexpr int kSecondButtonX = 52 + 40 + 20;
+
+bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollSlice);
+    }
+    return true;
+}
+
+std::vector<std::string> With(std::vector<std::string> environment, const std::string& more) {
+    environment.push_back(more);
+    return environment;
+}
+
+class WaylandBarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
+        if (access(GRIM_PROGRAM, X_OK) != 0 || access(WESTON_FLOWER_PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << "grim and weston's demo clients are not installed";
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("dravlen-wayland-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    std::vector<std::string> BarEnvironment() const {
+        return With(With(sway_.ClientEnvironment(), "DRAVLEN_MODULE_PATH=" MODULE_FOLDER),
+                    "XDG_CONFIG_HOME=" + (folder_ / "config").string());
+    }
+
+    std::vector<std::string> BarArguments() const {
+        return {"--wayland", "--profile=" + (folder_ / "profile.db").string()};
+    }
+
+    std::unique_ptr<ChildProcess> StartBar(const std::vector<std::string>& moreEnvironment = {}) {
+        std::vector<std::string> environment = BarEnvironment();
+        environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
+        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, BarArguments(), environment);
+        for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
+            if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
+        ADD_FAILURE() << "the bar did not start";
+        return bar;
+    }
+
+    std::unique_ptr<ChildProcess> StartClient(const std::string& program) {
+        return std::make_unique<ChildProcess>(program, std::vector<std::string>{}, sway_.ClientEnvironment());
+    }
+
+    // The toplevels sway's tree holds.
+    int Toplevels() const {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        int count = 0;
+        for (std::size_t at = tree.find("\"app_id\": \""); at != std::string::npos;
+             at = tree.find("\"app_id\": \"", at + 1))
+            ++count;
+        return count;
+    }
+
+    // The ids of the containers that hold toplevels (a leaf's id is the last before its app id).
+    std::vector<std::string> ToplevelIds() const {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        std::vector<std::string> ids;
+        for (std::size_t at = tree.find("\"app_id\": \""); at != std::string::npos;
+             at = tree.find("\"app_id\": \"", at + 1)) {
+            const std::size_t id = tree.rfind("\"id\": ", at);
+            if (id == std::string::npos) continue;
+            const std::size_t start = id + std::string_view("\"id\": ").size();
+            ids.push_back(tree.substr(start, tree.find_first_of(",\n}", start) - start));
+        }
+        return ids;
+    }
+
+    // The id of the container that has the seat's focus, as sway's seats report it.
+    std::string FocusedContainer() const {
+        const std::string seats = sway_.Message({"-t", "get_seats"});
+        const std::size_t at = seats.find("\"focus\": ");
+        if (at == std::string::npos) return {};
+        const std::size_t start = at + std::string_view("\"focus\": ").size();
+        return seats.substr(start, seats.find_first_of(",\n}", start) - start);
+    }
+
+    // The screen's pixels in the band where a bar at the bottom edge shows, 0xRRGGBB each.
+    std::vector<std::uint32_t> BottomBand() {
+        return Pixels(0, SwaySession::kHeight - kBarHeight, SwaySession::kWidth, kBarHeight);
+    }
+
+    // The screen's pixels in a rectangle of the layout (rows from the top).
+    std::vector<std::uint32_t> Pixels(int x, int y, int width, int height) {
+        const std::string file = (folder_ / "band.ppm").string();
+        const std::string geometry = std::to_string(x) + "," + std::to_string(y) + " " +
+                                     std::to_string(width) + "x" + std::to_string(height);
+        ChildProcess grim(GRIM_PROGRAM, {"-t", "ppm", "-g", geometry, file}, sway_.ClientEnvironment());
+        if (grim.Wait() != 0) return {};
+        std::ifstream in(file, std::ios::binary);
+        std::string magic;
+        int maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (std::uint32_t& pixel : pixels) {
+            unsigned char rgb[3] = {};
+            in.read(reinterpret_cast<char*>(rgb), 3);
+            pixel = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+        }
+        return in ? pixels : std::vector<std::uint32_t>{};
+    }
+
+    // Whether most of the band differs from `hidden`, the band while the bar was hidden.
+    bool BarShows(const std::vector<std::uint32_t>& hidden) { return MostlyDiffer(BottomBand(), hidden); }
+
+    static bool MostlyDiffer(const std::vector<std::uint32_t>& band,
+                             const std::vector<std::uint32_t>& hidden) {
+        if (band.size() != hidden.size() || band.empty()) return false;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < band.size(); ++i) differing += band[i] != hidden[i];
+        return differing * 2 > band.size();
+    }
+
+    SwaySession sway_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] {
+        return sway_.Message({"-t", "get_tree"}).find("\"Flower\"") != std::string::npos;
+    }));
+    const auto bar = StartBar();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    ASSERT_FALSE(hidden.empty());
+
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+    EXPECT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
+}
+
+// The button shows the icon that the toplevel's desktop entry names in the icon theme.
+TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
+    const std::filesystem::path data = folder_ / "data";
+    std::filesystem::create_directories(data / "applications");
+    std::ofstream(data / "applications" / "org.freedesktop.weston.flower.desktop")
+        << "[Desktop Entry]\nName=Flower\nIcon=dravlen-test-red\n";
+    const std::filesystem::path icon = data / "icons/hicolor/32x32/apps/dravlen-test-red.png";
+    std::filesystem::create_directories(icon.parent_path());
+    cairo_surface_t* red = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
+    cairo_t* cr = cairo_create(red);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(red, icon.c_str());
+    cairo_surface_destroy(red);
+
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"XDG_DATA_HOME=" + data.string()});
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+    ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
+    const std::vector<std::uint32_t> band = BottomBand();
+    const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
+    EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
+}
+
+// The compositor's binding of the hot key runs `dravlen --cycle-forward`: the cycle window opens in the
+// middle of the screen.
+TEST_F(WaylandBarTest, CycleForwardOpensTheCycleWindow) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    const auto middle = [&] {
+        return Pixels(SwaySession::kWidth / 2 - kMiddleSide / 2, SwaySession::kHeight / 2 - kMiddleSide / 2,
+                      kMiddleSide, kMiddleSide);
+    };
+    const std::vector<std::uint32_t> before = middle();
+    ChildProcess cycle(BAR_PROGRAM, {"--cycle-forward"}, BarEnvironment());
+    EXPECT_EQ(cycle.Wait(), 0) << cycle.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] { return MostlyDiffer(middle(), before); })) << "no cycle window in the middle";
+}
+
+// Ctrl+Alt held on the keyboard, the compositor's binding runs `--cycle-forward`; releasing the keys
+// (which reach the bar, as it holds the keyboard meanwhile) switches to the program the cycle window
+// shows: the toplevel that was not active.
+TEST_F(WaylandBarTest, ReleasingTheShiftKeysSwitchesToTheCycledProgram) {
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
+    const auto bar = StartBar();
+    const std::string before = FocusedContainer();
+    sway_.Key(KEY_LEFTCTRL, true);
+    sway_.Key(KEY_LEFTALT, true);
+    ChildProcess cycle(BAR_PROGRAM, {"--cycle-forward"}, BarEnvironment());
+    EXPECT_EQ(cycle.Wait(), 0) << cycle.ReadToEnd();
+    sway_.Key(KEY_LEFTALT, false);
+    sway_.Key(KEY_LEFTCTRL, false);
+    const std::vector<std::string> toplevels = ToplevelIds();
+    ASSERT_EQ(toplevels.size(), 2u);
+    ASSERT_TRUE(before == toplevels[0] || before == toplevels[1]) << before;
+    const std::string other = toplevels[0] == before ? toplevels[1] : toplevels[0];
+    EXPECT_TRUE(PollUntil([&] { return FocusedContainer() == other; }))
+        << "releasing the shift keys did not switch to the other program";
+}
+
+// The output's mode changes under the running bar: the bar shows at the new bottom edge.
+TEST_F(WaylandBarTest, TheBarFollowsTheOutputsNewSize) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    sway_.Message({"output", "HEADLESS-1", "resolution", "800x600"});
+    constexpr int kWidth = 800, kHeight = 600;
+    sway_.MovePointer(kWidth / 2, kHeight / 2, kWidth, kHeight);
+    const auto band = [&] { return Pixels(0, kHeight - kBarHeight, kWidth, kBarHeight); };
+    const std::vector<std::uint32_t> hidden = band();
+    ASSERT_FALSE(hidden.empty());
+    // The bar may hear of the new size after the pointer came: it comes to the edge again at each look.
+    EXPECT_TRUE(PollUntil([&] {
+        sway_.MovePointer(kWidth / 2, kHeight - 2, kWidth, kHeight);
+        sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
+        return MostlyDiffer(band(), hidden);
+    })) << "no bar at the new bottom edge";
+}
+
+// The settings notebook is a toplevel of the compositor's, with the bar's app id and the notebook's title.
+TEST_F(WaylandBarTest, TheSettingsNotebookIsAToplevelOfItsOwn) {
+    const auto bar = StartBar();
+    ChildProcess settings(BAR_PROGRAM, {"--settings"}, BarEnvironment());
+    EXPECT_EQ(settings.Wait(), 0) << settings.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] {
+        const std::string tree = sway_.Message({"-t", "get_tree"});
+        return tree.find("\"app_id\": \"dravlen\"") != std::string::npos &&
+               tree.find("\"name\": \"Dravlen") != std::string::npos;
+    })) << sway_.Message({"-t", "get_tree"});
+}
+
+TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
+    const auto bar = StartBar();
+    ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
+    const std::string output = second.ReadToEnd();
+    EXPECT_EQ(second.Wait(), kExitCannotStart) << output;
+    EXPECT_NE(output.find("a bar already runs on this Wayland compositor"), std::string::npos) << output;
+
+    ChildProcess quit(BAR_PROGRAM, {"--quit"}, BarEnvironment());
+    EXPECT_EQ(quit.Wait(), 0) << quit.ReadToEnd();
+    const std::string rest = bar->ReadToEnd(kWaitMs);
+    EXPECT_EQ(bar->WaitFor(kWaitMs), 0) << "the bar did not end on --quit: " << rest;
+}
+
+TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
+    const auto bar = StartBar();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    ASSERT_FALSE(hidden.empty());
+
+    std::vector<std::string> focused;
+    for (const int x : {kFirstButtonX, kSecondButtonX}) {
+        SCOPED_TRACE("the button at " + std::to_string(x));
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); }));
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+        ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
+        const std::string before = FocusedContainer();
+        sway_.MovePointer(x, SwaySession::kHeight - kBarHeight / 2);
+        sway_.Click(BTN_LEFT);
+        PollUntil([&] { return FocusedContainer() != before; }, kSettleMs);
+        focused.push_back(FocusedContainer());
+    }
+    EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
+}
+
+// weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.
+TEST(WaylandBar, ACompositorWithoutLayerShellIsRefused) {
+    if (std::string_view(WESTON_PROGRAM).empty() || access(WESTON_PROGRAM, X_OK) != 0)
+        GTEST_SKIP() << "weston is not installed";
+    char folder[] = "/tmp/dravlen-weston-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::vector<std::string> environment{std::string("XDG_RUNTIME_DIR=") + folder,
+                                               "WAYLAND_DISPLAY=", "DISPLAY="};
+    {
+        ChildProcess weston(WESTON_PROGRAM, {"--backend=headless-backend.so", "--socket=wayland-1"},
+                            environment);
+        if (!PollUntil([&] { return std::filesystem::exists(std::string(folder) + "/wayland-1"); }))
+            GTEST_SKIP() << "weston did not start";
+        ChildProcess bar(
+            BAR_PROGRAM, {"--wayland"},
+            {std::string("XDG_RUNTIME_DIR=") + folder, "WAYLAND_DISPLAY=wayland-1",
+             std::string("XDG_CONFIG_HOME=") + folder + "/config", "DRAVLEN_MODULE_PATH=" MODULE_FOLDER});
+        const std::string output = bar.ReadToEnd();
+        EXPECT_EQ(bar.Wait(), kExitCannotStart) << output;
+        EXPECT_NE(output.find("does not offer"), std::string::npos) << output;
+        EXPECT_NE(output.find("zwlr_layer_shell_v1"), std::string::npos) << output;
+        EXPECT_NE(output.find("zwlr_foreign_toplevel_manager_v1"), std::string::npos) << output;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Where the hidden bar keeps its input strip, and where the pointer is said to be when it leaves one of our
+// surfaces: for the bar at each edge and corner of a 1024 x 768 layout (y downwards).
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "wayland/LayerWindows.h"
+#include "wayland/PointerInput.h"
+
+namespace {
+
+using platform::wayland::EdgeStripOf;
+using platform::wayland::LayoutPointOutside;
+using platform::wayland::LayoutRect;
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+TEST(EdgeStrip, LiesOnTheLongestSideThatTouchesAnEdge) {
+    struct Case {
+        const char* what;
+        LayoutRect window;
+        std::optional<LayoutRect> strip;
+    };
+    const Case cases[] = {
+        {"bar along the bottom edge", {0, 728, 1024, 40}, LayoutRect{0, 767, 1024, 1}},
+        {"bar along the top edge", {0, 0, 1024, 40}, LayoutRect{0, 0, 1024, 1}},
+        {"vertical bar along the left edge", {0, 0, 40, 768}, LayoutRect{0, 0, 1, 768}},
+        {"vertical bar along the right edge", {984, 0, 40, 768}, LayoutRect{1023, 0, 1, 768}},
+        {"horizontal bar from the bottom left corner", {0, 728, 300, 40}, LayoutRect{0, 767, 300, 1}},
+        {"vertical bar from the top right corner", {984, 0, 40, 300}, LayoutRect{1023, 0, 1, 300}},
+        {"the indicator line at the bottom", {0, 767, 1024, 1}, LayoutRect{0, 767, 1024, 1}},
+        {"a window over the whole screen", {0, 0, 1024, 768}, std::nullopt},
+        {"a window in the middle", {300, 300, 200, 100}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EdgeStripOf(c.window, kWidth, kHeight), c.strip);
+    }
+}
+
+TEST(PointOutside, IsBesideTheNearestSideThatIsNotTheScreensEdge) {
+    struct Case {
+        const char* what;
+        LayoutRect surface;
+        int x, y;
+        POINTL outside;
+    };
+    const Case cases[] = {
+        {"up out of the bottom bar", {0, 728, 1024, 40}, 500, 730, {500, 727}},
+        {"up out of the bottom bar from its bottom row", {0, 728, 1024, 40}, 500, 767, {500, 727}},
+        {"down out of the top bar", {0, 0, 1024, 40}, 10, 38, {10, 40}},
+        {"right out of the left bar", {0, 0, 40, 768}, 39, 400, {40, 400}},
+        {"out of a corner bar by its open end", {0, 728, 300, 40}, 298, 760, {300, 760}},
+        {"up out of the indicator line", {0, 767, 1024, 1}, 20, 767, {20, 766}},
+        {"nowhere to go from the whole screen", {0, 0, 1024, 768}, 5, 6, {5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINTL at = LayoutPointOutside(c.surface, c.x, c.y, kWidth, kHeight);
+        EXPECT_EQ(at.x, c.outside.x);
+        EXPECT_EQ(at.y, c.outside.y);
+    }
+}
+
+}  // namespace
