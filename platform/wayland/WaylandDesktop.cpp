@@ -106,6 +106,10 @@ class WaylandDesktop final : public Desktop {
         Wake();
     }
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
+    // The screen follows the compositor's first output, and our surfaces are placed anew here when it
+    // changes: the host is not asked to lay the bar out again.
+    void WhenScreenMoves(std::function<void()>) override {}
+    std::string MonitorName() const override { return "the compositor's first output"; }
 
     End Run() override {
         if (!toplevels_.Start()) return End::Stopped;
