@@ -19,6 +19,13 @@ MRESULT FilledProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
 }
 
+// The test's own picture of `what`: CTest runs the tests of this program side by side, and a file that
+// two of them wrote at once could be read half-written.
+std::string PictureOf(const char* what) {
+    const std::string path = testsupport::CurrentTestPicturePath();
+    return path.substr(0, path.size() - std::string(".png").size()) + "-" + what + ".png";
+}
+
 }  // namespace
 
 void SimScreenTest::SetUp() {
@@ -39,12 +46,12 @@ HWND SimScreenTest::CreateFilled(LONG x, LONG y, LONG cx, LONG cy, LONG color, H
 }
 
 bool SimScreenTest::CaptureScreen() {
-    const std::string path = testsupport::PicturePath("screen.png");
+    const std::string path = PictureOf("screen");
     return Capture(platform::sim::WriteScreenPng(path.c_str()), path.c_str());
 }
 
 bool SimScreenTest::CaptureWindow(HWND hwnd) {
-    const std::string path = testsupport::PicturePath("window.png");
+    const std::string path = PictureOf("window");
     return Capture(platform::sim::WriteWindowPng(hwnd, path.c_str()), path.c_str());
 }
 
