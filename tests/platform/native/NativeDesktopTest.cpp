@@ -267,9 +267,13 @@ TEST_F(NativeDesktopTest, AClientWithoutNetWmIconGetsItsWmHintsPixmapAsItsIcon) 
         XSetWMHints(peer, client.Id(), &hints);
         XFlush(peer);
         EntryOf(client);
+        // The client may be listed before its hints come: its generic icon is then replaced.
         HPOINTER icon = NULLHANDLE;
-        ASSERT_TRUE(
-            session_.WaitFor([&] { return (icon = IconOf(desktop_->ProxyOf(client.Id()))) != NULLHANDLE; }));
+        session_.WaitFor([&] {
+            icon = IconOf(desktop_->ProxyOf(client.Id()));
+            return icon != NULLHANDLE && IconPixel(icon, false, 16, 4) == c.top;
+        });
+        ASSERT_NE(icon, NULLHANDLE);
         EXPECT_EQ(IconPixel(icon, false, 16, 4), c.top);
         EXPECT_EQ(IconPixel(icon, false, 16, 28), c.bottom);
     }
