@@ -61,10 +61,8 @@ TEST_F(InstalledBar, ShowsAButtonPerClientOpensItsSettingsAndQuitsInOrder) {
     TestClient second(session_.DisplayName(), "Second program");
     ASSERT_TRUE(session_.WaitFor([&] { return session_.ClientList().size() == 2; }));
     ChildProcess bar(program_, {}, Environment());
-    std::string line;
-    do line = bar.ReadLine(30000);
-    while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
-    ASSERT_FALSE(line.empty()) << "the installed bar did not start";
+    ASSERT_TRUE(bar.ReadLineWith("the task bar of this X display", 30000))
+        << "the installed bar did not start";
 
     const int width = DisplayWidth(Peer(), DefaultScreen(Peer()));
     const int bottom = DisplayHeight(Peer(), DefaultScreen(Peer())) - 1;

@@ -119,3 +119,9 @@ void ChildProcess::Kill() {
     waitpid(pid_, nullptr, 0);
     pid_ = 0;
 }
+
+bool ChildProcess::ReadLineWith(const std::string& text, int realTimeoutMs) {
+    for (std::string line = ReadLine(realTimeoutMs); !line.empty(); line = ReadLine(realTimeoutMs))
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}

@@ -21,6 +21,9 @@ class ChildProcess {
 
     // The next line the process writes (without its end), or "" when none came within `realTimeoutMs`.
     std::string ReadLine(int realTimeoutMs = 10000);
+    // Reads lines up to one that holds `text`; false when the output ended or no line came within
+    // `realTimeoutMs` first.
+    bool ReadLineWith(const std::string& text, int realTimeoutMs = 10000);
     // Everything the process writes until it closes its output (or for at most `realTimeoutMs`).
     std::string ReadToEnd(int realTimeoutMs = 60000);
     // Waits for the process to end: its exit status, or -1 when it did not exit normally.

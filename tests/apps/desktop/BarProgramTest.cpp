@@ -75,10 +75,7 @@ class BarOnDisplay : public ::testing::Test {
         std::vector<std::string> arguments{"--profile=" + Profile().string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, arguments, Environment());
-        std::string line;
-        do line = bar->ReadLine(30000);
-        while (!line.empty() && line.find(kRunningLine) == std::string::npos);
-        EXPECT_FALSE(line.empty()) << "the bar did not start";
+        EXPECT_TRUE(bar->ReadLineWith(kRunningLine, 30000)) << "the bar did not start";
         return bar;
     }
 

@@ -115,10 +115,7 @@ TEST(HostProgram, ClosingTheWindowEndsTheDesktopInOrder) {
     if (!xvfb.Started()) GTEST_SKIP() << "Xvfb could not be started";
     const HostRun run("window-close");
     ChildProcess host(DESKTOP_PROGRAM, {"--window"}, run.Environment({"DISPLAY=" + xvfb.Display()}));
-    std::string line;
-    do line = host.ReadLine();
-    while (!line.empty() && line.find("showing the desktop in an X window") == std::string::npos);
-    ASSERT_FALSE(line.empty()) << "the window was not shown";
+    ASSERT_TRUE(host.ReadLineWith("showing the desktop in an X window")) << "the window was not shown";
     ASSERT_TRUE(CloseTopLevelWindow(xvfb.Display(), "Dravlen desktop"));
     const std::string rest = host.ReadToEnd();
     EXPECT_NE(rest.find("shutting down: the window was closed"), std::string::npos) << rest;

@@ -124,10 +124,8 @@ class NativeHost : public ::testing::Test {
         arguments.insert(arguments.end(), more.begin(), more.end());
         environment.push_back("DISPLAY=" + session_.DisplayName());
         auto host = std::make_unique<ChildProcess>(DESKTOP_PROGRAM, arguments, run_.Environment(environment));
-        std::string line;
-        do line = host->ReadLine();
-        while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
-        EXPECT_FALSE(line.empty()) << "the host did not start its native desktop";
+        EXPECT_TRUE(host->ReadLineWith("the task bar of this X display"))
+            << "the host did not start its native desktop";
         return host;
     }
 

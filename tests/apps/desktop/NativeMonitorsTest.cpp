@@ -89,10 +89,8 @@ class NativeMonitors : public ::testing::Test {
         arguments.insert(arguments.end(), more.begin(), more.end());
         auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, arguments,
                                                   run_.Environment({"DISPLAY=" + session_.DisplayName()}));
-        std::string line;
-        do line = bar->ReadLine();
-        while (!line.empty() && line.find("the task bar of this X display") == std::string::npos);
-        EXPECT_FALSE(line.empty()) << "the bar did not start on the display";
+        EXPECT_TRUE(bar->ReadLineWith("the task bar of this X display"))
+            << "the bar did not start on the display";
         return bar;
     }
 
