@@ -7,62 +7,16 @@ sampling each pixel 4 x 4 times. The seamless program's icon is the one beside i
 ("write.png"); the others are embedded in the samples at build time.
 """
 import os
-import struct
-import zlib
+import sys
 
-SAMPLES = 4
+# The drawing itself (polygons sampled 4 x 4 times, PNG writing) is the resources' own.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../src/resources/images"))
+from draw import rect, render, write_png  # noqa: E402
+
 WHITE = (250, 250, 250, 255)
 BLACK = (20, 20, 24, 255)
 GREY = (120, 120, 128, 255)
 OUTLINE = (60, 60, 70, 255)
-
-
-def write_png(path, size, pixels):
-    rows = b"".join(b"\0" + bytes(c for px in pixels[y * size:(y + 1) * size] for c in px) for y in range(size))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                chunk(b"IEND", b""))
-
-
-def inside_polygon(points, x, y):
-    inside = False
-    for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
-        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-            inside = not inside
-    return inside
-
-
-def render(size, shapes):
-    pixels = []
-    for py in range(size):
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES) / size
-                    y = (py + (sy + 0.5) / SAMPLES) / size
-                    colour = None
-                    for c, polygon in shapes:
-                        if inside_polygon(polygon, x, y):
-                            colour = c
-                    if colour is not None:
-                        a = colour[3] / 255.0
-                        acc = [acc[0] + colour[0] * a, acc[1] + colour[1] * a, acc[2] + colour[2] * a, acc[3] + a]
-            alpha = acc[3] / (SAMPLES * SAMPLES)
-            if alpha == 0:
-                pixels.append((0, 0, 0, 0))
-            else:
-                pixels.append(tuple(round(acc[i] / acc[3]) for i in range(3)) + (round(alpha * 255),))
-    return pixels
-
-
-def rect(x0, y0, x1, y1):
-    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
 
 
 def framed(x0, y0, x1, y1, fill, edge=OUTLINE, width=0.05):
