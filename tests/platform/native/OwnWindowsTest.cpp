@@ -167,6 +167,13 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         return POINTL{x, y};
     }
 
+    // A shown top-level window of ours at kPlace, painted red.
+    HWND CreatePaintedAtPlace() {
+        return WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
+                               kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE,
+                               HWND_TOP, 1, nullptr, nullptr);
+    }
+
     // How often the X thread has blocked and been woken again.
     long XThreadWakeUps() {
         std::ifstream status("/proc/self/task/" + std::to_string(xThread_.load()) + "/status");
@@ -186,10 +193,7 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
 };
 
 TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTimeItIsShown) {
-    const HWND hwnd =
-        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
-                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
-                        nullptr, nullptr);
+    const HWND hwnd = CreatePaintedAtPlace();
     const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
     Window shown = 0;
     ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
@@ -208,10 +212,7 @@ TEST_F(OwnWindowsTest, AShownWindowIsAnXWindowAtItsPlaceShowingWhatItDrewEachTim
 // A covered part of one of ours shows what it drew again when it is uncovered (a menu closing over the bar,
 // a flyover going from over another): the server paints it from the window's picture.
 TEST_F(OwnWindowsTest, AnUncoveredPartIsDrawnAgain) {
-    const HWND below =
-        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
-                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
-                        nullptr, nullptr);
+    const HWND below = CreatePaintedAtPlace();
     const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
     Window shown = 0;
     ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
@@ -231,10 +232,7 @@ TEST_F(OwnWindowsTest, AnUncoveredPartIsDrawnAgain) {
 // Nothing changes, nothing is read from the server: the X thread stays in its one wait (it used to look at
 // our windows on a timer).
 TEST_F(OwnWindowsTest, AnIdleXThreadIsNotWoken) {
-    const HWND hwnd =
-        WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", WS_VISIBLE, kPlace.xLeft, kPlace.yBottom,
-                        kPlace.xRight - kPlace.xLeft, kPlace.yTop - kPlace.yBottom, NULLHANDLE, HWND_TOP, 1,
-                        nullptr, nullptr);
+    const HWND hwnd = CreatePaintedAtPlace();
     const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
     Window shown = 0;
     ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
