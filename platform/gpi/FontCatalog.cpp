@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "gpi/CairoHandles.h"
+#include "gpi/DeviceScale.h"
 
 #include FT_TRUETYPE_TABLES_H
 
 namespace platform::gpi {
 namespace {
 
-constexpr double kDotsPerInch = 96.0;
 constexpr std::string_view kDefaultFace = "Helv";
 
 struct FaceMapping {
@@ -118,7 +118,7 @@ FONTMETRICS ComputeMetrics(cairo_scaled_font_t* scaled, const FontRequest& reque
     m.lLowerCaseDescent = m.lMaxDescender;
     m.usWeightClass = request.bold ? FWEIGHT_BOLD : FWEIGHT_NORMAL;
     m.usWidthClass = FWIDTH_NORMAL;
-    m.sXDeviceRes = m.sYDeviceRes = static_cast<SHORT>(kDotsPerInch);
+    m.sXDeviceRes = m.sYDeviceRes = static_cast<SHORT>(FontDotsPerLogicalInch());
     m.sFirstChar = 32;
     m.sLastChar = 255;
     m.sNominalPointSize = m.sMinimumPointSize = m.sMaximumPointSize = static_cast<SHORT>(request.points * 10);
@@ -172,7 +172,7 @@ std::shared_ptr<const Font> FontCatalog::Resolve(std::string_view fontNameSize) 
 }
 
 std::shared_ptr<const Font> FontCatalog::Realise(const Face& face, const FontRequest& request) {
-    int pixels = std::max(1, static_cast<int>(std::lround(request.points * kDotsPerInch / 72.0)));
+    int pixels = std::max(1, static_cast<int>(std::lround(request.points * FontDotsPerLogicalInch() / 72.0)));
     std::string key = CacheKey(face.fcFamily, request, pixels);
     if (auto cached = fonts_.find(key); cached != fonts_.end()) return cached->second;
 

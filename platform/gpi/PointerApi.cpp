@@ -80,7 +80,7 @@ BOOL WinDrawPointer(HPS hps, LONG x, LONG y, HPOINTER hptr, ULONG fs) {
     std::shared_ptr<PointerImage> pointer = FindPointer(hptr);
     if (!pointer) return FALSE;
     cairo_surface_t* image = pointer->Image((fs & DP_MINI) != 0);
-    int size = cairo_image_surface_get_height(image);
+    const int size = (fs & DP_MINI) != 0 ? kMiniIconSize : kIconSize;  // the image may hold more pixels
     cairo_t* cr = ps->Cairo();
     cairo_save(cr);
     ps->AppendRect(RECTL{x, y, x + size, y + size});

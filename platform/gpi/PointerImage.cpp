@@ -1,6 +1,7 @@
 #include "gpi/PointerImage.h"
 
 #include "gpi/Bitmaps.h"
+#include "gpi/DeviceScale.h"
 
 namespace platform::gpi {
 namespace {
@@ -30,7 +31,10 @@ PointerImage::PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bo
       hbmPointer_(MaskBitmap(kIconSize)),
       hbmColor_(ColorBitmap(kIconSize)),
       hbmMiniPointer_(MaskBitmap(kMiniIconSize)),
-      hbmMiniColor_(ColorBitmap(kMiniIconSize)) {}
+      hbmMiniColor_(ColorBitmap(kMiniIconSize)) {
+    MarkDeviceScale(image_.get(), cairo_image_surface_get_width(image_.get()) / kIconSize);
+    MarkDeviceScale(mini_.get(), cairo_image_surface_get_width(mini_.get()) / kMiniIconSize);
+}
 
 PointerImage::~PointerImage() {
     for (HBITMAP hbm : {hbmPointer_, hbmColor_, hbmMiniPointer_, hbmMiniColor_}) RemoveBitmap(hbm);

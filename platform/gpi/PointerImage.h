@@ -1,5 +1,6 @@
-// A pointer or icon: ARGB images of 32 x 32 and 16 x 16 pixels, a hot spot, and the handles of the four
-// bitmaps that describe its planes.
+// A pointer or icon: ARGB images of 32 x 32 and 16 x 16 logical pixels, a hot spot, and the handles of the
+// four bitmaps that describe its planes. At a device scale above 1 the images hold scale x their logical
+// size in pixels (marked with that cairo device scale), so that they draw sharp into a scaled surface.
 //
 // The bitmaps carry no pixels of their own: they describe the images the way callers inspect pointers
 // (mask planes twice the image height at one bit per pixel, colour planes at 32 bits per pixel) and stop
@@ -18,8 +19,8 @@ inline constexpr int kMiniIconSize = 16;
 
 class PointerImage {
   public:
-    // `image` and `mini` must be 32 x 32 and 16 x 16 ARGB surfaces; the hot spot counts from the lower-left
-    // corner of the 32 x 32 image.
+    // `image` and `mini` must be ARGB surfaces of 32 x 32 and 16 x 16 times a whole scale; the hot spot
+    // counts from the lower-left corner of the 32 x 32 image.
     PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bool isPointer);
     ~PointerImage();
     PointerImage(const PointerImage&) = delete;

@@ -1,5 +1,6 @@
 #include "gpi/Pointers.h"
 
+#include "gpi/DeviceScale.h"
 #include "gpi/HandleTable.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi_errors.h"
@@ -29,8 +30,9 @@ void RemovePointer(HPOINTER hptr) {
 }
 
 HPOINTER CreatePointer(cairo_surface_t* image, cairo_surface_t* mini, POINTL hotspot, bool isPointer) {
-    SurfacePtr big = ScaledImage(image, kIconSize);
-    SurfacePtr small = ScaledImage(mini ? mini : image, kMiniIconSize);
+    const int scale = DeviceScale();
+    SurfacePtr big = ScaledImage(image, kIconSize * scale);
+    SurfacePtr small = ScaledImage(mini ? mini : image, kMiniIconSize * scale);
     if (!big || !small) return NULLHANDLE;
     return AddPointer(std::make_shared<PointerImage>(std::move(big), std::move(small), hotspot, isPointer));
 }

@@ -3,13 +3,23 @@
 #include "gpi/FontCatalog.h"
 
 namespace platform::gpi {
+namespace {
+
+// Drawing counts in logical pixels; cairo's device scale maps them onto the surface's pixels.
+int LogicalHeight(cairo_surface_t* surface) {
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    return static_cast<int>(cairo_image_surface_get_height(surface) / sy);
+}
+
+}  // namespace
 
 PresentationSpace::PresentationSpace(cairo_surface_t* surface, POINTL origin, SIZEL size, Kind kind,
                                      HWND hwnd)
     : cr_(cairo_create(surface)),
       origin_(origin),
       size_(size),
-      surfaceHeight_(cairo_image_surface_get_height(surface)),
+      surfaceHeight_(LogicalHeight(surface)),
       kind_(kind),
       hwnd_(hwnd) {
     ClipTo({});

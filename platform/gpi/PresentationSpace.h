@@ -6,7 +6,8 @@
 // high, the point (x, y) of the space is the device point (ox + x, h - oy - y). The rectangle [l, r) x
 // [b, t) of the space covers the device pixels [ox + l, ox + r) x [h - oy - t, h - oy - b). Every drawing
 // operation converts with DeviceX/DeviceY and keeps cairo's own matrix the identity, so that text is never
-// mirrored.
+// mirrored. These are logical pixels: on a surface with a cairo device scale (a window's on a high-DPI
+// screen), h is its logical height and cairo maps each logical pixel onto scale x scale of its own.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "gpi/DeviceScale.h"
 #include "gpi/Pointers.h"
 #include "gpi/SystemPointerShapes.h"
 
@@ -50,8 +51,9 @@ SurfacePtr Picture(Draw draw, int size) {
 }
 
 HPOINTER MakeSystemPointer(const SystemPointerShape& shape) {
-    SurfacePtr image = Picture(shape.draw, kIconSize);
-    SurfacePtr mini = Picture(shape.draw, kMiniIconSize);
+    const int scale = DeviceScale();
+    SurfacePtr image = Picture(shape.draw, kIconSize * scale);
+    SurfacePtr mini = Picture(shape.draw, kMiniIconSize * scale);
     if (!image || !mini) return NULLHANDLE;
     auto pointer =
         std::make_shared<PointerImage>(std::move(image), std::move(mini), shape.hotspot, shape.isPointer);

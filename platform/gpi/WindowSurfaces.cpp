@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gpi/DeviceScale.h"
 #include "platform/win.h"
 
 namespace platform::gpi {
@@ -25,15 +26,17 @@ SIZEL SizeOf(HWND hwnd) {
     return SIZEL{rcl.xRight - rcl.xLeft, rcl.yTop - rcl.yBottom};
 }
 
-// A white surface of `size` with `old` (if any) copied to its lower-left corner.
-SurfacePtr NewSurface(SIZEL size, cairo_surface_t* old) {
-    SurfacePtr surface = CreateArgbSurface(size.cx, size.cy);
+// A white surface of `size` (logical pixels, drawn at `scale`) with `old` (if any) copied to its
+// lower-left corner.
+SurfacePtr NewSurface(SIZEL size, int scale, cairo_surface_t* old) {
+    SurfacePtr surface = CreateArgbSurface(size.cx * scale, size.cy * scale);
     if (!surface) return nullptr;
+    MarkDeviceScale(surface.get(), scale);
     ContextPtr cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     if (old) {
-        cairo_set_source_surface(cr.get(), old, 0, size.cy - cairo_image_surface_get_height(old));
+        cairo_set_source_surface(cr.get(), old, 0, size.cy - cairo_image_surface_get_height(old) / scale);
         cairo_paint(cr.get());
     }
     return surface;
@@ -64,13 +67,14 @@ SurfacePtr WindowSurfaces::SurfaceOf(HWND hwnd) {
 
 SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
     std::lock_guard lock(mutex_);
+    const int scale = DeviceScale();
     auto found = surfaces_.find(topLevel);
     cairo_surface_t* old = found == surfaces_.end() ? nullptr : found->second.get();
-    if (!old || cairo_image_surface_get_width(old) != size.cx ||
-        cairo_image_surface_get_height(old) != size.cy) {
+    if (!old || cairo_image_surface_get_width(old) != size.cx * scale ||
+        cairo_image_surface_get_height(old) != size.cy * scale) {
         if (!old && surfaces_.size() >= keptAtLastDrop_ + std::max(kFewestBeforeDrop, keptAtLastDrop_ / 4))
             DropDestroyedWindows();
-        SurfacePtr surface = NewSurface(size, old);
+        SurfacePtr surface = NewSurface(size, scale, old);
         if (!surface) return nullptr;
         old = surface.get();
         surfaces_.insert_or_assign(topLevel, std::move(surface));

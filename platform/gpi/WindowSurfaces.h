@@ -1,5 +1,6 @@
 // The surfaces windows draw into: one per top-level window (a child of the desktop or of the object
-// window, or the desktop itself), as large as the window; its descendants draw into it too.
+// window, or the desktop itself), as large as the window in logical pixels and DeviceScale() times that in
+// device pixels (cairo's device scale); its descendants draw into it too.
 //
 // A surface is made when its window first draws, starting white, and made anew when the window's size has
 // changed, keeping what was drawn at its lower-left corner. Surfaces of destroyed windows are dropped when

@@ -114,8 +114,9 @@ bool ClientReader::Geometry(Window window, RECTL& rect) const {
     unsigned int width = 0, height = 0, border = 0, depth = 0;
     if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth)) return false;
     if (!XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child)) return false;
-    const LONG left = ScreenXOf(x), bottom = ScreenYOf(y, static_cast<LONG>(height));
-    rect = RECTL{left, bottom, left + static_cast<LONG>(width), bottom + static_cast<LONG>(height)};
+    const LONG cx = LogicalPixels(static_cast<int>(width)), cy = LogicalPixels(static_cast<int>(height));
+    const LONG left = ScreenXOf(x), bottom = ScreenYOf(y, cy);
+    rect = RECTL{left, bottom, left + cx, bottom + cy};
     return true;
 }
 

@@ -25,6 +25,8 @@
 #include "native/PointerBarriers.h"
 #include "native/Properties.h"
 #include "native/RawInput.h"
+#include "native/ScreenScale.h"
+#include "platform/gpi_surface.h"
 #include "platform/native.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
@@ -196,6 +198,15 @@ class X11NativeDesktop final : public NativeDesktop {
     std::string monitorName_ = monitors_.MonitorName();
 };
 
+// Chosen before the screen's size is set and before our windows draw: both count in logical pixels.
+void UseScreenScale(Display* display, const std::string& monitor) {
+    const std::vector<Monitor> monitors = ReadMonitors(display);
+    const Monitor* chosen = ChooseMonitor(monitors, monitor);
+    if (chosen == nullptr) return;
+    const ScreenScale scale = ChooseScreenScale(display, *chosen);
+    SetDeviceScale(scale.factor, scale.dotsPerInch);
+}
+
 }  // namespace
 
 bool NativeDesktop::AnyOpen() {
@@ -220,6 +231,7 @@ std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName, cons
         XCloseDisplay(events);
         return nullptr;
     }
+    UseScreenScale(events, monitor);
     return std::make_unique<X11NativeDesktop>(events, requests, monitor);
 }
 

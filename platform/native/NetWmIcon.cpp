@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gpi/DeviceScale.h"
 #include "gpi/PointerImage.h"
 #include "gpi/Pointers.h"
 
@@ -81,8 +82,9 @@ gpi::SurfacePtr SurfaceOf(const Image& image) {
 
 HPOINTER IconFromNetWmIcon(std::span<const unsigned long> items) {
     const std::vector<Image> images = ImagesOf(items);
-    const Image* big = Choose(images, gpi::kIconSize);
-    const Image* mini = Choose(images, gpi::kMiniIconSize);
+    const int scale = gpi::DeviceScale();
+    const Image* big = Choose(images, gpi::kIconSize * scale);
+    const Image* mini = Choose(images, gpi::kMiniIconSize * scale);
     if (big == nullptr) return NULLHANDLE;
     const gpi::SurfacePtr bigSurface = SurfaceOf(*big);
     const gpi::SurfacePtr miniSurface = SurfaceOf(*mini);

@@ -105,6 +105,7 @@ bool OwnWindows::WaitsForFirstShow(HWND hwnd) {
 
 void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
     const LONG left = RootXOf(swp.x), top = RootTopOf(swp.y, swp.cy);
+    const LONG cx = RootPixels(swp.cx), cy = RootPixels(swp.cy);
     // A frame can show before its title bar is made: its X window is made anew, managed, once it has one.
     if (shown.window != 0 && WantsManaging(hwnd) != shown.managed) {
         Destroy(shown);
@@ -114,28 +115,29 @@ void OwnWindows::Place(HWND hwnd, Shown& shown, const SWP& swp) {
         Create(hwnd, shown, swp, left, top);
         return;
     }
-    if (left == shown.x && top == shown.y && swp.cx == shown.cx && swp.cy == shown.cy) {
+    if (left == shown.x && top == shown.y && cx == shown.cx && cy == shown.cy) {
         if (shown.managed) Retitle(hwnd, shown);
         return;
     }
-    if (shown.managed && (swp.cx != shown.cx || swp.cy != shown.cy))
-        SetManagedSize(display_, shown.window, swp.cx, swp.cy, FactsOf(hwnd).sizable);
+    if (shown.managed && (cx != shown.cx || cy != shown.cy))
+        SetManagedSize(display_, shown.window, cx, cy, FactsOf(hwnd).sizable);
     XMoveResizeWindow(display_, shown.window, static_cast<int>(left), static_cast<int>(top),
-                      static_cast<unsigned>(swp.cx), static_cast<unsigned>(swp.cy));
-    const bool sized = swp.cx != shown.cx || swp.cy != shown.cy;
-    shown.x = left, shown.y = top, shown.cx = swp.cx, shown.cy = swp.cy;
+                      static_cast<unsigned>(cx), static_cast<unsigned>(cy));
+    const bool sized = cx != shown.cx || cy != shown.cy;
+    shown.x = left, shown.y = top, shown.cx = cx, shown.cy = cy;
     if (sized) NewPicture(shown);
     if (shown.managed) Retitle(hwnd, shown);
 }
 
-// A hidden window is made at its place (at least one pixel large) and unmapped. A managed window opens on
+// A hidden window is made at its place (at least one pixel large; root pixels, the device scale times the
+// window's) and unmapped. A managed window opens on
 // the screen (the platform's: the chosen monitor): one placed partly off it is moved on, and the frame
 // follows.
 void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG top) {
     const OwnWindowFacts facts = FactsOf(hwnd);
     shown.managed = facts.managed;
     shown.menu = facts.isMenu;
-    const LONG cx = std::max<LONG>(swp.cx, 1), cy = std::max<LONG>(swp.cy, 1);
+    const LONG cx = RootPixels(std::max<LONG>(swp.cx, 1)), cy = RootPixels(std::max<LONG>(swp.cy, 1));
     LONG x = left, y = top;
     if (shown.managed) {
         const RootRectangle screen = ScreenArea();
@@ -158,7 +160,7 @@ void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG
     SetManagedSize(display_, shown.window, cx, cy, facts.sizable);
     Retitle(hwnd, shown);
     if (x != left || y != top)
-        WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, cy), 0, 0, SWP_MOVE);
+        WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, LogicalPixels(cy)), 0, 0, SWP_MOVE);
 }
 
 // A dialog is transient for its owner's X window, which may be made after it in the same comparison.
@@ -189,8 +191,8 @@ void OwnWindows::Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event) {
     const bool sized = event.width != shown.cx || event.height != shown.cy;
     shown.x = x, shown.y = y, shown.cx = event.width, shown.cy = event.height;
     if (sized) NewPicture(shown);
-    WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, event.height), event.width, event.height,
-                    SWP_MOVE | SWP_SIZE);
+    const LONG cx = LogicalPixels(event.width), cy = LogicalPixels(event.height);
+    WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, cy), cx, cy, SWP_MOVE | SWP_SIZE);
 }
 
 void OwnWindows::Show(HWND, Shown& shown, bool visible) {
@@ -323,9 +325,10 @@ HWND OwnWindows::WindowOf(Window window) const {
 
 bool OwnWindows::AnyPanelMapped() const {
     constexpr LONG kLineThickness = 9;  // a strip this thin along an edge only marks the edge
-    return std::any_of(shown_.begin(), shown_.end(), [](const auto& entry) {
+    const LONG thickness = RootPixels(kLineThickness);
+    return std::any_of(shown_.begin(), shown_.end(), [thickness](const auto& entry) {
         const Shown& shown = entry.second;
-        return shown.mapped && !shown.managed && shown.cx > kLineThickness && shown.cy > kLineThickness;
+        return shown.mapped && !shown.managed && shown.cx > thickness && shown.cy > thickness;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/gpi_surface.h"
 #include "platform/win.h"
 #include "platform/win_system.h"
 
@@ -12,9 +13,17 @@ namespace {
 // Written by the X thread, read by it and by the threads that place our windows.
 std::atomic<int> originX{0};
 std::atomic<int> originY{0};
+std::atomic<int> rootWidth{0};
+std::atomic<int> rootHeight{0};
 
-LONG ScreenHeight() {
-    return WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+int Scale() {
+    return QueryDeviceScale();
+}
+
+// Root pixels to logical ones, rounding down (a root position left of the origin stays left of it).
+LONG Logical(int rootPixels) {
+    const int scale = Scale();
+    return static_cast<LONG>(rootPixels >= 0 ? rootPixels / scale : -((-rootPixels + scale - 1) / scale));
 }
 
 }  // namespace
@@ -22,38 +31,47 @@ LONG ScreenHeight() {
 void SetScreenArea(const RootRectangle& area) {
     originX = area.x;
     originY = area.y;
-    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, area.width);
-    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, area.height);
+    rootWidth = area.width;
+    rootHeight = area.height;
+    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, Logical(area.width));
+    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, Logical(area.height));
 }
 
 RootRectangle ScreenArea() {
-    return RootRectangle{originX.load(), originY.load(),
-                         static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
-                         static_cast<int>(ScreenHeight())};
+    return RootRectangle{originX.load(), originY.load(), rootWidth.load(), rootHeight.load()};
+}
+
+int RootPixels(LONG logical) {
+    return static_cast<int>(logical) * Scale();
+}
+
+LONG LogicalPixels(int rootPixels) {
+    return Logical(rootPixels);
 }
 
 int RootXOf(LONG x) {
-    return originX.load() + static_cast<int>(x);
+    return originX.load() + RootPixels(x);
 }
 
 int RootTopOf(LONG y, LONG cy) {
-    return originY.load() + static_cast<int>(ScreenHeight() - y - cy);
+    return originY.load() + rootHeight.load() - RootPixels(y + cy);
 }
 
 LONG ScreenXOf(int rootX) {
-    return rootX - originX.load();
+    return Logical(rootX - originX.load());
 }
 
 LONG ScreenYOf(int top, LONG cy) {
-    return ScreenHeight() - (top - originY.load()) - cy;
+    return Logical(rootHeight.load() - (top - originY.load())) - cy;
 }
 
-// A point on another monitor is fed as the nearest point of the screen one pixel inside its edges: it
+// The screen's bottom row is the root's (an odd root height at scale 2 leaves its odd row at the top). A
+// point on another monitor is fed as the nearest point of the screen one pixel inside its edges: it
 // leaves the bar as any move off the bar does, but a bar shown from the whole bottom edge must not show
 // for a pointer at the bottom of the monitor beside it.
 POINTL ScreenPointOfRoot(int rootX, int rootY) {
-    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), cy = ScreenHeight();
-    POINTL at{rootX - originX.load(), cy - 1 - (rootY - originY.load())};
+    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    POINTL at{Logical(rootX - originX.load()), Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
     if (at.x >= 0 && at.x < cx && at.y >= 0 && at.y < cy) return at;
     at.x = std::clamp<LONG>(at.x, 1, std::max<LONG>(cx - 2, 1));
     at.y = std::clamp<LONG>(at.y, 1, std::max<LONG>(cy - 2, 1));

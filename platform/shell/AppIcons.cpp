@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gpi/DeviceScale.h"
 #include "gpi/Pointers.h"
 
 namespace platform::shell {
@@ -15,9 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // hicolor's folders of fixed-size application icons, the nearest to 32 pixels first (of two as near,
-// the larger: shrinking keeps more detail than enlarging).
+// the larger: shrinking keeps more detail than enlarging); at device scale 2, the nearest to 64.
 constexpr std::array<const char*, 8> kThemeSizes = {"32x32",   "48x48",   "24x24", "64x64",
                                                     "128x128", "256x256", "22x22", "16x16"};
+constexpr std::array<const char*, 8> kThemeSizesScaled = {"64x64", "128x128", "48x48", "256x256",
+                                                          "32x32", "24x24",   "22x22", "16x16"};
 
 std::vector<fs::path> SplitFolders(const char* value, const char* fallback) {
     std::vector<fs::path> folders;
@@ -49,7 +52,7 @@ std::string DesktopEntryIcon(const std::string& appId, const std::vector<fs::pat
 std::optional<fs::path> ThemeIcon(const std::string& name, const std::vector<fs::path>& dataFolders) {
     if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
     const std::string file = name + ".png";
-    for (const char* size : kThemeSizes)
+    for (const char* size : gpi::DeviceScale() > 1 ? kThemeSizesScaled : kThemeSizes)
         for (const fs::path& folder : dataFolders)
             if (const fs::path icon = folder / "icons/hicolor" / size / "apps" / file;
                 fs::is_regular_file(icon))

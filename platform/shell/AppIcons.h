@@ -1,6 +1,7 @@
 // A program's icon from its application id, through freedesktop.org's desktop entries and icon themes:
 // the entry <id>.desktop under the data folders' applications/ gives an Icon= name (or a file), which the
-// icon theme (hicolor, then the pixmaps folder) resolves to a PNG image at the size nearest 32 pixels.
+// icon theme (hicolor, then the pixmaps folder) resolves to a PNG image at the size nearest 32 pixels (64
+// at device scale 2).
 #pragma once
 
 #include <filesystem>
