@@ -70,7 +70,8 @@ LONG ScreenYOf(int top, LONG cy) {
 // leaves the bar as any move off the bar does, but a bar shown from the whole bottom edge must not show
 // for a pointer at the bottom of the monitor beside it.
 POINTL ScreenPointOfRoot(int rootX, int rootY) {
-    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
+               cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     POINTL at{Logical(rootX - originX.load()), Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
     if (at.x >= 0 && at.x < cx && at.y >= 0 && at.y < cy) return at;
     at.x = std::clamp<LONG>(at.x, 1, std::max<LONG>(cx - 2, 1));

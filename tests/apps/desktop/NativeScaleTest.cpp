@@ -109,7 +109,8 @@ class NativeScale : public ::testing::Test {
     std::unique_ptr<ChildProcess> StartHost(std::vector<std::string> environment = {}) {
         environment.push_back("DISPLAY=" + session_.DisplayName());
         auto host = std::make_unique<ChildProcess>(
-            DESKTOP_PROGRAM, std::vector<std::string>{"--native", "--profile=" + (run_.Folder() / "p.db").string()},
+            DESKTOP_PROGRAM,
+            std::vector<std::string>{"--native", "--profile=" + (run_.Folder() / "p.db").string()},
             run_.Environment(environment));
         EXPECT_TRUE(host->ReadLineWith("the task bar of this X display"))
             << "the host did not start its native desktop";

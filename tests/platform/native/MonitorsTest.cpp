@@ -10,6 +10,9 @@
 #include "WindowManagerSession.h"
 #include "native/Monitors.h"
 #include "native/ScreenArea.h"
+#include "platform/gpi_surface.h"
+#include "platform/win.h"
+#include "platform/win_system.h"
 
 namespace {
 
@@ -63,6 +66,36 @@ TEST(ScreenArea, RootPositionsOnTheScreenAndBesideIt) {
     }
     EXPECT_EQ(platform::native::RootXOf(10), 1034);
     EXPECT_EQ(platform::native::RootTopOf(0, 40), 728);
+    platform::native::SetScreenArea({0, 0, 1024, 768});
+}
+
+// At device scale 2 the same root is half as many logical pixels each way: the screen is 512 x 384, our
+// windows are placed at twice their logical place and size, and root positions are halved.
+TEST(ScreenArea, AtScaleTwoRootPixelsAreHalvedIntoLogicalOnes) {
+    platform::SetDeviceScale(2, 192);
+    platform::native::SetScreenArea({1024, 0, 1024, 768});
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 512);
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), 384);
+    const struct {
+        int rootX, rootY;
+        LONG x, y;
+    } cases[] = {
+        {1024, 767, 0, 0}, {1025, 766, 0, 0}, {2047, 0, 511, 383}, {1500, 400, 238, 183}, {512, 767, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rootX) + "," + std::to_string(c.rootY));
+        const POINTL at = platform::native::ScreenPointOfRoot(c.rootX, c.rootY);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+    EXPECT_EQ(platform::native::RootXOf(10), 1044);
+    EXPECT_EQ(platform::native::RootTopOf(0, 40), 688);
+    EXPECT_EQ(platform::native::ScreenXOf(1044), 10);
+    EXPECT_EQ(platform::native::ScreenYOf(688, 40), 0);
+    EXPECT_EQ(platform::native::RootPixels(40), 80);
+    EXPECT_EQ(platform::native::LogicalPixels(81), 40);
+    EXPECT_EQ(platform::native::ScreenArea().width, 1024);
+    platform::SetDeviceScale(1, 96);
     platform::native::SetScreenArea({0, 0, 1024, 768});
 }
 
