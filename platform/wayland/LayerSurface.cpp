@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gpi_surface.h"
+
 namespace platform::wayland {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr int kIgnoreExclusiveZones = -1;
 
 }  // namespace
 
-LayerSurface::LayerSurface(const Globals& globals) : globals_(globals) {}
+LayerSurface::LayerSurface(const Globals& globals) : globals_(globals), scale_(QueryDeviceScale()) {}
 
 LayerSurface::~LayerSurface() {
     Destroy();
@@ -50,11 +52,12 @@ void LayerSurface::SetTitle(const std::string& title) {
 
 void LayerSurface::Place(const LayoutRect& rect) {
     if (rect == rect_) return;
-    if (rect.width != rect_.width || rect.height != rect_.height) {
-        pixels_.assign(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height), 0);
-        damageTop_ = 0, damageBottom_ = rect.height;
-    }
+    const bool sized = rect.width != rect_.width || rect.height != rect_.height;
     rect_ = rect;
+    if (sized) {
+        pixels_.assign(static_cast<std::size_t>(BufferWidth()) * static_cast<std::size_t>(BufferHeight()), 0);
+        damageTop_ = 0, damageBottom_ = BufferHeight();
+    }
     if (surface_ != nullptr) {
         Arrange();
         wl_surface_commit(surface_);
@@ -81,8 +84,8 @@ void LayerSurface::SetKeyboard(Keyboard keyboard) {
 
 void LayerSurface::Update(std::span<const std::uint32_t> pixels) {
     if (pixels.size() != pixels_.size() || rect_.width == 0) return;
-    const auto width = static_cast<std::size_t>(rect_.width);
-    for (int row = 0; row < rect_.height; ++row) {
+    const auto width = static_cast<std::size_t>(BufferWidth());
+    for (int row = 0; row < BufferHeight(); ++row) {
         const std::size_t at = static_cast<std::size_t>(row) * width;
         if (std::memcmp(&pixels_[at], &pixels[at], width * sizeof(std::uint32_t)) == 0) continue;
         std::memcpy(&pixels_[at], &pixels[at], width * sizeof(std::uint32_t));
@@ -98,7 +101,7 @@ void LayerSurface::Flush() {
     if (buffer == nullptr) return;
     std::memcpy(buffer->Row(0), pixels_.data(), pixels_.size() * sizeof(std::uint32_t));
     buffer->Attach(surface_);
-    wl_surface_damage_buffer(surface_, 0, damageTop_, rect_.width, damageBottom_ - damageTop_);
+    wl_surface_damage_buffer(surface_, 0, damageTop_, BufferWidth(), damageBottom_ - damageTop_);
     damageTop_ = damageBottom_ = 0;
     frame_ = wl_surface_frame(surface_);
     static constexpr wl_callback_listener kFrameListener = {OnFrameDone};
@@ -109,7 +112,7 @@ void LayerSurface::Flush() {
 ShmBuffer* LayerSurface::FreeBuffer() {
     for (ShmBuffer& buffer : buffers_) {
         if (buffer.Busy()) continue;
-        return buffer.Resize(globals_.shm, rect_.width, rect_.height) ? &buffer : nullptr;
+        return buffer.Resize(globals_.shm, BufferWidth(), BufferHeight()) ? &buffer : nullptr;
     }
     return nullptr;
 }
@@ -123,11 +126,12 @@ void LayerSurface::CreateDialog() {
     xdg_toplevel_set_title(toplevel_, title_.c_str());
     Arrange();
     wl_surface_commit(surface_);
-    damageTop_ = 0, damageBottom_ = rect_.height;
+    damageTop_ = 0, damageBottom_ = BufferHeight();
 }
 
 void LayerSurface::Create() {
     surface_ = wl_compositor_create_surface(globals_.compositor);
+    wl_surface_set_buffer_scale(surface_, scale_);
     if (onClose_ && globals_.wmBase != nullptr) return CreateDialog();
     layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, nullptr,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_TOP, kOwnAppId);
@@ -138,7 +142,7 @@ void LayerSurface::Create() {
     Arrange();
     wl_surface_commit(surface_);
     // A new surface shows nothing until its first frame: all of it is sent then.
-    damageTop_ = 0, damageBottom_ = rect_.height;
+    damageTop_ = 0, damageBottom_ = BufferHeight();
 }
 
 void LayerSurface::Arrange() {

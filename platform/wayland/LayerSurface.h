@@ -1,9 +1,10 @@
 // One surface of ours on the compositor's top layer, at a place of the layout (anchored to the top left
 // corner of the output, placed by margins: the platform decides where its windows are), showing the
-// pixels it is given. A dialog's surface is an xdg toplevel instead, of a fixed size, which the
-// compositor places and decorates. The pixels are kept here and copied into a free buffer when the compositor
-// asks for a frame; only the rows that changed are damaged. Hidden, the surface is destroyed and its buffers
-// kept.
+// pixels it is given, at the device scale (QueryDeviceScale: the output's scale, set as the buffers'
+// scale), so the buffers hold scale x the rectangle's pixels each way. A dialog's surface is an xdg toplevel
+// instead, of a fixed size, which the compositor places and decorates. The pixels are kept here and copied
+// into a free buffer when the compositor asks for a frame; only the rows that changed are damaged. Hidden,
+// the surface is destroyed and its buffers kept.
 #pragma once
 
 #include <wayland-client.h>
@@ -46,12 +47,14 @@ class LayerSurface {
     void Show(bool shown);
     bool Shown() const { return surface_ != nullptr; }
     void SetKeyboard(Keyboard keyboard);
-    // Takes the rows of pixels (rect's width by height, rows from the top) where they differ from those
-    // held.
+    // Takes the rows of pixels (BufferWidth() by BufferHeight(), rows from the top) where they differ from
+    // those held.
     void Update(std::span<const std::uint32_t> pixels);
     // Sends what changed when the surface is configured and the compositor wants a frame.
     void Flush();
     wl_surface* Surface() const { return surface_; }
+    int BufferWidth() const { return rect_.width * scale_; }
+    int BufferHeight() const { return rect_.height * scale_; }
 
   private:
     static void OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t, uint32_t);
@@ -66,6 +69,7 @@ class LayerSurface {
     ShmBuffer* FreeBuffer();
 
     const Globals& globals_;
+    int scale_;
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
     xdg_surface* xdgSurface_ = nullptr;
@@ -77,7 +81,7 @@ class LayerSurface {
     LayoutRect rect_;
     Keyboard keyboard_ = Keyboard::None;
     std::vector<std::uint32_t> pixels_;
-    int damageTop_ = 0, damageBottom_ = 0;  // rows [top, bottom) not yet sent
+    int damageTop_ = 0, damageBottom_ = 0;  // buffer rows [top, bottom) not yet sent
     std::array<ShmBuffer, 2> buffers_;
 };
 

@@ -115,16 +115,20 @@ void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
     shown.window->Place(rect);
     shown.window->Show(true);
     cairo_surface_flush(surface);
-    const int width = std::min(rect.width, cairo_image_surface_get_width(surface));
-    const int height = std::min(rect.height, cairo_image_surface_get_height(surface));
+    // The window's surface and the buffer are both at the device scale: copied pixel for pixel.
+    const int bufferWidth = shown.window->BufferWidth();
+    const int width = std::min(bufferWidth, cairo_image_surface_get_width(surface));
+    const int height = std::min(shown.window->BufferHeight(), cairo_image_surface_get_height(surface));
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    scratch_.assign(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height), kOpaque);
+    scratch_.assign(
+        static_cast<std::size_t>(bufferWidth) * static_cast<std::size_t>(shown.window->BufferHeight()),
+        kOpaque);
     for (int row = 0; row < height; ++row) {
         const auto* source =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
         std::uint32_t* target =
-            &scratch_[static_cast<std::size_t>(row) * static_cast<std::size_t>(rect.width)];
+            &scratch_[static_cast<std::size_t>(row) * static_cast<std::size_t>(bufferWidth)];
         for (int column = 0; column < width; ++column) target[column] = source[column] | kOpaque;
     }
     cairo_surface_destroy(surface);
@@ -153,7 +157,8 @@ void LayerWindows::Hide(Shown& shown, std::optional<LayoutRect> strip) {
     if (!shown.strip) shown.strip = std::make_unique<LayerSurface>(globals_);
     shown.strip->Place(*strip);
     shown.strip->Show(true);
-    scratch_.assign(static_cast<std::size_t>(strip->width) * static_cast<std::size_t>(strip->height),
+    scratch_.assign(static_cast<std::size_t>(shown.strip->BufferWidth()) *
+                        static_cast<std::size_t>(shown.strip->BufferHeight()),
                     kTransparent);
     shown.strip->Update(scratch_);
 }

@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpi_surface.h"
 #include "platform/wayland.h"
 #include "platform/win.h"
 #include "platform/win_screenwatch.h"
@@ -26,6 +28,8 @@
 
 namespace platform::wayland {
 namespace {
+
+constexpr double kBaseDotsPerInch = 96;
 
 void SetScreenFromOutput(const Output& output) {
     const int scale = output.scale > 0 ? output.scale : 1;
@@ -227,6 +231,9 @@ std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
         return nullptr;
     }
     SetScreenFromOutput(*globals->outputs.front());
+    // Buffers at the output's scale, chosen before our windows draw (the scale it has as the bar starts).
+    const int scale = std::max(globals->outputs.front()->scale, 1);
+    SetDeviceScale(scale, kBaseDotsPerInch * scale);
     return std::make_unique<WaylandDesktop>(display, std::move(globals));
 }
 

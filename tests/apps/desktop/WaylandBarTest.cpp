@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -203,6 +204,55 @@ TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     const std::vector<std::uint32_t> band = BottomBand();
     const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
     EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
+}
+
+// At output scale 2 the bar's buffers hold twice its pixels each way: the desktop entry's 64 x 64 icon
+// (from the icon theme's 64 x 64 folder) shows pixel for pixel, its one-pixel red line one pixel wide.
+TEST_F(WaylandBarTest, AtOutputScaleTwoTheIconShowsPixelForPixel) {
+    constexpr std::uint32_t kBlue = 0x0000ff, kRed = 0xff0000;
+    constexpr int kSide = 64, kLineColumn = 31;
+    const std::filesystem::path data = folder_ / "data";
+    std::filesystem::create_directories(data / "applications");
+    std::ofstream(data / "applications" / "org.freedesktop.weston.flower.desktop")
+        << "[Desktop Entry]\nName=Flower\nIcon=dravlen-test-lined\n";
+    const std::filesystem::path icon = data / "icons/hicolor/64x64/apps/dravlen-test-lined.png";
+    std::filesystem::create_directories(icon.parent_path());
+    cairo_surface_t* lined = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+    cairo_t* cr = cairo_create(lined);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, kLineColumn, 0, 1, kSide);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(lined, icon.c_str());
+    cairo_surface_destroy(lined);
+
+    sway_.Message({"output", "HEADLESS-1", "scale", "2"});
+    constexpr int kWidth = SwaySession::kWidth / 2, kHeight = SwaySession::kHeight / 2;
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"XDG_DATA_HOME=" + data.string()});
+    sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
+
+    const auto band = [&] { return Pixels(0, kHeight - kBarHeight, kWidth, kBarHeight); };
+    std::vector<std::uint32_t> row;
+    ASSERT_TRUE(PollUntil([&] {
+        const std::vector<std::uint32_t> pixels = band();
+        if (pixels.size() != std::size_t{4} * kWidth * kBarHeight) return false;
+        for (int y = 0; y < 2 * kBarHeight && row.empty(); ++y) {
+            const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(y) * 2 * kWidth;
+            if (std::count(start, start + 2 * kWidth, kBlue) >= kSide / 2)
+                row.assign(start, start + 2 * kWidth);
+        }
+        return !row.empty();
+    })) << "no row of the bar, in the output's pixels, shows the icon";
+    const auto first = std::find(row.begin(), row.end(), kBlue);
+    const auto last = std::find(row.rbegin(), row.rend(), kBlue).base();
+    EXPECT_EQ(std::count(first, last, kBlue), kSide - 1) << "the icon is not drawn pixel for pixel";
+    std::vector<std::uint32_t> line;
+    std::copy_if(first, last, std::back_inserter(line), [&](std::uint32_t pixel) { return pixel != kBlue; });
+    EXPECT_EQ(line, std::vector<std::uint32_t>{kRed}) << "the one-pixel line is blurred or doubled";
 }
 
 // The compositor's binding of the hot key runs `dravlen --cycle-forward`: the cycle window opens in the
