@@ -7,7 +7,8 @@
 
 #include "gpi/Pointers.h"
 
-// The premultiplied ARGB pixel at (x, y) from the top left of the icon's 32 x 32 image (or its 16 x 16 one).
+// The premultiplied ARGB pixel at (x, y) from the top left of the icon's 32 x 32 image (or its 16 x 16 one;
+// twice as large each way at device scale 2).
 inline std::uint32_t IconPixel(HPOINTER icon, bool mini, int x, int y) {
     cairo_surface_t* image = platform::gpi::FindPointer(icon)->Image(mini);
     cairo_surface_flush(image);

@@ -7,6 +7,7 @@
 #include "IconPixels.h"
 #include "native/NetWmIcon.h"
 #include "platform/gpi_pointers.h"
+#include "platform/gpi_surface.h"
 
 namespace {
 
@@ -87,6 +88,34 @@ TEST(NetWmIconTest, EachVariantComesFromTheImageNearestItsSize) {
         EXPECT_EQ(MiddleColour(icon, true), c.mini);
         WinDestroyPointer(icon);
     }
+}
+
+// At device scale 2 the icon is the image nearest 64 x 64, kept at that size, and its variant the one
+// nearest 32 x 32 (of two as near, the larger).
+TEST(NetWmIconTest, AtScaleTwoTheImagesNearest64And32AreKept) {
+    platform::SetDeviceScale(2, 192);
+    const struct {
+        const char* name;
+        Items items;
+        std::uint32_t big, mini;
+    } cases[] = {
+        {"16, 32 and 64", Joined({Image(16, 16, kBlue), Image(32, 32, kRed), Image(64, 64, kGreen)}),
+         0x00FF00, 0xFF0000},
+        {"48 and 80 are as near 64", Joined({Image(48, 48, kRed), Image(80, 80, kGreen)}), 0x00FF00,
+         0xFF0000},
+        {"16 and 48 are as near 32", Joined({Image(16, 16, kBlue), Image(48, 48, kRed)}), 0xFF0000, 0xFF0000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HPOINTER icon = platform::native::IconFromNetWmIcon(c.items);
+        ASSERT_NE(icon, NULLHANDLE);
+        EXPECT_EQ(cairo_image_surface_get_width(platform::gpi::FindPointer(icon)->Image(false)), 64);
+        EXPECT_EQ(cairo_image_surface_get_width(platform::gpi::FindPointer(icon)->Image(true)), 32);
+        EXPECT_EQ(IconPixel(icon, false, 32, 32) & 0xFFFFFF, c.big);
+        EXPECT_EQ(IconPixel(icon, true, 16, 16) & 0xFFFFFF, c.mini);
+        WinDestroyPointer(icon);
+    }
+    platform::SetDeviceScale(1, 96);
 }
 
 }  // namespace
