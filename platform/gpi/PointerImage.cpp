@@ -1,5 +1,7 @@
 #include "gpi/PointerImage.h"
 
+#include <algorithm>
+
 #include "gpi/Bitmaps.h"
 #include "gpi/DeviceScale.h"
 
@@ -32,8 +34,8 @@ PointerImage::PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bo
       hbmColor_(ColorBitmap(kIconSize)),
       hbmMiniPointer_(MaskBitmap(kMiniIconSize)),
       hbmMiniColor_(ColorBitmap(kMiniIconSize)) {
-    MarkDeviceScale(image_.get(), cairo_image_surface_get_width(image_.get()) / kIconSize);
-    MarkDeviceScale(mini_.get(), cairo_image_surface_get_width(mini_.get()) / kMiniIconSize);
+    MarkDeviceScale(image_.get(), std::max(1, cairo_image_surface_get_width(image_.get()) / kIconSize));
+    MarkDeviceScale(mini_.get(), std::max(1, cairo_image_surface_get_width(mini_.get()) / kMiniIconSize));
 }
 
 PointerImage::~PointerImage() {

@@ -28,8 +28,9 @@ BOOL SetPSFont(HPS hps, std::string_view fontNameSize);
 // Writes `surface` to a PNG file.
 bool WriteSurfacePng(cairo_surface_t* surface, const char* path);
 
-// The ARGB image of a pointer (32 x 32, or 16 x 16 with `mini`, times QueryDeviceScale()), e.g. for a presenter drawing the mouse
-// pointer; null for a handle that is not a pointer. The image lives as long as the pointer.
+// The ARGB image of a pointer (32 x 32, or 16 x 16 with `mini`, times QueryDeviceScale()), e.g. for a
+// presenter drawing the mouse pointer; null for a handle that is not a pointer. The image lives as long as
+// the pointer.
 cairo_surface_t* QueryPointerImage(HPOINTER hptr, bool mini);
 // A pointer made from an ARGB image (scaled to 32 x 32 and 16 x 16), with its hot spot counted from the
 // lower-left corner of the 32 x 32 image; the caller destroys it with WinDestroyPointer. 0 when the image
