@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "gpi/DeviceScale.h"
 #include "gpi/Pointers.h"
@@ -63,15 +64,17 @@ HPOINTER MakeSystemPointer(const SystemPointerShape& shape) {
 
 }  // namespace
 
+// Made once per device scale: a process that joins a high-DPI display after drawing gets sharp ones too.
 HPOINTER SystemPointer(LONG id) {
     static std::mutex mutex;
-    static std::map<LONG, HPOINTER> made;
+    static std::map<std::pair<LONG, int>, HPOINTER> made;
     std::lock_guard lock(mutex);
-    if (auto found = made.find(id); found != made.end()) return found->second;
+    const std::pair key{id, DeviceScale()};
+    if (auto found = made.find(key); found != made.end()) return found->second;
     for (const SystemPointerShape& shape : kShapes) {
         if (shape.id != id) continue;
         HPOINTER hptr = MakeSystemPointer(shape);
-        if (hptr) made.emplace(id, hptr);
+        if (hptr) made.emplace(key, hptr);
         return hptr;
     }
     return NULLHANDLE;
