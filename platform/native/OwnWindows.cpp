@@ -308,11 +308,14 @@ void OwnWindows::HoldKeyboardForMenus(const std::vector<HWND>& visible) {
     keyboardHolder_ = grabbed == GrabSuccess ? menu : 0;
 }
 
-// A picture of the window's size, to be put whole at the next draw.
+// A picture of the window's size, to be put whole at the next draw. It starts black: at device scale 2 a
+// managed window the window manager sized to an odd number of pixels has a row its surface does not cover.
 void OwnWindows::NewPicture(Shown& shown) {
     if (shown.picture != 0) XFreePixmap(display_, shown.picture);
     shown.picture = XCreatePixmap(display_, shown.window, static_cast<unsigned>(shown.cx),
                                   static_cast<unsigned>(shown.cy), kPixelDepth);
+    XFillRectangle(display_, shown.picture, gc_, 0, 0, static_cast<unsigned>(shown.cx),
+                   static_cast<unsigned>(shown.cy));
     XSetWindowBackgroundPixmap(display_, shown.window, shown.picture);
     shown.pixels.clear();
 }
