@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -23,6 +24,9 @@ struct Monitor {
 
 // The display's monitors in the order that --monitor=N counts them; empty when it cannot be opened.
 std::vector<Monitor> ListMonitors(const char* displayName = nullptr);
+// The monitor that `choice` names ("primary", a monitor's name, or its index in `monitors`); the primary
+// monitor (else the first) when none is named so. Null only for an empty list.
+const Monitor* ChooseMonitor(const std::vector<Monitor>& monitors, std::string_view choice);
 
 class NativeDesktop {
   public:
