@@ -38,6 +38,8 @@ class ForeignToplevels final : public shell::ClientRequests {
     void Iconify(shell::ClientId id) override;
     void Maximize(shell::ClientId id, bool maximized) override;
     void Close(shell::ClientId id) override;
+    // Foreign-toplevel management has no hide, only minimize.
+    bool CanHide() const override { return false; }
 
   private:
     struct Toplevel {
