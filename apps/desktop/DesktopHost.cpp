@@ -15,6 +15,7 @@
 #include "RunningBar.h"
 #include "StopOnSignals.h"
 #include "UnwrittenSettingsReport.h"
+#include "WaylandKeysPage.h"
 #include "platform/present.h"
 #include "platform/shell_host.h"
 #include "platform/sim.h"
@@ -165,6 +166,7 @@ bool DesktopHost::StartWaylandDesktop() {
     native_ = std::move(desktop);
     FollowTheMonitor();
     GrabConfiguredHotKeys(*native_);
+    ExplainCompositorKeys();
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
