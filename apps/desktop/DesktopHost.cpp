@@ -120,13 +120,12 @@ bool DesktopHost::StartNativeDesktop() {
         Say(whyNot);
         return false;
     }
-    native_ = platform::native::NativeDesktop::Open(nullptr, ChosenMonitor(options_.monitor));
+    native_ = platform::native::NativeDesktop::Open(nullptr, ChosenMonitor(options_.monitor),
+                                                    ChosenTasks(options_.tasks) == kMonitorTasks);
     if (!native_) {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
-    if (ChosenTasks(options_.tasks) == kMonitorTasks)
-        Say("on X every program has a button: --tasks=monitor lists the bar's monitor's only on Wayland");
     FollowTheMonitor();
     GrabConfiguredHotKeys(*native_);
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });

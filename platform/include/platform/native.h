@@ -37,9 +37,11 @@ class NativeDesktop {
 
     // Opens two connections to the display (events; requests) and makes the platform's screen the
     // rectangle of the monitor that `monitor` names ("primary", a name or an index of ListMonitors; the
-    // primary monitor when it names none); null when the display cannot be opened.
+    // primary monitor when it names none); null when the display cannot be opened. With
+    // `onlyTasksOnTheMonitor` only the clients whose windows overlap that monitor become proxies.
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr,
-                                               const std::string& monitor = "primary");
+                                               const std::string& monitor = "primary",
+                                               bool onlyTasksOnTheMonitor = false);
     virtual ~NativeDesktop() = default;
 
     // Grabs the hot keys on the root window, so that they reach the input stream (with the release of
