@@ -86,9 +86,8 @@ class WaylandBarTest : public ::testing::Test {
         std::vector<std::string> arguments = BarArguments();
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, arguments, environment);
-        for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
-            if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
-        ADD_FAILURE() << "the bar did not start";
+        // The bar opens once the compositor's toplevels are listed: a command sent before would find none.
+        EXPECT_TRUE(bar->ReadLineWith("opened the Dravlen object")) << "the bar did not start";
         return bar;
     }
 
