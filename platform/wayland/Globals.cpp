@@ -71,6 +71,7 @@ void OnGlobalRemove(void* data, wl_registry*, uint32_t name) {
     auto& globals = *static_cast<Globals*>(data);
     const auto removed = std::erase_if(globals.outputs, [&](const std::unique_ptr<Output>& output) {
         if (output->name != name) return false;
+        if (globals.barOutput == output->output) globals.barOutput = nullptr;
         ReleaseOutput(*output);
         return true;
     });

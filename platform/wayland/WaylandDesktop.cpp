@@ -162,10 +162,11 @@ class WaylandDesktop final : public Desktop {
         for (;;) {
             while (wl_display_prepare_read(display_) != 0)
                 if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
-            toplevels_.Perform();
-            PerformPresses();
+            // The bar's output first: what follows makes surfaces on it.
             const bool outputsChanged = outputsChanged_;
             if (outputsChanged) FollowOutputs();
+            toplevels_.Perform();
+            PerformPresses();
             if (windowsChanged || outputsChanged) {
                 win::ScreenChangesSeen(changesFd_);
                 windows_.Compare();
