@@ -15,6 +15,7 @@
 #include "RunningBar.h"
 #include "StopOnSignals.h"
 #include "UnwrittenSettingsReport.h"
+#include "WaylandKeysPage.h"
 #include "platform/present.h"
 #include "platform/shell_host.h"
 #include "platform/sim.h"
@@ -119,21 +120,28 @@ bool DesktopHost::StartNativeDesktop() {
         Say(whyNot);
         return false;
     }
-    native_ = platform::native::NativeDesktop::Open(nullptr, ChosenMonitor(options_.monitor));
+    native_ = platform::native::NativeDesktop::Open(nullptr, ChosenMonitor(options_.monitor),
+                                                    ChosenTasks(options_.tasks) == kMonitorTasks);
     if (!native_) {
         Say("cannot open the X display for --native (is DISPLAY set?)");
         return false;
     }
-    Say("the bar's monitor: " + native_->MonitorName());
-    native_->WhenScreenMoves([this] {
-        Say("the bar's monitor is now " + native_->MonitorName() + ": the bar lays itself out again");
-        objectDesktop_.ReopenView();
-    });
+    FollowTheMonitor();
     GrabConfiguredHotKeys(*native_);
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");
     return true;
+}
+
+// When the monitor's rectangle changes (it changed its mode, went away or came back) the bar is closed and
+// opened again: it lays itself out on the new screen, its settings kept.
+void DesktopHost::FollowTheMonitor() {
+    Say("the bar's monitor: " + native_->MonitorName());
+    native_->WhenScreenMoves([this] {
+        Say("the bar's monitor is now " + native_->MonitorName() + ": the bar lays itself out again");
+        objectDesktop_.ReopenView();
+    });
 }
 
 // The screen is the compositor's output and the programs are its toplevels; one bar per compositor, found
@@ -145,14 +153,19 @@ bool DesktopHost::StartWaylandDesktop() {
         Say(whyNot);
         return false;
     }
-    std::unique_ptr<platform::wayland::Desktop> desktop = platform::wayland::OpenDesktop(whyNot);
+    platform::wayland::DesktopChoice choice;
+    choice.monitor = ChosenMonitor(options_.monitor);
+    choice.onlyTasksOnTheBarsOutput = ChosenTasks(options_.tasks) == kMonitorTasks;
+    std::unique_ptr<platform::wayland::Desktop> desktop = platform::wayland::OpenDesktop(whyNot, choice);
     if (!desktop) {
         Say(whyNot);
         return false;
     }
     wayland_ = desktop.get();
     native_ = std::move(desktop);
+    FollowTheMonitor();
     GrabConfiguredHotKeys(*native_);
+    ExplainCompositorKeys();
     objectDesktop_.WhenEndedByItself([this] { StopNative("the bar was shut down"); });
     windowListStarted_ = platform::shell::StartWindowList();
     if (!windowListStarted_) Say("the Window List did not start");

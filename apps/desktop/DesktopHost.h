@@ -38,6 +38,7 @@ class DesktopHost {
     bool StartDesktop();
     bool StartNativeDesktop();
     bool StartWaylandDesktop();
+    void FollowTheMonitor();
     void StartObjectDesktop();
     void StartRexxScript();
     int PresentWindow();

@@ -22,6 +22,7 @@ struct HostOptions {
     bool release20 = false;  // also start the stand-in for release 2.0
     bool replace = false;    // native mode: take over from the bar running on the display
     std::string monitor;     // native mode: "primary", a name or an index; empty: the one kept
+    std::string tasks;       // native mode: "all" or "monitor" (the bar's monitor's only); empty: as kept
     bool help = false;
     bool version = false;
 };

@@ -78,6 +78,12 @@ std::string ReadArgument(const std::vector<std::string>& arguments, std::size_t&
         return error.empty() ? (options.profilePath = *file, error) : error;
     if (const auto monitor = ValueOf(argument, "monitor", 0, arguments, index, error))
         return error.empty() ? (options.monitor = *monitor, error) : error;
+    if (const auto tasks = ValueOf(argument, "tasks", 0, arguments, index, error)) {
+        if (!error.empty()) return error;
+        if (*tasks != "all" && *tasks != "monitor") return "--tasks is all or monitor";
+        options.tasks = *tasks;
+        return {};
+    }
     return "unknown option '" + std::string(argument) + "'";
 }
 
@@ -91,15 +97,21 @@ ParsedBarOptions ParseBarOptions(const std::vector<std::string>& arguments) {
         if (std::string error = ReadArgument(arguments, index, options, actionGiven); !error.empty())
             return {{}, error};
     }
-    constexpr char kReplaceAlone[] = "--replace starts a bar: it goes with --profile and --monitor only";
+    constexpr char kReplaceAlone[] =
+        "--replace starts a bar: it goes with --profile, --monitor and --tasks only";
     if (options.replace && options.action != Action::Run) return {{}, kReplaceAlone};
-    constexpr char kMonitorAlone[] = "--monitor starts a bar: it goes with --profile and --replace only";
+    constexpr char kMonitorAlone[] =
+        "--monitor starts a bar: it goes with --profile, --replace and --tasks only";
     if (!options.monitor.empty() && options.action != Action::Run) return {{}, kMonitorAlone};
+    constexpr char kTasksAlone[] =
+        "--tasks starts a bar: it goes with --profile, --replace and --monitor only";
+    if (!options.tasks.empty() && options.action != Action::Run) return {{}, kTasksAlone};
     return {options, {}};
 }
 
 std::string BarUsageText() {
     return "Usage: dravlen [--x11 | --wayland] [--replace] [--profile=FILE] [--monitor=MONITOR]\n"
+           "               [--tasks=all|monitor]\n"
            "       dravlen --settings | --quit | --list-monitors | --cycle-forward | --cycle-backward\n"
            "Runs the auto-hiding task-switching bar on the X display or the Wayland compositor: one button\n"
            "per program, shown when the pointer touches the bar's screen edge. One bar runs per display.\n"
@@ -112,8 +124,12 @@ std::string BarUsageText() {
            "  -p, --profile=FILE      the user profile (default $XDG_CONFIG_HOME/dravlen/user-profile.db)\n"
            "      --monitor=MONITOR   the monitor of the bar: primary (the default), a monitor's name or "
            "its\n"
-           "                          number in --list-monitors; kept in the profile for later starts\n"
-           "      --list-monitors     list the display's monitors, numbered from 0, and exit\n"
+           "                          number in --list-monitors; kept in the profile for later starts (on\n"
+           "                          Wayland the primary monitor is the first output the compositor lists)\n"
+           "      --tasks=all|monitor a button for every program (all, the default) or only for those on\n"
+           "                          the bar's monitor; kept in the profile for later starts\n"
+           "      --list-monitors     list the display's monitors (the compositor's outputs), numbered from\n"
+           "                          0, and exit\n"
            "      --settings          open the running bar's settings notebook\n"
            "      --quit              end the running bar (its settings are written) and wait until it has\n"
            "                          ended\n"

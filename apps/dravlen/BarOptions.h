@@ -17,6 +17,7 @@ struct BarOptions {
     bool replace = false;     // take over from a running bar
     std::string profilePath;  // empty: the platform's default under the user's configuration folder
     std::string monitor;      // "primary", a name or an index; empty: the one kept in the profile
+    std::string tasks;        // "all" or "monitor"; empty: as kept in the profile
 };
 
 struct ParsedBarOptions {

@@ -9,6 +9,7 @@
 #include "BarSocket.h"
 #include "DesktopHost.h"
 #include "platform/native.h"
+#include "platform/wayland.h"
 
 namespace {
 
@@ -45,11 +46,26 @@ int SendCycle(host::BarCommand command, bar_program::Backend backend) {
 constexpr char kNoDisplay[] =
     "DISPLAY is not set: the bar runs on an X display (dravlen-desktop shows it without one)";
 
+// The X display's monitors, or the Wayland compositor's outputs; empty with the reason when there are none.
+using Monitors = std::vector<platform::native::Monitor>;
+
+Monitors MonitorsOf(bar_program::Backend backend, std::string& whyNot) {
+    if (RunsOnWayland(backend)) {
+        if (!IsSet("WAYLAND_DISPLAY")) return whyNot = "WAYLAND_DISPLAY is not set", Monitors{};
+        Monitors outputs = platform::wayland::ListOutputs(whyNot);
+        if (outputs.empty() && whyNot.empty()) whyNot = "the Wayland compositor lists no outputs";
+        return outputs;
+    }
+    if (!IsSet("DISPLAY")) return whyNot = kNoDisplay, Monitors{};
+    whyNot = "cannot open the X display";
+    return platform::native::ListMonitors();
+}
+
 // One line a monitor, numbered as --monitor=N counts them.
-int ListMonitors() {
-    if (!IsSet("DISPLAY")) return Refuse(kNoDisplay);
-    const std::vector<platform::native::Monitor> monitors = platform::native::ListMonitors();
-    if (monitors.empty()) return Refuse("cannot open the X display");
+int ListMonitors(bar_program::Backend backend) {
+    std::string whyNot;
+    const Monitors monitors = MonitorsOf(backend, whyNot);
+    if (monitors.empty()) return Refuse(whyNot);
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         const platform::native::Monitor& m = monitors[i];
         std::cout << i << ' ' << m.name << ' ' << m.width << 'x' << m.height << '+' << m.x << '+' << m.y
@@ -68,6 +84,7 @@ int RunBar(const bar_program::BarOptions& options) {
     hostOptions.profilePath = options.profilePath;
     hostOptions.replace = options.replace;
     hostOptions.monitor = options.monitor;
+    hostOptions.tasks = options.tasks;
     return host::DesktopHost(hostOptions).Run();
 }
 
@@ -93,7 +110,7 @@ int main(int argc, char** argv) {
         case Action::Quit:
             return SendCommand(host::BarCommand::Quit, parsed.options->backend);
         case Action::ListMonitors:
-            return ListMonitors();
+            return ListMonitors(parsed.options->backend);
         case Action::CycleForward:
             return SendCycle(host::BarCommand::CycleForward, parsed.options->backend);
         case Action::CycleBackward:

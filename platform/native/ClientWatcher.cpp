@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "native/Properties.h"
+#include "platform/win.h"
+#include "platform/win_system.h"
 
 namespace platform::native {
 namespace {
@@ -13,14 +15,20 @@ namespace {
 constexpr long kMostClients = 4096;
 constexpr long kClientEvents = PropertyChangeMask | StructureNotifyMask;
 
+bool OnTheScreen(const RECTL& rect) {
+    return rect.xLeft < WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) && rect.xRight > 0 &&
+           rect.yBottom < WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) && rect.yTop > 0;
+}
+
 }  // namespace
 
-ClientWatcher::ClientWatcher(Display* display, shell::ProxyFrames& proxies)
+ClientWatcher::ClientWatcher(Display* display, shell::ProxyFrames& proxies, bool onlyOnTheScreen)
     : display_(display),
       root_(DefaultRootWindow(display)),
       atoms_(display),
       reader_(display, atoms_),
-      proxies_(proxies) {}
+      proxies_(proxies),
+      onlyOnTheScreen_(onlyOnTheScreen) {}
 
 void ClientWatcher::Start() {
     XSelectInput(display_, root_, PropertyChangeMask);
@@ -86,6 +94,10 @@ void ClientWatcher::Flush() {
     if (activeChanged_) RefreshActive();
 }
 
+void ClientWatcher::ScreenMoved() {
+    for (const Window window : listed_) changed_[window] |= kDetails;
+}
+
 void ClientWatcher::RefreshClientList() {
     clientListChanged_ = false;
     const auto list = ReadCardinals(display_, root_, atoms_.netClientList, XA_WINDOW, kMostClients);
@@ -133,16 +145,29 @@ void ClientWatcher::FlushClient(Window window, unsigned changes) {
             return;
         }
     }
+    if (offScreen_.contains(window) && (changes & kDetails)) Report(window, true);
     if (clients_.contains(window) && (changes & (kDetails | kIcon))) Report(window, (changes & kIcon) != 0);
 }
 
 // A client that vanished before it could be read is left out; the next client list will no longer name it.
+// A new proxy gets the client's icon. Where only the screen's clients have proxies, a client is first read
+// without its icon, and again with it once it is known to be on the screen.
 void ClientWatcher::Report(Window window, bool withIcon) {
-    const auto state = reader_.Read(window, withIcon);
+    const bool wantsIcon = withIcon || !clients_.contains(window);
+    auto state = reader_.Read(window, wantsIcon && !onlyOnTheScreen_);
+    if (state && onlyOnTheScreen_) {
+        if (!OnTheScreen(state->rect)) {
+            Forget(window);
+            offScreen_.insert(window);
+            return;
+        }
+        if (wantsIcon) state = reader_.Read(window, true);
+    }
     if (!state) {
         Forget(window);
         return;
     }
+    offScreen_.erase(window);
     clients_.insert(window);
     proxies_.Update(*state);
 }
@@ -156,6 +181,7 @@ void ClientWatcher::Unlist(Window window) {
 }
 
 void ClientWatcher::Forget(Window window) {
+    offScreen_.erase(window);
     if (clients_.erase(window) > 0) proxies_.Remove(window);
 }
 

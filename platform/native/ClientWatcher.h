@@ -5,7 +5,9 @@
 // changing its properties is no client. Events only mark what changed; Flush reads each changed property
 // once, however many events a client sent since the last pass, so a flood of changes costs one read per
 // client and pass and queues nothing. A destroyed client is forgotten before the list is read again, so that
-// a new window given its id is a new client.
+// a new window given its id is a new client. Asked to, it gives proxies only to the clients whose windows
+// overlap the platform's screen (the bar's monitor): a client moved off it loses its proxy, one moved onto
+// it gets one.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -21,7 +23,7 @@ namespace platform::native {
 
 class ClientWatcher {
   public:
-    ClientWatcher(Display* display, shell::ProxyFrames& proxies);
+    ClientWatcher(Display* display, shell::ProxyFrames& proxies, bool onlyOnTheScreen);
 
     // Selects the root's property changes and reports what is there now.
     void Start();
@@ -29,6 +31,8 @@ class ClientWatcher {
     void Handle(const XEvent& event);
     // Reads and reports what changed since the last Flush.
     void Flush();
+    // The platform's screen moved: every client is read again at the next Flush.
+    void ScreenMoved();
 
   private:
     // What changed of a listed client since the last Flush (bits).
@@ -54,8 +58,10 @@ class ClientWatcher {
     Atoms atoms_;
     ClientReader reader_;
     shell::ProxyFrames& proxies_;
+    bool onlyOnTheScreen_;
     std::set<Window> listed_;             // in the client list, their changes selected
     std::set<Window> clients_;            // those with a proxy
+    std::set<Window> offScreen_;          // those without one only because they are off the screen
     std::map<Window, unsigned> changed_;  // listed clients changed since the last Flush
     std::set<Window> destroyed_;          // listed clients destroyed since the last Flush
     bool clientListChanged_ = false;

@@ -30,6 +30,7 @@ class EwmhRequests final : public shell::ClientRequests {
     void Iconify(shell::ClientId id) override;
     void Maximize(shell::ClientId id, bool maximized) override;
     void Close(shell::ClientId id) override;
+    bool CanHide() const override { return true; }
 
   private:
     void SendToRoot(Window window, Atom type, long l0, long l1 = 0, long l2 = 0, long l3 = 0);

@@ -48,13 +48,13 @@ void NoteDisplayLost(Display*, void* lost) {
 
 class X11NativeDesktop final : public NativeDesktop {
   public:
-    X11NativeDesktop(Display* events, Display* requests, std::string monitor)
+    X11NativeDesktop(Display* events, Display* requests, std::string monitor, bool onlyTasksOnTheMonitor)
         : events_(events),
           monitors_(events_, std::move(monitor)),
           atoms_(events),
           requests_(requests),
           proxies_(requests_),
-          watcher_(events_, proxies_),
+          watcher_(events_, proxies_, onlyTasksOnTheMonitor),
           ownWindows_(events_, atoms_),
           hotKeys_(events_,
                    [this](Window focus) {
@@ -164,6 +164,7 @@ class X11NativeDesktop final : public NativeDesktop {
     }
 
     void ScreenMoved() {
+        watcher_.ScreenMoved();
         {
             std::lock_guard lock(monitorNameMutex_);
             monitorName_ = monitors_.MonitorName();
@@ -221,7 +222,8 @@ std::vector<Monitor> ListMonitors(const char* displayName) {
     return monitors;
 }
 
-std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName, const std::string& monitor) {
+std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName, const std::string& monitor,
+                                                   bool onlyTasksOnTheMonitor) {
     IgnoreXErrors();
     XSetIOErrorHandler(NoteIoError);
     Display* events = present::OpenDisplayConnection(displayName);
@@ -232,7 +234,7 @@ std::unique_ptr<NativeDesktop> NativeDesktop::Open(const char* displayName, cons
         return nullptr;
     }
     UseScreenScale(events, monitor);
-    return std::make_unique<X11NativeDesktop>(events, requests, monitor);
+    return std::make_unique<X11NativeDesktop>(events, requests, monitor, onlyTasksOnTheMonitor);
 }
 
 }  // namespace platform::native

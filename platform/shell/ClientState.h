@@ -30,6 +30,9 @@ class ClientRequests {
     virtual void Iconify(ClientId id) = 0;
     virtual void Maximize(ClientId id, bool maximized) = 0;
     virtual void Close(ClientId id) = 0;
+    // Whether the foreign system can hide a client (X: iconified, shown as hidden): the proxies' system
+    // menu then offers SC_HIDE.
+    virtual bool CanHide() const = 0;
 };
 
 }  // namespace platform::shell

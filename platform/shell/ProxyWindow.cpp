@@ -16,14 +16,17 @@ constexpr LONG kRequestsWord = 0;
 constexpr LONG kClientWord = 4;
 constexpr LONG kIconWord = 8;
 constexpr ULONG kProxyWords = 12;
+// The system menu's word: whether it offers SC_HIDE.
+constexpr LONG kHidesWord = 0;
+constexpr ULONG kSystemMenuWords = 4;
 
 ClientRequests* RequestsOf(HWND hwnd) {
     return static_cast<ClientRequests*>(WinQueryWindowPtr(hwnd, kRequestsWord));
 }
 
-bool IsAllowedAction(USHORT command) {
-    return command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_HIDE || command == SC_RESTORE ||
-           command == SC_CLOSE;
+bool IsAllowedAction(USHORT command, bool hides) {
+    return command == SC_MINIMIZE || command == SC_MAXIMIZE || (command == SC_HIDE && hides) ||
+           command == SC_RESTORE || command == SC_CLOSE;
 }
 
 // The answers that are plain reads, given on the sender's thread (the task list asks every proxy at each
@@ -44,14 +47,18 @@ bool ProxyPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView
     }
 }
 
-bool SystemMenuPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView&, MRESULT& result) {
+bool SystemMenuPlainAnswers(ULONG msg, MPARAM mp1, MPARAM, const win::PlainWindowView& window,
+                            MRESULT& result) {
     if (msg != MM_ISITEMVALID) return false;
-    result = MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1)) ? TRUE : FALSE);
+    result = MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1), window.Word(kHidesWord) != 0) ? TRUE : FALSE);
     return true;
 }
 
 MRESULT SystemMenuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == MM_ISITEMVALID) return MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1)) ? TRUE : FALSE);
+    if (msg == MM_ISITEMVALID) {
+        const bool hides = WinQueryWindowULong(hwnd, kHidesWord) != 0;
+        return MRFROMLONG(IsAllowedAction(SHORT1FROMMP(mp1), hides) ? TRUE : FALSE);
+    }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
@@ -85,7 +92,7 @@ ULONG StyleOf(const ClientState& state) {
 
 bool ProxyWindow::RegisterClasses(HAB hab) {
     return WinRegisterClass(hab, kProxyClass, ProxyProc, CS_FRAME, kProxyWords) &&
-           WinRegisterClass(hab, kSystemMenuClass, SystemMenuProc, 0, 0) &&
+           WinRegisterClass(hab, kSystemMenuClass, SystemMenuProc, 0, kSystemMenuWords) &&
            win::SetPlainAnswers(kProxyClass, ProxyPlainAnswers) &&
            win::SetPlainAnswers(kSystemMenuClass, SystemMenuPlainAnswers);
 }
@@ -98,7 +105,9 @@ HWND ProxyWindow::Create(const ClientState& state, ClientRequests& requests) {
     if (hwnd == NULLHANDLE) return NULLHANDLE;
     WinSetWindowPtr(hwnd, kRequestsWord, &requests);
     WinSetWindowPtr(hwnd, kClientWord, reinterpret_cast<PVOID>(static_cast<std::uintptr_t>(state.id)));
-    WinCreateWindow(hwnd, kSystemMenuClass, "", 0, 0, 0, 0, 0, hwnd, HWND_TOP, FID_SYSMENU, nullptr, nullptr);
+    const HWND menu = WinCreateWindow(hwnd, kSystemMenuClass, "", 0, 0, 0, 0, 0, hwnd, HWND_TOP, FID_SYSMENU,
+                                      nullptr, nullptr);
+    WinSetWindowULong(menu, kHidesWord, requests.CanHide() ? TRUE : FALSE);
     SetIcon(hwnd, state.icon);
     return hwnd;
 }

@@ -1,5 +1,6 @@
 // The proxy frame of one foreign client: a top-level window of class "NativeProxy" that is never drawn,
-// with a FID_SYSMENU child that allows minimize, maximize and hide. It answers WM_QUERYFRAMEINFO as a frame,
+// with a FID_SYSMENU child that allows minimize, maximize, restore, close and, where the foreign system can
+// hide a client, hide. It answers WM_QUERYFRAMEINFO as a frame,
 // WM_QUERYICON with the client's icon, and turns a close (WM_SYSCOMMAND SC_CLOSE, WM_CLOSE) into a request.
 #pragma once
 

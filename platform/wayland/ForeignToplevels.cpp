@@ -23,16 +23,18 @@ const zwlr_foreign_toplevel_handle_v1_listener ForeignToplevels::kHandleListener
                 const char* title) { static_cast<Toplevel*>(data)->state.title = title; },
     .app_id = [](void* data, zwlr_foreign_toplevel_handle_v1*,
                  const char* appId) { static_cast<Toplevel*>(data)->state.className = appId; },
-    .output_enter = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
-    .output_leave = [](void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) { Ignore(); },
+    .output_enter = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                       wl_output* output) { OnOutput(data, output, true); },
+    .output_leave = [](void* data, zwlr_foreign_toplevel_handle_v1*,
+                       wl_output* output) { OnOutput(data, output, false); },
     .state = OnState,
     .done = OnDone,
     .closed = OnClosed,
     .parent = [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) { Ignore(); },
 };
 
-ForeignToplevels::ForeignToplevels(Globals& globals, std::function<void()> wake)
-    : globals_(globals), wake_(std::move(wake)), proxies_(*this) {}
+ForeignToplevels::ForeignToplevels(Globals& globals, std::function<void()> wake, bool onBarOutputOnly)
+    : globals_(globals), wake_(std::move(wake)), onBarOutputOnly_(onBarOutputOnly), proxies_(*this) {}
 
 ForeignToplevels::~ForeignToplevels() {
     Stop();
@@ -71,11 +73,47 @@ void ForeignToplevels::OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_
     toplevel.activated = has(ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED);
 }
 
-// Our own dialogs are toplevels of the compositor too: they are windows of ours, never proxies.
+// The output is known by its registry name: a wl_output of an output that went is never compared.
+void ForeignToplevels::OnOutput(void* data, wl_output* output, bool entered) {
+    auto& toplevel = *static_cast<Toplevel*>(data);
+    const auto& outputs = toplevel.owner->globals_.outputs;
+    const auto it = std::find_if(outputs.begin(), outputs.end(),
+                                 [output](const std::unique_ptr<Output>& o) { return o->output == output; });
+    if (it == outputs.end()) return;
+    std::erase(toplevel.outputs, (*it)->name);
+    if (entered) toplevel.outputs.push_back((*it)->name);
+}
+
 void ForeignToplevels::OnDone(void* data, zwlr_foreign_toplevel_handle_v1*) {
     auto& toplevel = *static_cast<Toplevel*>(data);
-    if (toplevel.state.className == kOwnAppId) return;
-    toplevel.owner->Report(toplevel);
+    toplevel.described = true;
+    toplevel.owner->Follow(toplevel);
+}
+
+void ForeignToplevels::FollowOutput(std::uint32_t name) {
+    barOutput_ = name;
+    for (auto& [id, toplevel] : toplevels_)
+        if (toplevel->described) Follow(*toplevel);
+}
+
+// Our own dialogs are toplevels of the compositor too: they are windows of ours, never proxies.
+bool ForeignToplevels::Listed(const Toplevel& toplevel) const {
+    if (toplevel.state.className == kOwnAppId) return false;
+    if (!onBarOutputOnly_ || toplevel.outputs.empty()) return true;
+    return std::find(toplevel.outputs.begin(), toplevel.outputs.end(), barOutput_) != toplevel.outputs.end();
+}
+
+void ForeignToplevels::Follow(Toplevel& toplevel) {
+    if (Listed(toplevel))
+        Report(toplevel);
+    else if (toplevel.reported)
+        Unlist(toplevel);
+}
+
+void ForeignToplevels::Unlist(Toplevel& toplevel) {
+    std::erase(stacking_, toplevel.state.id);
+    proxies_.Remove(toplevel.state.id);
+    toplevel.reported = false;
 }
 
 void ForeignToplevels::OnClosed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {

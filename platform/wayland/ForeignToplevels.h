@@ -1,9 +1,11 @@
 // The compositor's other toplevels (foreign-toplevel management) as the shell's proxy frames: each handle's
 // title, app id and state, reported to ProxyFrames when the compositor says a change is done; the active
 // one is the top of the stacking order. The proxies' requests (activate, minimize, maximize, close) come
-// here from any thread and are made on the Wayland thread, in Perform.
+// here from any thread and are made on the Wayland thread, in Perform. Asked to, it lists only the
+// toplevels on the bar's output (and those on none, which a compositor may leave minimized ones on).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,8 +20,9 @@ namespace platform::wayland {
 
 class ForeignToplevels final : public shell::ClientRequests {
   public:
-    // `wake` makes the Wayland thread call Perform.
-    ForeignToplevels(Globals& globals, std::function<void()> wake);
+    // `wake` makes the Wayland thread call Perform; `onBarOutputOnly` lists only the toplevels on the
+    // bar's output.
+    ForeignToplevels(Globals& globals, std::function<void()> wake, bool onBarOutputOnly);
     ~ForeignToplevels() override;
 
     // Starts the proxies' thread and listens for toplevels; false when the proxies could not start.
@@ -27,12 +30,16 @@ class ForeignToplevels final : public shell::ClientRequests {
     void Stop();
     // Makes the requests that the proxies asked for since the last call.
     void Perform();
+    // The bar is now on output `name` (the registry's): the toplevels are listed anew for it.
+    void FollowOutput(std::uint32_t name);
     HWND ProxyOf(shell::ClientId id) const { return proxies_.ProxyOf(id); }
 
     void Activate(shell::ClientId id) override;
     void Iconify(shell::ClientId id) override;
     void Maximize(shell::ClientId id, bool maximized) override;
     void Close(shell::ClientId id) override;
+    // Foreign-toplevel management has no hide, only minimize.
+    bool CanHide() const override { return false; }
 
   private:
     struct Toplevel {
@@ -40,8 +47,10 @@ class ForeignToplevels final : public shell::ClientRequests {
         zwlr_foreign_toplevel_handle_v1* handle = nullptr;
         shell::ClientState state;
         bool activated = false;
-        bool reported = false;
-        std::string iconAppId;  // the app id whose icon the proxy was given
+        bool described = false;              // its first done came
+        bool reported = false;               // it has a proxy
+        std::vector<std::uint32_t> outputs;  // the registry's names of the outputs it is on
+        std::string iconAppId;               // the app id whose icon the proxy was given
     };
     using Request = std::function<void(zwlr_foreign_toplevel_handle_v1*)>;
 
@@ -52,12 +61,18 @@ class ForeignToplevels final : public shell::ClientRequests {
     static void OnState(void* data, zwlr_foreign_toplevel_handle_v1*, wl_array* states);
     static void OnDone(void* data, zwlr_foreign_toplevel_handle_v1*);
     static void OnClosed(void* data, zwlr_foreign_toplevel_handle_v1*);
+    static void OnOutput(void* data, wl_output* output, bool entered);
     void Ask(shell::ClientId id, Request request);
+    bool Listed(const Toplevel& toplevel) const;
+    void Follow(Toplevel& toplevel);
     void Report(Toplevel& toplevel);
+    void Unlist(Toplevel& toplevel);
     void RaiseToTop(shell::ClientId id);
 
     Globals& globals_;
     std::function<void()> wake_;
+    bool onBarOutputOnly_;
+    std::uint32_t barOutput_ = 0;
     shell::ProxyFrames proxies_;
     std::map<shell::ClientId, std::unique_ptr<Toplevel>> toplevels_;
     std::vector<shell::ClientId> stacking_;  // bottom first: the last activated on top

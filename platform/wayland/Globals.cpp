@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "wayland/Outputs.h"
+
 namespace platform::wayland {
 namespace {
 
 constexpr std::uint32_t kCompositorVersion = 4;
 constexpr std::uint32_t kSeatVersion = 5;
-constexpr std::uint32_t kOutputVersion = 2;
+constexpr std::uint32_t kXdgOutputsVersion = 3;
 constexpr std::uint32_t kLayerShellVersion = 3;
 constexpr std::uint32_t kToplevelsVersion = 3;
 
@@ -18,31 +20,7 @@ T* BindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface* int
     return static_cast<T*>(wl_registry_bind(registry, name, interface, std::min(offered, wanted)));
 }
 
-void OnText(void*, wl_output*, const char*) {}
 void OnSeatName(void*, wl_seat*, const char*) {}
-
-void OnGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*,
-                const char*, int32_t) {
-    auto* output = static_cast<Output*>(data);
-    output->x = x, output->y = y;
-}
-
-void OnMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
-    if (!(flags & WL_OUTPUT_MODE_CURRENT)) return;
-    auto* output = static_cast<Output*>(data);
-    output->width = width, output->height = height;
-}
-
-void OnDone(void* data, wl_output*) {
-    Globals& globals = *static_cast<Output*>(data)->owner;
-    if (globals.onOutputsChanged) globals.onOutputsChanged();
-}
-
-void OnScale(void* data, wl_output*, int32_t factor) {
-    static_cast<Output*>(data)->scale = factor;
-}
-
-constexpr wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone, OnScale, OnText, OnText};
 
 void OnPing(void*, xdg_wm_base* wmBase, uint32_t serial) {
     xdg_wm_base_pong(wmBase, serial);
@@ -79,13 +57,13 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
         globals.toplevelsName = name;
         globals.toplevelsVersion = version;
+    } else if (is(zxdg_output_manager_v1_interface)) {
+        globals.xdgOutputs = BindGlobal<zxdg_output_manager_v1>(
+            registry, name, &zxdg_output_manager_v1_interface, version, kXdgOutputsVersion);
+        DescribeOutputs(globals);
     } else if (is(wl_output_interface)) {
-        auto output = std::make_unique<Output>();
-        output->owner = &globals;
-        output->name = name;
-        output->output = BindGlobal<wl_output>(registry, name, &wl_output_interface, version, kOutputVersion);
-        wl_output_add_listener(output->output, &kOutputListener, output.get());
-        globals.outputs.push_back(std::move(output));
+        globals.outputs.push_back(BindOutput(globals, name, version));
+        DescribeOutputs(globals);
     }
 }
 
@@ -93,7 +71,8 @@ void OnGlobalRemove(void* data, wl_registry*, uint32_t name) {
     auto& globals = *static_cast<Globals*>(data);
     const auto removed = std::erase_if(globals.outputs, [&](const std::unique_ptr<Output>& output) {
         if (output->name != name) return false;
-        wl_output_destroy(output->output);
+        if (globals.barOutput == output->output) globals.barOutput = nullptr;
+        ReleaseOutput(*output);
         return true;
     });
     if (removed > 0 && globals.onOutputsChanged) globals.onOutputsChanged();
@@ -133,8 +112,9 @@ zwlr_foreign_toplevel_manager_v1* Globals::BindToplevels() {
 }
 
 void Globals::Release() {
-    for (const auto& output : outputs) wl_output_destroy(output->output);
+    for (const auto& output : outputs) ReleaseOutput(*output);
     outputs.clear();
+    if (xdgOutputs != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs);
     if (toplevels != nullptr) zwlr_foreign_toplevel_manager_v1_destroy(toplevels);
     if (layerShell != nullptr) zwlr_layer_shell_v1_destroy(layerShell);
     if (wmBase != nullptr) xdg_wm_base_destroy(wmBase);

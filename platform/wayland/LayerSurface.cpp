@@ -133,7 +133,7 @@ void LayerSurface::Create() {
     surface_ = wl_compositor_create_surface(globals_.compositor);
     wl_surface_set_buffer_scale(surface_, scale_);
     if (onClose_ && globals_.wmBase != nullptr) return CreateDialog();
-    layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, nullptr,
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, globals_.barOutput,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_TOP, kOwnAppId);
     static constexpr zwlr_layer_surface_v1_listener kLayerListener = {OnConfigure, OnClosed};
     zwlr_layer_surface_v1_add_listener(layer_, &kLayerListener, this);

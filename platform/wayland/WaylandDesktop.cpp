@@ -24,6 +24,8 @@
 #include "wayland/HotKeyHold.h"
 #include "wayland/KeyboardInput.h"
 #include "wayland/LayerWindows.h"
+#include "wayland/OutputChoice.h"
+#include "wayland/Outputs.h"
 #include "wayland/PointerInput.h"
 
 namespace platform::wayland {
@@ -31,10 +33,12 @@ namespace {
 
 constexpr double kBaseDotsPerInch = 96;
 
-void SetScreenFromOutput(const Output& output) {
-    const int scale = output.scale > 0 ? output.scale : 1;
-    WinSetSysValue(HWND_DESKTOP, SV_CXSCREEN, output.width / scale);
-    WinSetSysValue(HWND_DESKTOP, SV_CYSCREEN, output.height / scale);
+// The scale of the output the bar starts on; our buffers keep it while the bar runs.
+int StartingScale(Globals& globals, const DesktopChoice& choice) {
+    const std::vector<native::Monitor> monitors = MonitorsOf(globals);
+    const native::Monitor* chosen = native::ChooseMonitor(monitors, choice.monitor);
+    const std::size_t index = chosen == nullptr ? 0 : static_cast<std::size_t>(chosen - monitors.data());
+    return std::max(globals.outputs[index]->scale, 1);
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -67,24 +71,24 @@ std::atomic<int> openDesktops{0};
 
 class WaylandDesktop final : public Desktop {
   public:
-    WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals)
+    WaylandDesktop(wl_display* display, std::unique_ptr<Globals> globals, const DesktopChoice& choice)
         : connection_(display, std::move(globals)),
           display_(display),
           globals_(connection_.Bound()),
           wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-          toplevels_(globals_, [this] { Wake(); }),
+          output_(globals_, choice.monitor),
+          toplevels_(
+              globals_, [this] { Wake(); }, choice.onlyTasksOnTheBarsOutput),
           windows_(globals_),
           pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {
         win::WatchScreen(changesFd_);
-        // The screen is the first output: it follows that output's mode and scale, and the next one when
-        // it goes.
-        globals_.onOutputsChanged = [this] {
-            if (!globals_.outputs.empty()) SetScreenFromOutput(*globals_.outputs.front());
-            outputsChanged_ = true;  // our windows' places in the layout follow the screen's height
-        };
+        output_.Update();
+        monitorName_ = output_.MonitorName();
+        toplevels_.FollowOutput(output_.Chosen());
+        globals_.onOutputsChanged = [this] { outputsChanged_ = true; };
         ++openDesktops;
     }
 
@@ -110,10 +114,11 @@ class WaylandDesktop final : public Desktop {
         Wake();
     }
     void WhenReady(std::function<void()> ready) override { whenReady_ = std::move(ready); }
-    // The screen follows the compositor's first output, and our surfaces are placed anew here when it
-    // changes: the host is not asked to lay the bar out again.
-    void WhenScreenMoves(std::function<void()>) override {}
-    std::string MonitorName() const override { return "the compositor's first output"; }
+    void WhenScreenMoves(std::function<void()> moved) override { screenMoved_ = std::move(moved); }
+    std::string MonitorName() const override {
+        const std::lock_guard lock(monitorNameMutex_);
+        return monitorName_;
+    }
 
     End Run() override {
         if (!toplevels_.Start()) return End::Stopped;
@@ -143,6 +148,22 @@ class WaylandDesktop final : public Desktop {
         for (const bool forward : presses) hotKeys_.Press(forward);
     }
 
+    // The bar's output as the outputs are now: on another output our surfaces are made anew there and the
+    // toplevels listed for it; the host hears that the screen moved.
+    void FollowOutputs() {
+        outputsChanged_ = false;
+        if (!output_.Update()) return;
+        {
+            const std::lock_guard lock(monitorNameMutex_);
+            monitorName_ = output_.MonitorName();
+        }
+        if (output_.OutputChanged()) {
+            windows_.Close();
+            toplevels_.FollowOutput(output_.Chosen());
+        }
+        if (ready_ && screenMoved_) screenMoved_();
+    }
+
     void Wake() {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
@@ -153,10 +174,12 @@ class WaylandDesktop final : public Desktop {
         for (;;) {
             while (wl_display_prepare_read(display_) != 0)
                 if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+            // The bar's output first: what follows makes surfaces on it.
+            const bool outputsChanged = outputsChanged_;
+            if (outputsChanged) FollowOutputs();
             toplevels_.Perform();
             PerformPresses();
-            if (windowsChanged || outputsChanged_) {
-                outputsChanged_ = false;
+            if (windowsChanged || outputsChanged) {
                 win::ScreenChangesSeen(changesFd_);
                 windows_.Compare();
             }
@@ -190,6 +213,7 @@ class WaylandDesktop final : public Desktop {
     Globals& globals_;
     int wakeFd_;
     int changesFd_;
+    OutputChoice output_;
     ForeignToplevels toplevels_;
     LayerWindows windows_;
     PointerInput pointer_;
@@ -198,6 +222,9 @@ class WaylandDesktop final : public Desktop {
     std::mutex pressesMutex_;  // guards presses_
     std::vector<bool> presses_;
     bool outputsChanged_ = false;
+    mutable std::mutex monitorNameMutex_;  // guards monitorName_ (read by the host's threads)
+    std::string monitorName_;
+    std::function<void()> screenMoved_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> ready_{false};
     std::function<void()> whenReady_;
@@ -209,8 +236,9 @@ bool AnyOpen() {
     return openDesktops.load() > 0;
 }
 
-std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
-    wl_display* display = wl_display_connect(nullptr);
+// The compositor's globals bound in a new connection; null, with the reason, when it cannot be reached.
+std::unique_ptr<Globals> Connect(wl_display*& display, std::string& whyNot) {
+    display = wl_display_connect(nullptr);
     if (display == nullptr) {
         whyNot = "cannot connect to the Wayland compositor (is WAYLAND_DISPLAY set?)";
         return nullptr;
@@ -222,6 +250,23 @@ std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
         wl_display_disconnect(display);
         return nullptr;
     }
+    return globals;
+}
+
+std::vector<native::Monitor> ListOutputs(std::string& whyNot) {
+    wl_display* display = nullptr;
+    const std::unique_ptr<Globals> globals = Connect(display, whyNot);
+    if (!globals) return {};
+    std::vector<native::Monitor> monitors = MonitorsOf(*globals);
+    globals->Release();
+    wl_display_disconnect(display);
+    return monitors;
+}
+
+std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot, const DesktopChoice& choice) {
+    wl_display* display = nullptr;
+    std::unique_ptr<Globals> globals = Connect(display, whyNot);
+    if (!globals) return nullptr;
     const std::vector<std::string> missing = globals->Missing();
     if (!missing.empty()) {
         whyNot = "this Wayland compositor does not offer " + Joined(missing) +
@@ -230,11 +275,10 @@ std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot) {
         wl_display_disconnect(display);
         return nullptr;
     }
-    SetScreenFromOutput(*globals->outputs.front());
-    // Buffers at the output's scale, chosen before our windows draw (the scale it has as the bar starts).
-    const int scale = std::max(globals->outputs.front()->scale, 1);
+    // Buffers at the output's scale, chosen before our windows draw.
+    const int scale = StartingScale(*globals, choice);
     SetDeviceScale(scale, kBaseDotsPerInch * scale);
-    return std::make_unique<WaylandDesktop>(display, std::move(globals));
+    return std::make_unique<WaylandDesktop>(display, std::move(globals), choice);
 }
 
 }  // namespace platform::wayland

@@ -89,7 +89,9 @@ bool SwaySession::Start() {
     if (mkdtemp(folder) == nullptr) return why_ = "cannot make a runtime folder", false;
     runtimeFolder_ = folder;
     configFile_ = runtimeFolder_ + "/config";
-    std::ofstream(configFile_) << "output HEADLESS-1 resolution " << kWidth << "x" << kHeight << "\n";
+    // The focus stays where the test puts it: layer surfaces made without an output go to the focused one.
+    std::ofstream(configFile_) << "output HEADLESS-1 resolution " << kWidth << "x" << kHeight << "\n"
+                               << "focus_follows_mouse no\n";
     chmod(configFile_.c_str(), 0644);
     if (getuid() == 0 && chown(folder, kSwayUser, kSwayGroup) != 0)
         return why_ = "cannot hand over the runtime folder", false;

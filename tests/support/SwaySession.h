@@ -1,7 +1,7 @@
 // A headless sway of the test's own: started as an unprivileged user (sway refuses to run as root) with
-// a runtime folder of its own, one 1024 x 768 output, and a virtual pointer of the test's through which
-// it moves the pointer and presses buttons, and a virtual keyboard (a US layout) that presses keys. Started()
-// is false (and Why() says why) when sway cannot start; tests then skip.
+// a runtime folder of its own, one 1024 x 768 output, the focus not following the pointer, and a virtual
+// pointer of the test's through which it moves the pointer and presses buttons, and a virtual keyboard (a US
+// layout) that presses keys. Started() is false (and Why() says why) when sway cannot start; tests then skip.
 #pragma once
 
 #include <wayland-client.h>

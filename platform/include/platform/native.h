@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -23,6 +24,9 @@ struct Monitor {
 
 // The display's monitors in the order that --monitor=N counts them; empty when it cannot be opened.
 std::vector<Monitor> ListMonitors(const char* displayName = nullptr);
+// The monitor that `choice` names ("primary", a monitor's name, or its index in `monitors`); the primary
+// monitor (else the first) when none is named so. Null only for an empty list.
+const Monitor* ChooseMonitor(const std::vector<Monitor>& monitors, std::string_view choice);
 
 class NativeDesktop {
   public:
@@ -33,9 +37,11 @@ class NativeDesktop {
 
     // Opens two connections to the display (events; requests) and makes the platform's screen the
     // rectangle of the monitor that `monitor` names ("primary", a name or an index of ListMonitors; the
-    // primary monitor when it names none); null when the display cannot be opened.
+    // primary monitor when it names none); null when the display cannot be opened. With
+    // `onlyTasksOnTheMonitor` only the clients whose windows overlap that monitor become proxies.
     static std::unique_ptr<NativeDesktop> Open(const char* displayName = nullptr,
-                                               const std::string& monitor = "primary");
+                                               const std::string& monitor = "primary",
+                                               bool onlyTasksOnTheMonitor = false);
     virtual ~NativeDesktop() = default;
 
     // Grabs the hot keys on the root window, so that they reach the input stream (with the release of

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/native.h"
 
@@ -18,9 +19,23 @@ class Desktop : public native::NativeDesktop {
     virtual void PressHotKey(bool forward) = 0;
 };
 
+// Where the bar goes and which toplevels it lists.
+struct DesktopChoice {
+    // The bar's output: "primary" (the first output the compositor lists), an output's name, or its
+    // number in ListOutputs; the first output while the one named is absent.
+    std::string monitor = "primary";
+    // Only the toplevels on the bar's output (and those on no output) get buttons.
+    bool onlyTasksOnTheBarsOutput = false;
+};
+
 // Connects to the compositor named by WAYLAND_DISPLAY. Null, with the reason in `whyNot`, when it cannot
-// be reached or lacks a protocol the bar needs (the reason names the missing ones).
-std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot);
+// be reached or lacks a protocol the bar needs (the reason names the missing ones). The platform's screen
+// is the chosen output (its logical size); WhenScreenMoves hears when that output changes its size, goes
+// (the bar goes to the first output) or comes back.
+std::unique_ptr<Desktop> OpenDesktop(std::string& whyNot, const DesktopChoice& choice = {});
+// The compositor's outputs in its order, numbered as DesktopChoice::monitor counts them, the first one
+// primary; empty, with the reason in `whyNot`, when the compositor cannot be reached.
+std::vector<native::Monitor> ListOutputs(std::string& whyNot);
 // Whether a desktop of this process is connected.
 bool AnyOpen();
 

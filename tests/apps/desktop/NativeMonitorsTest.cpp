@@ -2,7 +2,8 @@
 // asked for shows at that monitor's edge and not at another's, the choice is kept in the profile, a
 // pointer barrier on an inner edge stops the pointer there and shows the bar, and a monitor that goes
 // away and comes back (real RandR changes: a monitor deleted and added, the output's mode changed) moves
-// the bar to the primary monitor and back.
+// the bar to the primary monitor and back; with --tasks=monitor only the bar's monitor's clients have
+// buttons.
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
@@ -271,6 +272,27 @@ TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
         return PointerAt(Peer()).x >= 1024;
     })) << "pushing on did not let the pointer through";
     EXPECT_FALSE(PanelAt(Peer(), 1023, 384).has_value()) << "the bar showed at an edge that is not its own";
+    StopBar(*bar);
+}
+
+// With --tasks=monitor a client has a button only while its window overlaps the bar's monitor.
+TEST_F(SideBySide, WithTheMonitorsTasksOnlyItsClientsHaveButtons) {
+    StoreLocation(kBottomEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    XMoveWindow(Peer(), client.Id(), 100, 100);
+    XSync(Peer(), False);
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=right", "--tasks=monitor"});
+    const std::optional<Area> shown = ShowBarAtBottom(1024 + 512, 767);
+    ASSERT_TRUE(shown.has_value()) << "no bar on the right monitor";
+    const int buttonX = shown->x + kFirstButtonCentre, buttonY = shown->y + shown->height / 2;
+    EXPECT_FALSE(DrawnAt(Peer(), buttonX, buttonY)) << "a button for the client on the other monitor";
+
+    XMoveWindow(Peer(), client.Id(), 1024 + 100, 100);
+    XSync(Peer(), False);
+    EXPECT_TRUE(session_.WaitFor([&] {
+        MoveOnItsScreen(Peer(), 1024 + 512, 767);
+        return DrawnAt(Peer(), buttonX, buttonY);
+    })) << "no button for the client moved onto the bar's monitor";
     StopBar(*bar);
 }
 

@@ -35,6 +35,12 @@ constexpr int kSettleMs = 2000;
 // buttons.
 constexpr int kFirstButtonX = 52 + 20;
 constexpr int kSecondButtonX = 52 + 40 + 20;
+constexpr int kButtonSide = 40;
+// The output `swaymsg create_output` adds: 1920 x 1080, right of the first; the layout then spans both.
+constexpr int kSecondLeft = SwaySession::kWidth;
+constexpr int kSecondWidth = 1920, kSecondHeight = 1080;
+constexpr int kLayoutWidth = kSecondLeft + kSecondWidth, kLayoutHeight = kSecondHeight;
+constexpr char kFlowerAppId[] = "org.freedesktop.weston.flower";
 
 bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -74,13 +80,15 @@ class WaylandBarTest : public ::testing::Test {
         return {"--wayland", "--profile=" + (folder_ / "profile.db").string()};
     }
 
-    std::unique_ptr<ChildProcess> StartBar(const std::vector<std::string>& moreEnvironment = {}) {
+    std::unique_ptr<ChildProcess> StartBar(const std::vector<std::string>& moreEnvironment = {},
+                                           const std::vector<std::string>& moreArguments = {}) {
         std::vector<std::string> environment = BarEnvironment();
         environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
-        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, BarArguments(), environment);
-        for (std::string line = bar->ReadLine(); !line.empty(); line = bar->ReadLine())
-            if (line.find("the task bar of this Wayland desktop") != std::string::npos) return bar;
-        ADD_FAILURE() << "the bar did not start";
+        std::vector<std::string> arguments = BarArguments();
+        arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+        auto bar = std::make_unique<ChildProcess>(BAR_PROGRAM, arguments, environment);
+        // The bar opens once the compositor's toplevels are listed: a command sent before would find none.
+        EXPECT_TRUE(bar->ReadLineWith("opened the Dravlen object")) << "the bar did not start";
         return bar;
     }
 
@@ -145,6 +153,51 @@ class WaylandBarTest : public ::testing::Test {
             pixel = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
         }
         return in ? pixels : std::vector<std::uint32_t>{};
+    }
+
+    // Adds the second output and waits until sway lists it; the focus stays on the first one (where a
+    // surface made without an output would go).
+    void AddSecondOutput() {
+        sway_.Message({"create_output"});
+        ASSERT_TRUE(PollUntil([&] {
+            return sway_.Message({"-t", "get_outputs"}).find("\"HEADLESS-2\"") != std::string::npos;
+        }));
+        sway_.Message({"focus", "output", "HEADLESS-1"});
+    }
+
+    // Ends the bar as --quit does.
+    void Quit(ChildProcess& bar) {
+        ChildProcess quit(BAR_PROGRAM, {"--quit"}, BarEnvironment());
+        EXPECT_EQ(quit.Wait(), 0) << quit.ReadToEnd();
+        EXPECT_EQ(bar.WaitFor(kWaitMs), 0);
+    }
+
+    // The band at the bottom of the second output where the bar shows.
+    std::vector<std::uint32_t> SecondBottomBand() {
+        return Pixels(kSecondLeft, kSecondHeight - kBarHeight, kSecondWidth, kBarHeight);
+    }
+
+    // Shows the bar at the bottom edge of the second output (the pointer away first, so that it hides);
+    // false when it does not show there.
+    bool ShowOnTheSecondOutput() {
+        sway_.MovePointer(kSecondLeft + kSecondWidth / 2, kSecondHeight / 2, kLayoutWidth, kLayoutHeight);
+        const std::vector<std::uint32_t> hidden = SecondBottomBand();
+        if (hidden.empty()) return false;
+        return PollUntil([&] {
+            sway_.MovePointer(kSecondLeft + kSecondWidth / 2, kSecondHeight - 1, kLayoutWidth, kLayoutHeight);
+            return MostlyDiffer(SecondBottomBand(), hidden);
+        });
+    }
+
+    // Whether the shown bar on the second output has a button in its first place: that square differs
+    // from one further along, where no button is.
+    bool SecondOutputHasAButton() {
+        const int top = kSecondHeight - kBarHeight;
+        const auto first =
+            Pixels(kSecondLeft + kFirstButtonX - kButtonSide / 2, top, kButtonSide, kBarHeight);
+        const auto empty = Pixels(kSecondLeft + kFirstButtonX - kButtonSide / 2 + 5 * kButtonSide, top,
+                                  kButtonSide, kBarHeight);
+        return !first.empty() && first != empty;
     }
 
     // Whether most of the band differs from `hidden`, the band while the bar was hidden.
@@ -312,6 +365,59 @@ TEST_F(WaylandBarTest, TheBarFollowsTheOutputsNewSize) {
         sway_.MovePointer(kWidth / 2, kHeight - 1, kWidth, kHeight);
         return MostlyDiffer(band(), hidden);
     })) << "no bar at the new bottom edge";
+}
+
+TEST_F(WaylandBarTest, ListMonitorsPrintsTheOutputsInTheCompositorsOrder) {
+    AddSecondOutput();
+    ChildProcess list(BAR_PROGRAM, {"--wayland", "--list-monitors"}, BarEnvironment());
+    EXPECT_EQ(list.ReadToEnd(), "0 HEADLESS-1 1024x768+0+0 primary\n1 HEADLESS-2 1920x1080+1024+0\n");
+    EXPECT_EQ(list.Wait(), 0);
+}
+
+// --monitor by name and by number puts the bar on the second output; a bar started later without it
+// goes there again (the choice is kept in the profile).
+TEST_F(WaylandBarTest, TheBarShowsOnTheChosenOutputAndTheChoiceIsKept) {
+    AddSecondOutput();
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--monitor=HEADLESS-2"}, {"--monitor=1"}, {}}) {
+        SCOPED_TRACE(arguments.empty() ? "the kept choice" : arguments.front());
+        const auto bar = StartBar({}, arguments);
+        EXPECT_TRUE(ShowOnTheSecondOutput()) << "the bar did not show at the second output's edge";
+        Quit(*bar);
+    }
+}
+
+// The output asked for is not there at the start: the bar is on the first one, and goes to its own when
+// it comes.
+TEST_F(WaylandBarTest, TheBarGoesToItsOutputWhenItComes) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({}, {"--monitor=HEADLESS-2"});
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    const std::vector<std::uint32_t> hidden = BottomBand();
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+    EXPECT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar is not on the first output";
+
+    AddSecondOutput();
+    EXPECT_TRUE(bar->ReadLineWith("the bar's monitor is now HEADLESS-2")) << "the bar did not hear of it";
+    EXPECT_TRUE(ShowOnTheSecondOutput()) << "the bar did not move to the output that came";
+}
+
+// With --tasks=monitor a toplevel has a button only while it is on the bar's output.
+TEST_F(WaylandBarTest, WithTheMonitorsTasksOnlyToplevelsOnTheBarsOutputHaveButtons) {
+    AddSecondOutput();
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({}, {"--monitor=HEADLESS-2", "--tasks=monitor"});
+    ASSERT_TRUE(ShowOnTheSecondOutput());
+    EXPECT_FALSE(SecondOutputHasAButton()) << "a button for the toplevel on the other output";
+
+    sway_.Message({std::string("[app_id=\"") + kFlowerAppId + "\"]", "move", "container", "to", "output",
+                   "HEADLESS-2"});
+    EXPECT_TRUE(PollUntil([&] { return SecondOutputHasAButton(); }))
+        << "no button for the toplevel that came to the bar's output";
 }
 
 // The settings notebook is a toplevel of the compositor's, with the bar's app id and the notebook's title.

@@ -22,9 +22,11 @@ struct RecordedRequests final : platform::shell::ClientRequests {
     void Iconify(ClientId id) override { Add("iconify", id); }
     void Maximize(ClientId id, bool maximized) override { Add(maximized ? "maximize" : "unmaximize", id); }
     void Close(ClientId id) override { Add("close", id); }
+    bool CanHide() const override { return canHide; }
     void Add(const char* what, ClientId id) { made.push_back(std::string(what) + " " + std::to_string(id)); }
 
     std::vector<std::string> made;
+    bool canHide = true;
 };
 
 constexpr ClientId kEditor = 0x400007;
@@ -82,13 +84,21 @@ TEST_F(ProxyFramesTest, AClientIsAFrameWithAnEntryTheWindowListHearsOf) {
                                "added, reported unchanged, retitled, removed"));
 }
 
-TEST_F(ProxyFramesTest, TheSystemMenuAllowsTheWindowActions) {
-    proxies.Update(Client(kEditor, "Editor"));
-    const HWND menu = WinWindowFromID(proxies.ProxyOf(kEditor), FID_SYSMENU);
-    ASSERT_NE(menu, NULLHANDLE);
-    for (USHORT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_HIDE}) {
-        EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_ISITEMVALID, MPFROM2SHORT(command, TRUE), nullptr)))
-            << command;
+// A foreign system that cannot hide (Wayland's foreign toplevels) has Hide left out of the menu.
+TEST_F(ProxyFramesTest, TheSystemMenuAllowsTheWindowActionsTheForeignSystemHas) {
+    for (const bool canHide : {true, false}) {
+        SCOPED_TRACE(canHide ? "a system that hides" : "a system that cannot hide");
+        requests.canHide = canHide;
+        proxies.Update(Client(kEditor, "Editor"));
+        const HWND menu = WinWindowFromID(proxies.ProxyOf(kEditor), FID_SYSMENU);
+        ASSERT_NE(menu, NULLHANDLE);
+        for (USHORT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_CLOSE, SC_HIDE}) {
+            const bool allowed = command != SC_HIDE || canHide;
+            EXPECT_EQ(LONGFROMMR(WinSendMsg(menu, MM_ISITEMVALID, MPFROM2SHORT(command, TRUE), nullptr)) != 0,
+                      allowed)
+                << command;
+        }
+        proxies.Remove(kEditor);
     }
 }
 
