@@ -70,7 +70,7 @@ class WaylandDesktop final : public Desktop {
           wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           changesFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           toplevels_(globals_, [this] { Wake(); }),
-          windows_(globals_),
+          windows_(globals_, [this] { return pointer_.LastPressSerial(); }),
           pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {
