@@ -96,9 +96,14 @@ void ForeignToplevels::Report(Toplevel& toplevel) {
         toplevel.iconAppId = state.className;
     }
     proxies_.Update(state);
-    if (!toplevel.reported || toplevel.activated) RaiseToTop(toplevel.state.id);
+    // Only a toplevel that became active is activated: the compositor says "done" again for other
+    // changes (sway, on each of the client's commits), and activating the proxy then would take the focus
+    // from an open menu of ours.
+    const bool becameActive = toplevel.activated && !toplevel.reportedActivated;
+    if (!toplevel.reported || becameActive) RaiseToTop(toplevel.state.id);
     toplevel.reported = true;
-    if (toplevel.activated) proxies_.Activate(toplevel.state.id);
+    toplevel.reportedActivated = toplevel.activated;
+    if (becameActive) proxies_.Activate(toplevel.state.id);
 }
 
 void ForeignToplevels::RaiseToTop(shell::ClientId id) {

@@ -40,6 +40,7 @@ class ForeignToplevels final : public shell::ClientRequests {
         zwlr_foreign_toplevel_handle_v1* handle = nullptr;
         shell::ClientState state;
         bool activated = false;
+        bool reportedActivated = false;  // the activation the proxies last heard of
         bool reported = false;
         std::string iconAppId;  // the app id whose icon the proxy was given
     };

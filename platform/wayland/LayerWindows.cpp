@@ -114,6 +114,7 @@ void LayerWindows::Compare() {
         }
     }
     Forget(live);
+    HoldKeyboardForMenus();
 }
 
 // Takes down the surfaces that are to go (hidden or gone windows, popups whose parent went or that
@@ -216,11 +217,18 @@ void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
     if (place == Place::Layer && shown.window != nullptr && !shown.window->IsPopup()) return;
     shown.window = std::make_unique<LayerSurface>(globals_);
     if (window.kind == WindowKind::Flyover) shown.window->PassPointer();
-    if (place == Place::Layer) return;
+    if (place == Place::Layer) {
+        if (window.kind == WindowKind::Menu) shown.window->SetKeyboard(LayerSurface::Keyboard::Exclusive);
+        return;
+    }
     const LayerSurface& parentSurface = *shown_[parent].window;
     shown.parent = parent;
     shown.parentGeneration = parentSurface.Generation();
     const bool menu = window.kind == WindowKind::Menu;
+    if (menu) {
+        // The keyboard is taken before the grab, which keeps it where it is.
+        if (LayerSurface* holder = KeyboardHolderOf(parent)) holder->SetKeyboard(LayerSurface::Keyboard::Exclusive);
+    }
     const LayerSurface* self = shown.window.get();
     shown.window->MakePopup(parentSurface.AsParent(), menu ? pressSerial_() : std::nullopt,
                             [this, self, menu] { OnPopupDone(menu && !self->Refused()); });
@@ -281,6 +289,32 @@ void LayerWindows::Forget(const std::vector<HWND>& live) {
     });
 }
 
+// The layer surface that a menu (or the menu it was opened from) hangs from, the menu's own when it is one;
+// none for a menu of a dialog, whose toplevel the compositor gives the keyboard.
+LayerSurface* LayerWindows::KeyboardHolderOf(HWND menu) {
+    for (HWND hwnd = menu; shown_.contains(hwnd);) {
+        Shown& shown = shown_[hwnd];
+        if (!ShowsSurface(shown.window) || shown.kind == WindowKind::Dialog) return nullptr;
+        if (!shown.window->IsPopup()) return shown.window.get();
+        hwnd = shown.parent;
+    }
+    return nullptr;
+}
+
+// While a menu of ours shows, the keyboard is ours, as X menus have it: what is typed (Escape closing the
+// menu) reaches the menu, never the program with the focus. It is given back when no menu shows.
+void LayerWindows::HoldKeyboardForMenus() {
+    std::set<LayerSurface*> holders;
+    for (const auto& [hwnd, shown] : shown_)
+        if (shown.kind == WindowKind::Menu && ShowsSurface(shown.window) && !shown.window->Dismissed())
+            holders.insert(KeyboardHolderOf(hwnd));
+    for (auto& [hwnd, shown] : shown_) {
+        if (!ShowsSurface(shown.window) || shown.window->IsPopup() || shown.kind == WindowKind::Dialog) continue;
+        shown.window->SetKeyboard(holders.contains(shown.window.get()) ? LayerSurface::Keyboard::Exclusive
+                                                                       : LayerSurface::Keyboard::None);
+    }
+}
+
 // The compositor dismissed a popup (a menu, by a click on another program's window or on no window):
 // the menu hears of a click outside it, as it would of one on X.
 void LayerWindows::OnPopupDone(bool menuDismissed) {
@@ -288,9 +322,9 @@ void LayerWindows::OnPopupDone(bool menuDismissed) {
     menuDismissed_ = menuDismissed_ || menuDismissed;
 }
 
-// Button 1 pressed and released where the pointer was last seen, or just beside the menu the pointer is
-// still over: the open menu holds the capture, so the press reaches it, outside every open menu, and
-// ends menu mode with nothing chosen.
+// Button 1 pressed and released where the pointer was last seen (where it left our surfaces), or just
+// beside the menu the pointer is still over: the open menu holds the capture, so the press reaches it,
+// outside every open menu, and ends menu mode with nothing chosen.
 void LayerWindows::ClickOutsideMenus() const {
     POINTL at{};
     WinQueryPointerPos(HWND_DESKTOP, &at);
@@ -306,6 +340,8 @@ void LayerWindows::ClickOutsideMenus() const {
     InputStream::MovePointer(screen.x, screen.y);
     InputStream::Button(1, true);
     InputStream::Button(1, false);
+    // The pointer then rests there: the bar, no longer held by its menu, hears that it is away.
+    InputStream::MovePointer(screen.x, screen.y);
 }
 
 void LayerWindows::Flush() {

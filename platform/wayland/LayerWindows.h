@@ -65,6 +65,8 @@ class LayerWindows {
     static std::optional<LayoutRect> StripOf(const LayoutRect& rect, const std::vector<LayoutRect>& shown);
     void Hide(Shown& shown, std::optional<LayoutRect> strip);
     void Forget(const std::vector<HWND>& live);
+    LayerSurface* KeyboardHolderOf(HWND menu);
+    void HoldKeyboardForMenus();
     void OnPopupDone(bool menuDismissed);
     void ClickOutsideMenus() const;
     void FlushSurfaces();

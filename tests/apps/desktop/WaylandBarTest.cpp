@@ -34,6 +34,12 @@ constexpr int kSettleMs = 2000;
 // buttons.
 constexpr int kFirstButtonX = 52 + 20;
 constexpr int kSecondButtonX = 52 + 40 + 20;
+// The part of the screen above the bar's left end where a task button's flyover and menu show, and how
+// many of its pixels each changes at least.
+constexpr int kAboveWidth = 400;
+constexpr int kAboveHeight = 360;
+constexpr std::size_t kFlyoverPixels = 300;
+constexpr std::size_t kMenuPixels = 5000;
 
 bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -148,6 +154,32 @@ class WaylandBarTest : public ::testing::Test {
 
     // Whether most of the band differs from `hidden`, the band while the bar was hidden.
     bool BarShows(const std::vector<std::uint32_t>& hidden) { return MostlyDiffer(BottomBand(), hidden); }
+
+    // The part of the screen above the bar's left end.
+    std::vector<std::uint32_t> AboveTheBar() {
+        return Pixels(0, SwaySession::kHeight - kBarHeight - kAboveHeight, kAboveWidth, kAboveHeight);
+    }
+
+    // The band while the bar is hidden, the pointer in the middle of the screen.
+    std::vector<std::uint32_t> HiddenBand() {
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        return BottomBand();
+    }
+
+    // Shows the bar from the bottom edge once it has hidden; `hidden` is the band without it.
+    void ShowBar(const std::vector<std::uint32_t>& hidden) {
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide";
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+        ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
+    }
+
+    static std::size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        if (a.size() != b.size()) return a.size() + b.size();
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        return differing;
+    }
 
     static bool MostlyDiffer(const std::vector<std::uint32_t>& band,
                              const std::vector<std::uint32_t>& hidden) {
@@ -313,6 +345,74 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
         focused.push_back(FocusedContainer());
     }
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
+}
+
+// Resting on a task button shows its flyover above the bar, a popup of the bar's surface that takes no
+// pointer: the bar stays shown while the pointer stays on the button.
+TEST_F(WaylandBarTest, AButtonsFlyoverShowsAboveTheBarWhichStaysShown) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    const std::vector<std::uint32_t> before = AboveTheBar();
+
+    sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+    EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) >= kFlyoverPixels; }))
+        << "no flyover above the bar";
+    EXPECT_TRUE(BarShows(hidden)) << "the bar hid while the pointer was on its button";
+}
+
+// Button 2 on a task button opens its menu above the bar; Escape (the keyboard is the menu's while it
+// shows), a click on the bar beside it, or a click on the bare desktop (the compositor dismisses the
+// popup) closes it with nothing chosen; its Close item closes the program. (sway 1.7 ends a menu's grab
+// on a click on the bare desktop, not on one on another program's window.)
+TEST_F(WaylandBarTest, ATaskButtonsMenuClosesByEscapeOrAClickElsewhereAndItsCloseItemCloses) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    // Floating, the program leaves bare desktop around it.
+    sway_.Message({"[app_id=\"org.freedesktop.weston.flower\"]", "floating", "enable"});
+    const auto bar = StartBar();
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        int toplevelsLeft;
+    };
+    const auto type = [&](unsigned key) {
+        sway_.Key(key, true);
+        sway_.Key(key, false);
+    };
+    const Case cases[] = {
+        {"a click on the bare desktop",
+         [&] {
+             sway_.MovePointer(SwaySession::kWidth - 20, 20);
+             sway_.Click(BTN_LEFT);
+         },
+         1},
+        {"a click on the bar beside it",
+         [&] {
+             sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - kBarHeight / 2);
+             sway_.Click(BTN_LEFT);
+         },
+         1},
+        {"Escape", [&] { type(KEY_ESC); }, 1},
+        {"Close, by its mnemonic", [&] { type(KEY_C); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowBar(hidden);
+        const std::vector<std::uint32_t> before = AboveTheBar();
+        sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+        sway_.Click(BTN_RIGHT);
+        ASSERT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) >= kMenuPixels; }))
+            << "no menu above the bar";
+        c.close();
+        EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) < kMenuPixels; }))
+            << "the menu did not close";
+        EXPECT_TRUE(PollUntil([&] { return Toplevels() == c.toplevelsLeft; }, kSettleMs))
+            << Toplevels() << " toplevels left";
+    }
 }
 
 // weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.
