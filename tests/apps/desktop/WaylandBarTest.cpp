@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,7 @@ constexpr auto kPollSlice = std::chrono::milliseconds(20);
 constexpr int kSettleMs = 2000;
 // The bar's default layout at the bottom edge: a 52-pixel arrow button at each end, then 40-pixel task
 // buttons.
+constexpr int kButtonWidth = 40;
 constexpr int kFirstButtonX = 52 + 20;
 constexpr int kSecondButtonX = 52 + 40 + 20;
 // The part of the screen above the bar's left end where a task button's flyover and menu show, and how
@@ -209,7 +211,8 @@ TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
 }
 
-// The button shows the icon that the toplevel's desktop entry names in the icon theme.
+// The shown bar, as the screen's pixels have it, holds a button for each toplevel, each showing the icon
+// that the toplevel's desktop entry names in the icon theme.
 TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     const std::filesystem::path data = folder_ / "data";
     std::filesystem::create_directories(data / "applications");
@@ -225,16 +228,24 @@ TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     cairo_surface_write_to_png(red, icon.c_str());
     cairo_surface_destroy(red);
 
-    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
     const auto bar = StartBar({"XDG_DATA_HOME=" + data.string()});
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
     const std::vector<std::uint32_t> hidden = BottomBand();
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
     ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
     const std::vector<std::uint32_t> band = BottomBand();
-    const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
-    EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
+    for (const int middle : {kFirstButtonX, kSecondButtonX}) {
+        long redPixels = 0;
+        for (int row = 0; row < kBarHeight; ++row)
+            for (int x = middle - kButtonWidth / 2; x < middle + kButtonWidth / 2; ++x)
+                redPixels += band[static_cast<std::size_t>(row * SwaySession::kWidth + x)] == 0xff0000u;
+        EXPECT_GE(redPixels, kIconPixels / 2)
+            << "the button at " << middle << " does not show the desktop entry's icon";
+    }
 }
 
 // The compositor's binding of the hot key runs `dravlen --cycle-forward`: the cycle window opens in the
@@ -413,6 +424,27 @@ TEST_F(WaylandBarTest, ATaskButtonsMenuClosesByEscapeOrAClickElsewhereAndItsClos
         EXPECT_TRUE(PollUntil([&] { return Toplevels() == c.toplevelsLeft; }, kSettleMs))
             << Toplevels() << " toplevels left";
     }
+}
+
+// A double click on a task button asks the compositor to minimize the button's toplevel. sway 1.7 keeps
+// no minimized windows and ignores the request, so what is checked is the request on the bar's connection,
+// as libwayland's log (WAYLAND_DEBUG) shows it sent.
+TEST_F(WaylandBarTest, ADoubleClickOnAButtonAsksToMinimizeItsToplevel) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    std::atomic<bool> asked{false};
+    // The log is read all along: a full pipe would stop the bar.
+    std::jthread reader([&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            if (bar->ReadLine(kPollSlice.count()).find(".set_minimized()") != std::string::npos) asked = true;
+    });
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+    sway_.Click(BTN_LEFT);
+    sway_.Click(BTN_LEFT);
+    EXPECT_TRUE(PollUntil([&] { return asked.load(); })) << "no minimize request reached the compositor";
 }
 
 // weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.
