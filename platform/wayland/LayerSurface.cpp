@@ -139,6 +139,11 @@ void LayerSurface::CreateDialog() {
     // title bar too (see the README).
     if (globals_.decorations != nullptr) {
         decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(globals_.decorations, toplevel_);
+        // Whichever mode the compositor answers, the frame draws the same.
+        static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {
+            .configure = [](void*, zxdg_toplevel_decoration_v1*, uint32_t) {},
+        };
+        zxdg_toplevel_decoration_v1_add_listener(decoration_, &kDecorationListener, nullptr);
         zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
     }
     Arrange();

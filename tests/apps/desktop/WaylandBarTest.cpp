@@ -57,6 +57,26 @@ std::vector<std::string> With(std::vector<std::string> environment, const std::s
     return environment;
 }
 
+// A process's lines read all along on a thread of their own (a full pipe would stop the process), noting
+// whether one held all of some texts.
+class LineWatch {
+  public:
+    LineWatch(ChildProcess& process, std::vector<std::string> texts)
+        : reader_([this, &process, texts = std::move(texts)](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  const std::string line = process.ReadLine(static_cast<int>(kPollSlice.count()));
+                  if (std::all_of(texts.begin(), texts.end(),
+                                  [&](const std::string& text) { return line.find(text) != std::string::npos; }))
+                      seen_ = !line.empty() || seen_;
+              }
+          }) {}
+    bool Seen() const { return seen_.load(); }
+
+  private:
+    std::atomic<bool> seen_{false};
+    std::jthread reader_;
+};
+
 class WaylandBarTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -319,6 +339,16 @@ TEST_F(WaylandBarTest, TheSettingsNotebookIsAToplevelOfItsOwn) {
     })) << sway_.Message({"-t", "get_tree"});
 }
 
+// The notebook's toplevel asks for the compositor's decorations, and sway grants them (its configure
+// names the server-side mode, 2), as libwayland's log (WAYLAND_DEBUG) shows.
+TEST_F(WaylandBarTest, TheSettingsNotebookHasTheCompositorsDecorations) {
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch granted(*bar, {"zxdg_toplevel_decoration_v1@", ".configure(2)"});
+    ChildProcess settings(BAR_PROGRAM, {"--settings"}, BarEnvironment());
+    EXPECT_EQ(settings.Wait(), 0) << settings.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] { return granted.Seen(); })) << "no server-side decorations granted";
+}
+
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
     const auto bar = StartBar();
     ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
@@ -433,18 +463,13 @@ TEST_F(WaylandBarTest, ADoubleClickOnAButtonAsksToMinimizeItsToplevel) {
     const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
     const auto bar = StartBar({"WAYLAND_DEBUG=client"});
-    std::atomic<bool> asked{false};
-    // The log is read all along: a full pipe would stop the bar.
-    std::jthread reader([&](std::stop_token stop) {
-        while (!stop.stop_requested())
-            if (bar->ReadLine(kPollSlice.count()).find(".set_minimized()") != std::string::npos) asked = true;
-    });
+    const LineWatch asked(*bar, {".set_minimized()"});
     const std::vector<std::uint32_t> hidden = HiddenBand();
     ShowBar(hidden);
     sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
     sway_.Click(BTN_LEFT);
     sway_.Click(BTN_LEFT);
-    EXPECT_TRUE(PollUntil([&] { return asked.load(); })) << "no minimize request reached the compositor";
+    EXPECT_TRUE(PollUntil([&] { return asked.Seen(); })) << "no minimize request reached the compositor";
 }
 
 // weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.
