@@ -89,7 +89,7 @@ class LayerSurface {
     xdg_surface* xdgSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
-    std::function<void()> onClose_;  // set for a dialog's surface
+    std::function<void()> onClose_;           // set for a dialog's surface
     std::optional<PopupParent> popupParent_;  // set for a popup's surface
     std::optional<std::uint32_t> grabSerial_;
     std::function<void()> onPopupDone_;

@@ -6,9 +6,8 @@
 
 #include "platform/gpi_surface.h"
 #include "platform/win_foreign.h"
-#include "platform/win_inputstream.h"
 #include "platform/win_system.h"
-#include "wayland/PointerInput.h"
+#include "wayland/OutsideClick.h"
 
 namespace platform::wayland {
 namespace {
@@ -31,10 +30,6 @@ bool Overlap(const LayoutRect& a, const LayoutRect& b) {
            b.top < a.top + a.height;
 }
 
-bool Inside(const LayoutRect& rect, int x, int y) {
-    return x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height;
-}
-
 std::string WindowText(HWND hwnd) {
     char text[256] = "";
     WinQueryWindowText(hwnd, sizeof text, text);
@@ -50,8 +45,8 @@ int ScreenHeight() {
 }
 
 LayoutRect LayoutRectOf(const SWP& swp) {
-    return {static_cast<int>(swp.x), static_cast<int>(ScreenHeight() - swp.y - swp.cy), static_cast<int>(swp.cx),
-            static_cast<int>(swp.cy)};
+    return {static_cast<int>(swp.x), static_cast<int>(ScreenHeight() - swp.y - swp.cy),
+            static_cast<int>(swp.cx), static_cast<int>(swp.cy)};
 }
 
 bool ShowsSurface(const std::unique_ptr<LayerSurface>& surface) {
@@ -137,8 +132,9 @@ void LayerWindows::HideStale(const std::vector<Window>& windows) {
     }
     std::vector<Shown*> going;
     for (const HWND hwnd : stale) going.push_back(&shown_[hwnd]);
-    std::sort(going.begin(), going.end(),
-              [](const Shown* a, const Shown* b) { return a->window->Generation() > b->window->Generation(); });
+    std::sort(going.begin(), going.end(), [](const Shown* a, const Shown* b) {
+        return a->window->Generation() > b->window->Generation();
+    });
     for (Shown* shown : going) {
         if (shown->window->IsPopup()) {
             shown->refused = shown->window->Refused();
@@ -227,7 +223,8 @@ void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
     const bool menu = window.kind == WindowKind::Menu;
     if (menu) {
         // The keyboard is taken before the grab, which keeps it where it is.
-        if (LayerSurface* holder = KeyboardHolderOf(parent)) holder->SetKeyboard(LayerSurface::Keyboard::Exclusive);
+        if (LayerSurface* holder = KeyboardHolderOf(parent))
+            holder->SetKeyboard(LayerSurface::Keyboard::Exclusive);
     }
     const LayerSurface* self = shown.window.get();
     shown.window->MakePopup(parentSurface.AsParent(), menu ? pressSerial_() : std::nullopt,
@@ -309,7 +306,8 @@ void LayerWindows::HoldKeyboardForMenus() {
         if (shown.kind == WindowKind::Menu && ShowsSurface(shown.window) && !shown.window->Dismissed())
             holders.insert(KeyboardHolderOf(hwnd));
     for (auto& [hwnd, shown] : shown_) {
-        if (!ShowsSurface(shown.window) || shown.window->IsPopup() || shown.kind == WindowKind::Dialog) continue;
+        if (!ShowsSurface(shown.window) || shown.window->IsPopup() || shown.kind == WindowKind::Dialog)
+            continue;
         shown.window->SetKeyboard(holders.contains(shown.window.get()) ? LayerSurface::Keyboard::Exclusive
                                                                        : LayerSurface::Keyboard::None);
     }
@@ -322,32 +320,18 @@ void LayerWindows::OnPopupDone(bool menuDismissed) {
     menuDismissed_ = menuDismissed_ || menuDismissed;
 }
 
-// Button 1 pressed and released where the pointer was last seen (where it left our surfaces), or just
-// beside the menu the pointer is still over: the open menu holds the capture, so the press reaches it,
-// outside every open menu, and ends menu mode with nothing chosen.
-void LayerWindows::ClickOutsideMenus() const {
-    POINTL at{};
-    WinQueryPointerPos(HWND_DESKTOP, &at);
-    int x = static_cast<int>(at.x), y = ScreenHeight() - 1 - static_cast<int>(at.y);
-    for (const auto& [hwnd, shown] : shown_) {
-        if (shown.kind != WindowKind::Menu || !ShowsSurface(shown.window)) continue;
-        const LayoutRect menu = shown.window->Placed();
-        if (!Inside(menu, x, y)) continue;
-        const POINTL outside = LayoutPointOutside(menu, x, y, ScreenWidth(), ScreenHeight());
-        x = static_cast<int>(outside.x), y = static_cast<int>(outside.y);
-    }
-    const POINTL screen = ScreenPointOf(x, y);
-    InputStream::MovePointer(screen.x, screen.y);
-    InputStream::Button(1, true);
-    InputStream::Button(1, false);
-    // The pointer then rests there: the bar, no longer held by its menu, hears that it is away.
-    InputStream::MovePointer(screen.x, screen.y);
+std::vector<LayoutRect> LayerWindows::OpenMenus() const {
+    std::vector<LayoutRect> menus;
+    for (const auto& [hwnd, shown] : shown_)
+        if (shown.kind == WindowKind::Menu && ShowsSurface(shown.window))
+            menus.push_back(shown.window->Placed());
+    return menus;
 }
 
 void LayerWindows::Flush() {
     if (menuDismissed_) {
         menuDismissed_ = false;
-        ClickOutsideMenus();
+        ClickOutsideMenus(OpenMenus());
     }
     if (compareAgain_) Compare();
     FlushSurfaces();
@@ -367,8 +351,9 @@ void LayerWindows::Close() {
     std::vector<Shown*> open;
     for (auto& [hwnd, shown] : shown_)
         if (ShowsSurface(shown.window)) open.push_back(&shown);
-    std::sort(open.begin(), open.end(),
-              [](const Shown* a, const Shown* b) { return a->window->Generation() > b->window->Generation(); });
+    std::sort(open.begin(), open.end(), [](const Shown* a, const Shown* b) {
+        return a->window->Generation() > b->window->Generation();
+    });
     for (Shown* shown : open) shown->window.reset();
     shown_.clear();
 }

@@ -68,7 +68,7 @@ class LayerWindows {
     LayerSurface* KeyboardHolderOf(HWND menu);
     void HoldKeyboardForMenus();
     void OnPopupDone(bool menuDismissed);
-    void ClickOutsideMenus() const;
+    std::vector<LayoutRect> OpenMenus() const;
     void FlushSurfaces();
 
     const Globals& globals_;

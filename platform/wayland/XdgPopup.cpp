@@ -30,16 +30,17 @@ const xdg_popup_listener XdgPopup::kPopupListener = {
 XdgPopup::XdgPopup(const Globals& globals, wl_surface* surface, const PopupParent& parent,
                    const LayoutRect& rect, std::optional<std::uint32_t> grabSerial, Events events)
     : parentPlaced_(parent.placed),
-      placed_{parent.placed.left + rect.left - parent.rect.left, parent.placed.top + rect.top - parent.rect.top,
-              rect.width, rect.height}, events_(std::move(events)) {
+      placed_{parent.placed.left + rect.left - parent.rect.left,
+              parent.placed.top + rect.top - parent.rect.top, rect.width, rect.height},
+      events_(std::move(events)) {
     xdg_positioner* positioner = xdg_wm_base_create_positioner(globals.wmBase);
     xdg_positioner_set_size(positioner, rect.width, rect.height);
     xdg_positioner_set_anchor_rect(positioner, 0, 0, parent.placed.width, parent.placed.height);
     xdg_positioner_set_anchor(positioner, XDG_POSITIONER_ANCHOR_TOP_LEFT);
     xdg_positioner_set_gravity(positioner, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
     xdg_positioner_set_offset(positioner, rect.left - parent.rect.left, rect.top - parent.rect.top);
-    xdg_positioner_set_constraint_adjustment(
-        positioner, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X | XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
+    xdg_positioner_set_constraint_adjustment(positioner, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |
+                                                             XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
     xdgSurface_ = xdg_wm_base_get_xdg_surface(globals.wmBase, surface);
     xdg_surface_add_listener(xdgSurface_, &kSurfaceListener, this);
     // A layer surface's popup is made without a parent and given to the layer surface.

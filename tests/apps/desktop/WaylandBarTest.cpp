@@ -65,8 +65,9 @@ class LineWatch {
         : reader_([this, &process, texts = std::move(texts)](std::stop_token stop) {
               while (!stop.stop_requested()) {
                   const std::string line = process.ReadLine(static_cast<int>(kPollSlice.count()));
-                  if (std::all_of(texts.begin(), texts.end(),
-                                  [&](const std::string& text) { return line.find(text) != std::string::npos; }))
+                  if (std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                          return line.find(text) != std::string::npos;
+                      }))
                       seen_ = !line.empty() || seen_;
               }
           }) {}
