@@ -1,13 +1,23 @@
 #include "wayland/ForeignToplevels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
+#include "platform/win.h"
+#include "platform/win_menus.h"
 #include "shell/AppIcons.h"
 #include "wayland/LayerSurface.h"
 
 namespace platform::wayland {
 namespace {
+
+bool MenuHasFocus() {
+    char className[8] = "";
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    return focus != NULLHANDLE && WinQueryClassName(focus, sizeof className, className) > 0 &&
+           std::strcmp(className, WC_MENU) == 0;
+}
 
 void Ignore() {}
 
@@ -96,14 +106,13 @@ void ForeignToplevels::Report(Toplevel& toplevel) {
         toplevel.iconAppId = state.className;
     }
     proxies_.Update(state);
-    // Only a toplevel that became active is activated: the compositor says "done" again for other
-    // changes (sway, on each of the client's commits), and activating the proxy then would take the focus
-    // from an open menu of ours.
-    const bool becameActive = toplevel.activated && !toplevel.reportedActivated;
-    if (!toplevel.reported || becameActive) RaiseToTop(toplevel.state.id);
+    if (!toplevel.reported || toplevel.activated) RaiseToTop(toplevel.state.id);
     toplevel.reported = true;
+    // The compositor says "done" again for other changes (sway, at each of the client's commits): the
+    // activation it repeats must not take the focus from an open menu of ours, which would close it.
+    const bool becameActive = toplevel.activated && !toplevel.reportedActivated;
     toplevel.reportedActivated = toplevel.activated;
-    if (becameActive) proxies_.Activate(toplevel.state.id);
+    if (toplevel.activated && (becameActive || !MenuHasFocus())) proxies_.Activate(toplevel.state.id);
 }
 
 void ForeignToplevels::RaiseToTop(shell::ClientId id) {
