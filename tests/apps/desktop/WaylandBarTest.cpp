@@ -68,7 +68,7 @@ class LineWatch {
                   if (std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
                           return line.find(text) != std::string::npos;
                       }))
-                      seen_ = !line.empty() || seen_;
+                      seen_ = true;
               }
           }) {}
     bool Seen() const { return seen_.load(); }
