@@ -389,12 +389,13 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
 }
 
-// Resting on a task button shows its flyover above the bar, a popup of the bar's surface that takes no
-// pointer: the bar stays shown while the pointer stays on the button.
+// Resting on a task button shows its flyover above the bar, a popup of the bar's layer surface (as
+// libwayland's log shows) that takes no pointer: the bar stays shown while the pointer stays on the button.
 TEST_F(WaylandBarTest, AButtonsFlyoverShowsAboveTheBarWhichStaysShown) {
     const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
-    const auto bar = StartBar();
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch popupOfALayerSurface(*bar, {"zwlr_layer_surface_v1@", ".get_popup("});
     const std::vector<std::uint32_t> hidden = HiddenBand();
     ShowBar(hidden);
     const std::vector<std::uint32_t> before = AboveTheBar();
@@ -402,6 +403,8 @@ TEST_F(WaylandBarTest, AButtonsFlyoverShowsAboveTheBarWhichStaysShown) {
     sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
     EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) >= kFlyoverPixels; }))
         << "no flyover above the bar";
+    EXPECT_TRUE(PollUntil([&] { return popupOfALayerSurface.Seen(); }))
+        << "the flyover is no popup of the bar's layer surface";
     EXPECT_TRUE(BarShows(hidden)) << "the bar hid while the pointer was on its button";
 }
 
