@@ -1,13 +1,23 @@
 #include "wayland/ForeignToplevels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
+#include "platform/win.h"
+#include "platform/win_menus.h"
 #include "shell/AppIcons.h"
 #include "wayland/LayerSurface.h"
 
 namespace platform::wayland {
 namespace {
+
+bool MenuHasFocus() {
+    char className[8] = "";
+    const HWND focus = WinQueryFocus(HWND_DESKTOP);
+    return focus != NULLHANDLE && WinQueryClassName(focus, sizeof className, className) > 0 &&
+           std::strcmp(className, WC_MENU) == 0;
+}
 
 void Ignore() {}
 
@@ -113,7 +123,7 @@ void ForeignToplevels::Follow(Toplevel& toplevel) {
 void ForeignToplevels::Unlist(Toplevel& toplevel) {
     std::erase(stacking_, toplevel.state.id);
     proxies_.Remove(toplevel.state.id);
-    toplevel.reported = false;
+    toplevel.reported = toplevel.reportedActivated = false;
 }
 
 void ForeignToplevels::OnClosed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {
@@ -136,7 +146,11 @@ void ForeignToplevels::Report(Toplevel& toplevel) {
     proxies_.Update(state);
     if (!toplevel.reported || toplevel.activated) RaiseToTop(toplevel.state.id);
     toplevel.reported = true;
-    if (toplevel.activated) proxies_.Activate(toplevel.state.id);
+    // The compositor says "done" again for other changes (sway, at each of the client's commits): the
+    // activation it repeats must not take the focus from an open menu of ours, which would close it.
+    const bool becameActive = toplevel.activated && !toplevel.reportedActivated;
+    toplevel.reportedActivated = toplevel.activated;
+    if (toplevel.activated && (becameActive || !MenuHasFocus())) proxies_.Activate(toplevel.state.id);
 }
 
 void ForeignToplevels::RaiseToTop(shell::ClientId id) {

@@ -49,6 +49,7 @@ class ForeignToplevels final : public shell::ClientRequests {
         bool activated = false;
         bool described = false;              // its first done came
         bool reported = false;               // it has a proxy
+        bool reportedActivated = false;      // the activation the proxies last heard of
         std::vector<std::uint32_t> outputs;  // the registry's names of the outputs it is on
         std::string iconAppId;               // the app id whose icon the proxy was given
     };

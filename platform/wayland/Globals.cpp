@@ -54,6 +54,9 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     } else if (is(zwlr_layer_shell_v1_interface)) {
         globals.layerShell = BindGlobal<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface,
                                                              version, kLayerShellVersion);
+    } else if (is(zxdg_decoration_manager_v1_interface)) {
+        globals.decorations = BindGlobal<zxdg_decoration_manager_v1>(
+            registry, name, &zxdg_decoration_manager_v1_interface, version, 1);
     } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
         globals.toplevelsName = name;
         globals.toplevelsVersion = version;
@@ -116,6 +119,7 @@ void Globals::Release() {
     outputs.clear();
     if (xdgOutputs != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs);
     if (toplevels != nullptr) zwlr_foreign_toplevel_manager_v1_destroy(toplevels);
+    if (decorations != nullptr) zxdg_decoration_manager_v1_destroy(decorations);
     if (layerShell != nullptr) zwlr_layer_shell_v1_destroy(layerShell);
     if (wmBase != nullptr) xdg_wm_base_destroy(wmBase);
     if (seat != nullptr) wl_seat_destroy(seat);

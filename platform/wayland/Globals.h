@@ -13,6 +13,7 @@
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
 #include "wlr-layer-shell-unstable-v1-client.h"
 #include "xdg-output-unstable-v1-client.h"
+#include "xdg-decoration-unstable-v1-client.h"
 #include "xdg-shell-client.h"
 
 namespace platform::wayland {
@@ -41,6 +42,7 @@ struct Globals {
     xdg_wm_base* wmBase = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
     zxdg_output_manager_v1* xdgOutputs = nullptr;
+    zxdg_decoration_manager_v1* decorations = nullptr;  // none when the compositor does not decorate
     // The toplevel manager announces the toplevels as soon as it is bound: ForeignToplevels binds it
     // once it listens.
     std::uint32_t toplevelsName = 0;

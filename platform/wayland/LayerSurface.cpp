@@ -12,6 +12,8 @@ constexpr std::uint32_t kAnchorTopLeft = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR
 // Placed by the layout's coordinates: other surfaces' exclusive zones do not push it.
 constexpr int kIgnoreExclusiveZones = -1;
 
+std::uint64_t surfacesMade = 0;
+
 }  // namespace
 
 LayerSurface::LayerSurface(const Globals& globals) : globals_(globals), scale_(QueryDeviceScale()) {}
@@ -42,6 +44,17 @@ const xdg_toplevel_listener LayerSurface::kToplevelListener = {
 
 void LayerSurface::MakeDialog(std::function<void()> onClose) {
     onClose_ = std::move(onClose);
+}
+
+void LayerSurface::MakePopup(const PopupParent& parent, std::optional<std::uint32_t> grabSerial,
+                             std::function<void()> onDone) {
+    popupParent_ = parent;
+    grabSerial_ = grabSerial;
+    onPopupDone_ = std::move(onDone);
+}
+
+PopupParent LayerSurface::AsParent() const {
+    return {layer_, popup_ ? popup_->XdgSurface() : xdgSurface_, rect_, Placed()};
 }
 
 void LayerSurface::SetTitle(const std::string& title) {
@@ -96,13 +109,14 @@ void LayerSurface::Update(std::span<const std::uint32_t> pixels) {
 }
 
 void LayerSurface::Flush() {
-    if (!configured_ || frame_ != nullptr || damageTop_ == damageBottom_) return;
+    if (!configured_ || popupDone_ || frame_ != nullptr || damageTop_ == damageBottom_) return;
     ShmBuffer* buffer = FreeBuffer();
     if (buffer == nullptr) return;
     std::memcpy(buffer->Row(0), pixels_.data(), pixels_.size() * sizeof(std::uint32_t));
     buffer->Attach(surface_);
     wl_surface_damage_buffer(surface_, 0, damageTop_, BufferWidth(), damageBottom_ - damageTop_);
     damageTop_ = damageBottom_ = 0;
+    framed_ = true;
     frame_ = wl_surface_frame(surface_);
     static constexpr wl_callback_listener kFrameListener = {OnFrameDone};
     wl_callback_add_listener(frame_, &kFrameListener, this);
@@ -124,7 +138,34 @@ void LayerSurface::CreateDialog() {
     xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
     xdg_toplevel_set_app_id(toplevel_, kOwnAppId);
     xdg_toplevel_set_title(toplevel_, title_.c_str());
+    // The compositor's decorations move the dialog, which a client cannot place; the frame keeps its own
+    // title bar too (see the README).
+    if (globals_.decorations != nullptr) {
+        decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(globals_.decorations, toplevel_);
+        // Whichever mode the compositor answers, the frame draws the same.
+        static constexpr zxdg_toplevel_decoration_v1_listener kDecorationListener = {
+            .configure = [](void*, zxdg_toplevel_decoration_v1*, uint32_t) {},
+        };
+        zxdg_toplevel_decoration_v1_add_listener(decoration_, &kDecorationListener, nullptr);
+        zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    }
     Arrange();
+    wl_surface_commit(surface_);
+    damageTop_ = 0, damageBottom_ = BufferHeight();
+}
+
+void LayerSurface::CreatePopup() {
+    popup_ = std::make_unique<XdgPopup>(globals_, surface_, *popupParent_, rect_, grabSerial_,
+                                        XdgPopup::Events{.configured =
+                                                             [this] {
+                                                                 configured_ = true;
+                                                                 everConfigured_ = true;
+                                                             },
+                                                         .done =
+                                                             [this] {
+                                                                 popupDone_ = true;
+                                                                 if (onPopupDone_) onPopupDone_();
+                                                             }});
     wl_surface_commit(surface_);
     damageTop_ = 0, damageBottom_ = BufferHeight();
 }
@@ -132,6 +173,13 @@ void LayerSurface::CreateDialog() {
 void LayerSurface::Create() {
     surface_ = wl_compositor_create_surface(globals_.compositor);
     wl_surface_set_buffer_scale(surface_, scale_);
+    generation_ = ++surfacesMade;
+    if (passesPointer_) {
+        wl_region* nowhere = wl_compositor_create_region(globals_.compositor);
+        wl_surface_set_input_region(surface_, nowhere);
+        wl_region_destroy(nowhere);
+    }
+    if (popupParent_ && globals_.wmBase != nullptr) return CreatePopup();
     if (onClose_ && globals_.wmBase != nullptr) return CreateDialog();
     layer_ = zwlr_layer_shell_v1_get_layer_surface(globals_.layerShell, surface_, globals_.barOutput,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_TOP, kOwnAppId);
@@ -151,6 +199,7 @@ void LayerSurface::Arrange() {
         xdg_toplevel_set_max_size(toplevel_, rect_.width, rect_.height);
         return;
     }
+    if (layer_ == nullptr) return;  // a popup is placed once, when it is made
     zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(rect_.width),
                                    static_cast<uint32_t>(rect_.height));
     zwlr_layer_surface_v1_set_margin(layer_, rect_.top, 0, 0, rect_.left);
@@ -161,12 +210,15 @@ void LayerSurface::Arrange() {
 
 void LayerSurface::Destroy() {
     if (frame_ != nullptr) wl_callback_destroy(frame_);
+    popup_.reset();
+    if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
     if (toplevel_ != nullptr) xdg_toplevel_destroy(toplevel_);
     if (xdgSurface_ != nullptr) xdg_surface_destroy(xdgSurface_);
     if (layer_ != nullptr) zwlr_layer_surface_v1_destroy(layer_);
     if (surface_ != nullptr) wl_surface_destroy(surface_);
-    frame_ = nullptr, toplevel_ = nullptr, xdgSurface_ = nullptr, layer_ = nullptr, surface_ = nullptr;
-    configured_ = false;
+    frame_ = nullptr, decoration_ = nullptr, toplevel_ = nullptr, xdgSurface_ = nullptr, layer_ = nullptr;
+    surface_ = nullptr;
+    configured_ = false, framed_ = false;
 }
 
 void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t,

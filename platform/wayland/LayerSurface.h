@@ -2,9 +2,10 @@
 // corner of the output, placed by margins: the platform decides where its windows are), showing the
 // pixels it is given, at the device scale (QueryDeviceScale: the output's scale, set as the buffers'
 // scale), so the buffers hold scale x the rectangle's pixels each way. A dialog's surface is an xdg toplevel
-// instead, of a fixed size, which the compositor places and decorates. The pixels are kept here and copied
-// into a free buffer when the compositor asks for a frame; only the rows that changed are damaged. Hidden,
-// the surface is destroyed and its buffers kept.
+// instead, of a fixed size, which the compositor places and decorates; a flyover's or a menu's may be a
+// popup of another surface of ours (`XdgPopup`). The pixels are kept here and copied into a free buffer
+// when the compositor asks for a frame; only the rows that changed are damaged. Hidden, the surface is
+// destroyed and its buffers kept.
 #pragma once
 
 #include <wayland-client.h>
@@ -12,22 +13,21 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "wayland/Globals.h"
+#include "wayland/LayoutRect.h"
 #include "wayland/ShmBuffer.h"
+#include "wayland/XdgPopup.h"
 
 namespace platform::wayland {
 
 // The app id of our dialogs' toplevels (and the namespace of our layer surfaces).
 inline constexpr char kOwnAppId[] = "dravlen";
-
-struct LayoutRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const LayoutRect&) const = default;
-};
 
 class LayerSurface {
   public:
@@ -41,11 +41,29 @@ class LayerSurface {
 
     // Makes the surface a dialog's (call before it first shows): `onClose` hears the compositor ask to close.
     void MakeDialog(std::function<void()> onClose);
+    // Makes the surface a popup of `parent` (call before it first shows; the parent must be mapped):
+    // `onDone` hears the compositor dismiss it.
+    void MakePopup(const PopupParent& parent, std::optional<std::uint32_t> grabSerial,
+                   std::function<void()> onDone);
+    // The pointer passes through the surface to what lies beneath (call before it first shows).
+    void PassPointer() { passesPointer_ = true; }
     void SetTitle(const std::string& title);
     void Place(const LayoutRect& rect);
     const LayoutRect& Rect() const { return rect_; }
     void Show(bool shown);
     bool Shown() const { return surface_ != nullptr; }
+    // Shown, configured and given its first frame: a popup may be made of it.
+    bool Mapped() const { return configured_ && framed_; }
+    // Where the surface shows: a popup's place is the compositor's.
+    LayoutRect Placed() const { return popup_ ? popup_->Placed() : rect_; }
+    bool IsPopup() const { return popupParent_.has_value(); }
+    // A popup the compositor dismissed; refused when that came before its first configure.
+    bool Dismissed() const { return popupDone_; }
+    bool Refused() const { return popupDone_ && !everConfigured_; }
+    // What a popup of this surface is made on.
+    PopupParent AsParent() const;
+    // Counts the surfaces made: a later surface has a larger number.
+    std::uint64_t Generation() const { return generation_; }
     void SetKeyboard(Keyboard keyboard);
     // Takes the rows of pixels (BufferWidth() by BufferHeight(), rows from the top) where they differ from
     // those held.
@@ -63,6 +81,7 @@ class LayerSurface {
     static const xdg_surface_listener kXdgSurfaceListener;
     static const xdg_toplevel_listener kToplevelListener;
     void CreateDialog();
+    void CreatePopup();
     void Create();
     void Destroy();
     void Arrange();
@@ -74,7 +93,16 @@ class LayerSurface {
     zwlr_layer_surface_v1* layer_ = nullptr;
     xdg_surface* xdgSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
-    std::function<void()> onClose_;  // set for a dialog's surface
+    zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+    std::function<void()> onClose_;           // set for a dialog's surface
+    std::optional<PopupParent> popupParent_;  // set for a popup's surface
+    std::optional<std::uint32_t> grabSerial_;
+    std::function<void()> onPopupDone_;
+    std::unique_ptr<XdgPopup> popup_;
+    bool popupDone_ = false, everConfigured_ = false;
+    bool passesPointer_ = false;
+    bool framed_ = false;
+    std::uint64_t generation_ = 0;
     std::string title_;
     wl_callback* frame_ = nullptr;
     bool configured_ = false;

@@ -1,11 +1,13 @@
 #include "wayland/LayerWindows.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/gpi_surface.h"
 #include "platform/win_foreign.h"
 #include "platform/win_system.h"
+#include "wayland/OutsideClick.h"
 
 namespace platform::wayland {
 namespace {
@@ -23,12 +25,6 @@ std::vector<HWND> OwnTopLevelWindows() {
     return windows;
 }
 
-// Dialogs and program frames have a title bar; the bar, its flyovers, the indicator, menus and the cycle
-// window do not.
-bool IsBarFamily(HWND hwnd) {
-    return WinWindowFromID(hwnd, FID_TITLEBAR) == NULLHANDLE;
-}
-
 bool Overlap(const LayoutRect& a, const LayoutRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
@@ -40,10 +36,21 @@ std::string WindowText(HWND hwnd) {
     return text;
 }
 
+int ScreenWidth() {
+    return static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+}
+
+int ScreenHeight() {
+    return static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+}
+
 LayoutRect LayoutRectOf(const SWP& swp) {
-    const LONG screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    return {static_cast<int>(swp.x), static_cast<int>(screenHeight - swp.y - swp.cy),
+    return {static_cast<int>(swp.x), static_cast<int>(ScreenHeight() - swp.y - swp.cy),
             static_cast<int>(swp.cx), static_cast<int>(swp.cy)};
+}
+
+bool ShowsSurface(const std::unique_ptr<LayerSurface>& surface) {
+    return surface != nullptr && surface->Shown();
 }
 
 }  // namespace
@@ -70,20 +77,24 @@ std::optional<LayoutRect> EdgeStripOf(const LayoutRect& rect, int screenWidth, i
     return best->strip;
 }
 
-LayerWindows::LayerWindows(const Globals& globals) : globals_(globals) {}
+LayerWindows::LayerWindows(const Globals& globals, PressSerial pressSerial)
+    : globals_(globals), pressSerial_(std::move(pressSerial)) {}
 
-void LayerWindows::Compare() {
-    struct Window {
-        HWND hwnd;
-        LayoutRect rect;
-        bool shows;
-    };
+std::vector<LayerWindows::Window> LayerWindows::Windows() const {
     std::vector<Window> windows;
     for (const HWND hwnd : OwnTopLevelWindows()) {
         SWP swp{};
         if (!WinQueryWindowPos(hwnd, &swp) || swp.cx <= 0 || swp.cy <= 0) continue;
-        windows.push_back({hwnd, LayoutRectOf(swp), WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE)});
+        windows.push_back(
+            {hwnd, LayoutRectOf(swp), WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE), KindOf(hwnd)});
     }
+    return windows;
+}
+
+void LayerWindows::Compare() {
+    compareAgain_ = waiting_ = false;
+    const std::vector<Window> windows = Windows();
+    HideStale(windows);
     std::vector<LayoutRect> shownRects;
     for (const Window& window : windows)
         if (window.shows) shownRects.push_back(window.rect);
@@ -92,24 +103,136 @@ void LayerWindows::Compare() {
         live.push_back(window.hwnd);
         Shown& shown = shown_[window.hwnd];
         if (window.shows) {
-            Show(window.hwnd, shown, window.rect);
+            Show(window, shown);
         } else {
-            Hide(shown, IsBarFamily(window.hwnd) ? StripOf(window.rect, shownRects) : std::nullopt);
+            Hide(shown, window.kind != WindowKind::Dialog ? StripOf(window.rect, shownRects) : std::nullopt);
         }
     }
     Forget(live);
+    HoldKeyboardForMenus();
 }
 
-void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
+// Takes down the surfaces that are to go (hidden or gone windows, popups whose parent went or that
+// moved), with every popup made on one of them, newest first: a popup goes before its parent, and nested
+// menus from the innermost out, as the compositor requires.
+void LayerWindows::HideStale(const std::vector<Window>& windows) {
+    std::set<HWND> stale;
+    for (const auto& [hwnd, shown] : shown_) {
+        if (!ShowsSurface(shown.window)) continue;
+        const auto window = std::find_if(windows.begin(), windows.end(),
+                                         [hwnd = hwnd](const Window& w) { return w.hwnd == hwnd; });
+        if (window == windows.end() || Stale(*window, shown)) stale.insert(hwnd);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [hwnd, shown] : shown_)
+            if (ShowsSurface(shown.window) && shown.window->IsPopup() && stale.contains(shown.parent) &&
+                stale.insert(hwnd).second)
+                grew = true;
+    }
+    std::vector<Shown*> going;
+    for (const HWND hwnd : stale) going.push_back(&shown_[hwnd]);
+    std::sort(going.begin(), going.end(), [](const Shown* a, const Shown* b) {
+        return a->window->Generation() > b->window->Generation();
+    });
+    for (Shown* shown : going) {
+        if (shown->window->IsPopup()) {
+            shown->refused = shown->window->Refused();
+            shown->window.reset();
+        } else {
+            shown->window->Show(false);
+        }
+    }
+}
+
+bool LayerWindows::Stale(const Window& window, const Shown& shown) const {
+    if (!window.shows) return true;
+    if (!shown.window->IsPopup()) return false;
+    if (shown.window->Refused()) return true;
+    const auto parent = shown_.find(shown.parent);
+    if (parent == shown_.end() || !ShowsSurface(parent->second.window) ||
+        parent->second.window->Generation() != shown.parentGeneration)
+        return true;
+    return !shown.window->Dismissed() && window.rect != shown.window->Rect();
+}
+
+void LayerWindows::Show(const Window& window, Shown& shown) {
     shown.strip.reset();
-    if (!shown.window) {
+    shown.kind = window.kind;
+    if (!ShowsSurface(shown.window)) MakeSurface(window, shown);
+    // A dismissed popup stays down until its window hides.
+    if (shown.window == nullptr || shown.window->Dismissed()) return;
+    Draw(window.hwnd, shown, window.rect);
+}
+
+// A flyover or a menu is a popup of the surface its owner shows in (a menu opened from another menu, of
+// that menu: the compositor wants nested grabs in a chain), once that surface has its first frame; a
+// layer surface when that surface does not show, when the compositor refused the popup, or for a menu
+// that no button press opened.
+LayerWindows::Place LayerWindows::PlaceOf(const Window& window, const Shown& shown, HWND& parent) const {
+    if (shown.refused || globals_.wmBase == nullptr) return Place::Layer;
+    if (window.kind == WindowKind::Menu && !pressSerial_()) return Place::Layer;
+    parent = window.kind == WindowKind::Menu ? TopmostMenu(window.hwnd) : NULLHANDLE;
+    if (parent == NULLHANDLE) parent = OwnerTopLevelOf(window.hwnd);
+    const auto it = shown_.find(parent);
+    if (it == shown_.end() || !ShowsSurface(it->second.window) || it->second.window->Dismissed())
+        return Place::Layer;
+    return it->second.window->Mapped() ? Place::Popup : Place::Later;
+}
+
+HWND LayerWindows::TopmostMenu(HWND except) const {
+    HWND topmost = NULLHANDLE;
+    std::uint64_t newest = 0;
+    for (const auto& [hwnd, shown] : shown_) {
+        if (hwnd == except || shown.kind != WindowKind::Menu || !ShowsSurface(shown.window) ||
+            shown.window->Dismissed() || shown.window->Generation() < newest)
+            continue;
+        topmost = hwnd;
+        newest = shown.window->Generation();
+    }
+    return topmost;
+}
+
+void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
+    const HWND hwnd = window.hwnd;
+    if (window.kind == WindowKind::Dialog || window.kind == WindowKind::Plain) {
+        if (shown.window != nullptr) return;
         shown.window = std::make_unique<LayerSurface>(globals_);
         // A dialog is a toplevel of the compositor's, closed as its title bar's close button does; the
         // bar family never takes the keyboard (the hot keys' hold aside).
-        if (!IsBarFamily(hwnd))
+        if (window.kind == WindowKind::Dialog)
             shown.window->MakeDialog([hwnd] { WinPostMsg(hwnd, WM_CLOSE, nullptr, nullptr); });
+        return;
     }
-    if (!IsBarFamily(hwnd)) shown.window->SetTitle(WindowText(hwnd));
+    HWND parent = NULLHANDLE;
+    const Place place = PlaceOf(window, shown, parent);
+    if (place == Place::Later) {
+        waiting_ = true;
+        return;
+    }
+    if (place == Place::Layer && shown.window != nullptr && !shown.window->IsPopup()) return;
+    shown.window = std::make_unique<LayerSurface>(globals_);
+    if (window.kind == WindowKind::Flyover) shown.window->PassPointer();
+    if (place == Place::Layer) {
+        if (window.kind == WindowKind::Menu) shown.window->SetKeyboard(LayerSurface::Keyboard::Exclusive);
+        return;
+    }
+    const LayerSurface& parentSurface = *shown_[parent].window;
+    shown.parent = parent;
+    shown.parentGeneration = parentSurface.Generation();
+    const bool menu = window.kind == WindowKind::Menu;
+    if (menu) {
+        // The keyboard is taken before the grab, which keeps it where it is.
+        if (LayerSurface* holder = KeyboardHolderOf(parent))
+            holder->SetKeyboard(LayerSurface::Keyboard::Exclusive);
+    }
+    const LayerSurface* self = shown.window.get();
+    shown.window->MakePopup(parentSurface.AsParent(), menu ? pressSerial_() : std::nullopt,
+                            [this, self, menu] { OnPopupDone(menu && !self->Refused()); });
+}
+
+void LayerWindows::Draw(HWND hwnd, Shown& shown, const LayoutRect& rect) {
+    if (shown.kind == WindowKind::Dialog) shown.window->SetTitle(WindowText(hwnd));
     cairo_surface_t* surface = QueryWindowSurface(hwnd);
     if (surface == nullptr) return;
     shown.window->Place(rect);
@@ -139,9 +262,7 @@ void LayerWindows::Show(HWND hwnd, Shown& shown, const LayoutRect& rect) {
 // hidden indicator's strip must not cover the shown bar).
 std::optional<LayoutRect> LayerWindows::StripOf(const LayoutRect& rect,
                                                 const std::vector<LayoutRect>& shown) {
-    const std::optional<LayoutRect> strip =
-        EdgeStripOf(rect, static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN)),
-                    static_cast<int>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN)));
+    const std::optional<LayoutRect> strip = EdgeStripOf(rect, ScreenWidth(), ScreenHeight());
     if (!strip) return std::nullopt;
     for (const LayoutRect& other : shown)
         if (Overlap(*strip, other)) return std::nullopt;
@@ -149,6 +270,7 @@ std::optional<LayoutRect> LayerWindows::StripOf(const LayoutRect& rect,
 }
 
 void LayerWindows::Hide(Shown& shown, std::optional<LayoutRect> strip) {
+    shown.refused = false;
     if (shown.window) shown.window->Show(false);
     if (!strip) {
         shown.strip.reset();
@@ -169,7 +291,61 @@ void LayerWindows::Forget(const std::vector<HWND>& live) {
     });
 }
 
+// The layer surface that a menu (or the menu it was opened from) hangs from, the menu's own when it is one;
+// none for a menu of a dialog, whose toplevel the compositor gives the keyboard.
+LayerSurface* LayerWindows::KeyboardHolderOf(HWND menu) {
+    for (HWND hwnd = menu; shown_.contains(hwnd);) {
+        Shown& shown = shown_[hwnd];
+        if (!ShowsSurface(shown.window) || shown.kind == WindowKind::Dialog) return nullptr;
+        if (!shown.window->IsPopup()) return shown.window.get();
+        hwnd = shown.parent;
+    }
+    return nullptr;
+}
+
+// While a menu of ours shows, the keyboard is ours, as X menus have it: what is typed (Escape closing the
+// menu) reaches the menu, never the program with the focus. It is given back when no menu shows.
+void LayerWindows::HoldKeyboardForMenus() {
+    std::set<LayerSurface*> holders;
+    for (const auto& [hwnd, shown] : shown_)
+        if (shown.kind == WindowKind::Menu && ShowsSurface(shown.window) && !shown.window->Dismissed())
+            holders.insert(KeyboardHolderOf(hwnd));
+    for (auto& [hwnd, shown] : shown_) {
+        if (!ShowsSurface(shown.window) || shown.window->IsPopup() || shown.kind == WindowKind::Dialog)
+            continue;
+        shown.window->SetKeyboard(holders.contains(shown.window.get()) ? LayerSurface::Keyboard::Exclusive
+                                                                       : LayerSurface::Keyboard::None);
+    }
+}
+
+// The compositor dismissed a popup (a menu, by a click on another program's window or on no window):
+// the menu hears of a click outside it, as it would of one on X.
+void LayerWindows::OnPopupDone(bool menuDismissed) {
+    compareAgain_ = true;
+    menuDismissed_ = menuDismissed_ || menuDismissed;
+}
+
+std::vector<LayoutRect> LayerWindows::OpenMenus() const {
+    std::vector<LayoutRect> menus;
+    for (const auto& [hwnd, shown] : shown_)
+        if (shown.kind == WindowKind::Menu && ShowsSurface(shown.window))
+            menus.push_back(shown.window->Placed());
+    return menus;
+}
+
 void LayerWindows::Flush() {
+    if (menuDismissed_) {
+        menuDismissed_ = false;
+        ClickOutsideMenus(OpenMenus());
+    }
+    if (compareAgain_) Compare();
+    FlushSurfaces();
+    if (!waiting_) return;
+    Compare();
+    FlushSurfaces();
+}
+
+void LayerWindows::FlushSurfaces() {
     for (auto& [hwnd, shown] : shown_) {
         if (shown.window) shown.window->Flush();
         if (shown.strip) shown.strip->Flush();
@@ -177,13 +353,20 @@ void LayerWindows::Flush() {
 }
 
 void LayerWindows::Close() {
+    std::vector<Shown*> open;
+    for (auto& [hwnd, shown] : shown_)
+        if (ShowsSurface(shown.window)) open.push_back(&shown);
+    std::sort(open.begin(), open.end(), [](const Shown* a, const Shown* b) {
+        return a->window->Generation() > b->window->Generation();
+    });
+    for (Shown* shown : open) shown->window.reset();
     shown_.clear();
 }
 
 std::optional<LayoutRect> LayerWindows::RectOf(const wl_surface* surface) const {
     for (const auto& [hwnd, shown] : shown_) {
-        for (const auto* layer : {shown.window.get(), shown.strip.get()})
-            if (layer != nullptr && layer->Surface() == surface) return layer->Rect();
+        if (shown.window != nullptr && shown.window->Surface() == surface) return shown.window->Placed();
+        if (shown.strip != nullptr && shown.strip->Surface() == surface) return shown.strip->Rect();
     }
     return std::nullopt;
 }

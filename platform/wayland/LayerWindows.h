@@ -1,10 +1,13 @@
-// Our own top-level windows as layer surfaces: each visible top-level window of the platform (the proxies
-// aside) shows its cairo surface at its place. A hidden window that lies along an edge of the screen (the
-// hidden bar) keeps a one-pixel input strip on that edge: the compositor tells a client of the pointer only
-// over its own surfaces, and the pointer reaching the edge is what shows the bar.
+// Our own top-level windows as surfaces: each visible top-level window of the platform (the proxies
+// aside) shows its cairo surface at its place: a dialog as a toplevel, a flyover or a menu as a popup of
+// the surface its owner shows in (`WindowKinds`), the rest as layer surfaces. A hidden window that lies
+// along an edge of the screen (the hidden bar) keeps a one-pixel input strip on that edge: the compositor
+// tells a client of the pointer only over its own surfaces, and the pointer reaching the edge is what
+// shows the bar.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,35 +16,68 @@
 #include "platform/win.h"
 #include "wayland/Globals.h"
 #include "wayland/LayerSurface.h"
+#include "wayland/WindowKinds.h"
 
 namespace platform::wayland {
 
 class LayerWindows {
   public:
-    explicit LayerWindows(const Globals& globals);
+    // The serial of the button press a menu's grab names, none when there was none.
+    using PressSerial = std::function<std::optional<std::uint32_t>()>;
+
+    LayerWindows(const Globals& globals, PressSerial pressSerial);
 
     // Brings the surfaces up to date with the windows.
     void Compare();
-    // Sends the surfaces' changes that the compositor is ready for.
+    // Sends the surfaces' changes that the compositor is ready for; compares again first when the
+    // compositor dismissed a popup, and after when a popup waits for its parent's first frame.
     void Flush();
     void Close();
-    // The layout rectangle of our surface `surface`, none when it is not ours.
+    // Where our surface `surface` shows in the layout, none when it is not ours.
     std::optional<LayoutRect> RectOf(const wl_surface* surface) const;
 
   private:
+    struct Window {
+        HWND hwnd;
+        LayoutRect rect;
+        bool shows;
+        WindowKind kind;
+    };
     struct Shown {
         std::unique_ptr<LayerSurface> window;
         std::unique_ptr<LayerSurface> strip;  // while hidden along an edge
+        WindowKind kind = WindowKind::Plain;
+        HWND parent = NULLHANDLE;  // a popup's, with the surface it was made on
+        std::uint64_t parentGeneration = 0;
+        bool refused = false;  // the compositor refused its popup while it shows
     };
+    // Where a flyover or a menu is to show.
+    enum class Place { Layer, Popup, Later };
 
-    void Show(HWND hwnd, Shown& shown, const LayoutRect& rect);
+    std::vector<Window> Windows() const;
+    void HideStale(const std::vector<Window>& windows);
+    bool Stale(const Window& window, const Shown& shown) const;
+    void Show(const Window& window, Shown& shown);
+    Place PlaceOf(const Window& window, const Shown& shown, HWND& parent) const;
+    HWND TopmostMenu(HWND except) const;
+    void MakeSurface(const Window& window, Shown& shown);
+    void Draw(HWND hwnd, Shown& shown, const LayoutRect& rect);
     static std::optional<LayoutRect> StripOf(const LayoutRect& rect, const std::vector<LayoutRect>& shown);
     void Hide(Shown& shown, std::optional<LayoutRect> strip);
     void Forget(const std::vector<HWND>& live);
+    LayerSurface* KeyboardHolderOf(HWND menu);
+    void HoldKeyboardForMenus();
+    void OnPopupDone(bool menuDismissed);
+    std::vector<LayoutRect> OpenMenus() const;
+    void FlushSurfaces();
 
     const Globals& globals_;
+    PressSerial pressSerial_;
     std::map<HWND, Shown> shown_;
     std::vector<std::uint32_t> scratch_;
+    bool compareAgain_ = false;  // a popup was dismissed
+    bool waiting_ = false;       // a popup waits for its parent's first frame
+    bool menuDismissed_ = false;
 };
 
 // The one-pixel strip along the screen edge that `rect` lies on (its longest side there), none when it

@@ -122,10 +122,12 @@ void PointerInput::OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_
     static_cast<PointerInput*>(data)->Move(x, y);
 }
 
-void PointerInput::OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+void PointerInput::OnButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button,
+                            uint32_t state) {
     auto& self = *static_cast<PointerInput*>(data);
     const ULONG platformButton = PlatformButton(button);
     if (platformButton == 0 || !self.over_) return;
+    if (state == WL_POINTER_BUTTON_STATE_PRESSED) self.lastPress_ = serial;
     FeedLayoutPoint(self.x_, self.y_);
     InputStream::Button(platformButton, state == WL_POINTER_BUTTON_STATE_PRESSED);
 }

@@ -24,13 +24,16 @@ class PointerInput {
     PointerInput(const PointerInput&) = delete;
     PointerInput& operator=(const PointerInput&) = delete;
 
+    // The serial of the last button press on our surfaces, which a menu's grab names; none before one.
+    std::optional<uint32_t> LastPressSerial() const { return lastPress_; }
+
   private:
     static const wl_pointer_listener kListener;
     void OnCapabilities(uint32_t capabilities);
     static void OnEnter(void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y);
     static void OnLeave(void* data, wl_pointer*, uint32_t, wl_surface*);
     static void OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y);
-    static void OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state);
+    static void OnButton(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button, uint32_t state);
     void Move(wl_fixed_t x, wl_fixed_t y);
 
     Globals& globals_;
@@ -39,6 +42,7 @@ class PointerInput {
     wl_pointer* pointer_ = nullptr;
     std::optional<LayoutRect> over_;  // the surface the pointer is over
     int x_ = 0, y_ = 0;               // its last position there, in the layout
+    std::optional<uint32_t> lastPress_;
 };
 
 // A point of the layout just outside `rect`, beside (x, y) on the nearest side that is not the screen's

@@ -80,7 +80,7 @@ class WaylandDesktop final : public Desktop {
           output_(globals_, choice.monitor),
           toplevels_(
               globals_, [this] { Wake(); }, choice.onlyTasksOnTheBarsOutput),
-          windows_(globals_),
+          windows_(globals_, [this] { return pointer_.LastPressSerial(); }),
           pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,7 @@ constexpr auto kPollSlice = std::chrono::milliseconds(20);
 constexpr int kSettleMs = 2000;
 // The bar's default layout at the bottom edge: a 52-pixel arrow button at each end, then 40-pixel task
 // buttons.
+constexpr int kButtonWidth = 40;
 constexpr int kFirstButtonX = 52 + 20;
 constexpr int kSecondButtonX = 52 + 40 + 20;
 constexpr int kButtonSide = 40;
@@ -41,6 +43,12 @@ constexpr int kSecondLeft = SwaySession::kWidth;
 constexpr int kSecondWidth = 1920, kSecondHeight = 1080;
 constexpr int kLayoutWidth = kSecondLeft + kSecondWidth, kLayoutHeight = kSecondHeight;
 constexpr char kFlowerAppId[] = "org.freedesktop.weston.flower";
+// The part of the screen above the bar's left end where a task button's flyover and menu show, and how
+// many of its pixels each changes at least.
+constexpr int kAboveWidth = 400;
+constexpr int kAboveHeight = 360;
+constexpr std::size_t kFlyoverPixels = 300;
+constexpr std::size_t kMenuPixels = 5000;
 
 bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -55,6 +63,27 @@ std::vector<std::string> With(std::vector<std::string> environment, const std::s
     environment.push_back(more);
     return environment;
 }
+
+// A process's lines read all along on a thread of their own (a full pipe would stop the process), noting
+// whether one held all of some texts.
+class LineWatch {
+  public:
+    LineWatch(ChildProcess& process, std::vector<std::string> texts)
+        : reader_([this, &process, texts = std::move(texts)](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  const std::string line = process.ReadLine(static_cast<int>(kPollSlice.count()));
+                  if (std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                          return line.find(text) != std::string::npos;
+                      }))
+                      seen_ = true;
+              }
+          }) {}
+    bool Seen() const { return seen_.load(); }
+
+  private:
+    std::atomic<bool> seen_{false};
+    std::jthread reader_;
+};
 
 class WaylandBarTest : public ::testing::Test {
   protected:
@@ -203,6 +232,32 @@ class WaylandBarTest : public ::testing::Test {
     // Whether most of the band differs from `hidden`, the band while the bar was hidden.
     bool BarShows(const std::vector<std::uint32_t>& hidden) { return MostlyDiffer(BottomBand(), hidden); }
 
+    // The part of the screen above the bar's left end.
+    std::vector<std::uint32_t> AboveTheBar() {
+        return Pixels(0, SwaySession::kHeight - kBarHeight - kAboveHeight, kAboveWidth, kAboveHeight);
+    }
+
+    // The band while the bar is hidden, the pointer in the middle of the screen.
+    std::vector<std::uint32_t> HiddenBand() {
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        return BottomBand();
+    }
+
+    // Shows the bar from the bottom edge once it has hidden; `hidden` is the band without it.
+    void ShowBar(const std::vector<std::uint32_t>& hidden) {
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+        ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide";
+        sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
+        ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); })) << "the bar did not show at the edge";
+    }
+
+    static std::size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        if (a.size() != b.size()) return a.size() + b.size();
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        return differing;
+    }
+
     static bool MostlyDiffer(const std::vector<std::uint32_t>& band,
                              const std::vector<std::uint32_t>& hidden) {
         if (band.size() != hidden.size() || band.empty()) return false;
@@ -231,7 +286,8 @@ TEST_F(WaylandBarTest, ShowsFromTheBottomEdgeAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide when the pointer left";
 }
 
-// The button shows the icon that the toplevel's desktop entry names in the icon theme.
+// The shown bar, as the screen's pixels have it, holds a button for each toplevel, each showing the icon
+// that the toplevel's desktop entry names in the icon theme.
 TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     const std::filesystem::path data = folder_ / "data";
     std::filesystem::create_directories(data / "applications");
@@ -247,16 +303,24 @@ TEST_F(WaylandBarTest, AButtonShowsTheIconOfItsDesktopEntry) {
     cairo_surface_write_to_png(red, icon.c_str());
     cairo_surface_destroy(red);
 
-    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
     const auto bar = StartBar({"XDG_DATA_HOME=" + data.string()});
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
     const std::vector<std::uint32_t> hidden = BottomBand();
     sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - 1);
     ASSERT_TRUE(PollUntil([&] { return BarShows(hidden); }));
     const std::vector<std::uint32_t> band = BottomBand();
-    const auto redPixels = std::count(band.begin(), band.end(), 0xff0000u);
-    EXPECT_GE(redPixels, kIconPixels / 2) << "the button does not show the desktop entry's icon";
+    for (const int middle : {kFirstButtonX, kSecondButtonX}) {
+        long redPixels = 0;
+        for (int row = 0; row < kBarHeight; ++row)
+            for (int x = middle - kButtonWidth / 2; x < middle + kButtonWidth / 2; ++x)
+                redPixels += band[static_cast<std::size_t>(row * SwaySession::kWidth + x)] == 0xff0000u;
+        EXPECT_GE(redPixels, kIconPixels / 2)
+            << "the button at " << middle << " does not show the desktop entry's icon";
+    }
 }
 
 // At output scale 2 the bar's buffers hold twice its pixels each way: the desktop entry's 64 x 64 icon
@@ -432,6 +496,16 @@ TEST_F(WaylandBarTest, TheSettingsNotebookIsAToplevelOfItsOwn) {
     })) << sway_.Message({"-t", "get_tree"});
 }
 
+// The notebook's toplevel asks for the compositor's decorations, and sway grants them (its configure
+// names the server-side mode, 2), as libwayland's log (WAYLAND_DEBUG) shows.
+TEST_F(WaylandBarTest, TheSettingsNotebookHasTheCompositorsDecorations) {
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch granted(*bar, {"zxdg_toplevel_decoration_v1@", ".configure(2)"});
+    ChildProcess settings(BAR_PROGRAM, {"--settings"}, BarEnvironment());
+    EXPECT_EQ(settings.Wait(), 0) << settings.ReadToEnd();
+    EXPECT_TRUE(PollUntil([&] { return granted.Seen(); })) << "no server-side decorations granted";
+}
+
 TEST_F(WaylandBarTest, ASecondBarIsRefusedAndQuitEndsTheFirst) {
     const auto bar = StartBar();
     ChildProcess second(BAR_PROGRAM, BarArguments(), BarEnvironment());
@@ -469,6 +543,93 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
         focused.push_back(FocusedContainer());
     }
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
+}
+
+// Resting on a task button shows its flyover above the bar, a popup of the bar's layer surface (as
+// libwayland's log shows) that takes no pointer: the bar stays shown while the pointer stays on the button.
+TEST_F(WaylandBarTest, AButtonsFlyoverShowsAboveTheBarWhichStaysShown) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch popupOfALayerSurface(*bar, {"zwlr_layer_surface_v1@", ".get_popup("});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    const std::vector<std::uint32_t> before = AboveTheBar();
+
+    sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+    EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) >= kFlyoverPixels; }))
+        << "no flyover above the bar";
+    EXPECT_TRUE(PollUntil([&] { return popupOfALayerSurface.Seen(); }))
+        << "the flyover is no popup of the bar's layer surface";
+    EXPECT_TRUE(BarShows(hidden)) << "the bar hid while the pointer was on its button";
+}
+
+// Button 2 on a task button opens its menu above the bar; Escape (the keyboard is the menu's while it
+// shows), a click on the bar beside it, or a click on the bare desktop (the compositor dismisses the
+// popup) closes it with nothing chosen; its Close item closes the program. (sway 1.7 ends a menu's grab
+// on a click on the bare desktop, not on one on another program's window.)
+TEST_F(WaylandBarTest, ATaskButtonsMenuClosesByEscapeOrAClickElsewhereAndItsCloseItemCloses) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    // Floating, the program leaves bare desktop around it.
+    sway_.Message({"[app_id=\"org.freedesktop.weston.flower\"]", "floating", "enable"});
+    const auto bar = StartBar();
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        int toplevelsLeft;
+    };
+    const auto type = [&](unsigned key) {
+        sway_.Key(key, true);
+        sway_.Key(key, false);
+    };
+    const Case cases[] = {
+        {"a click on the bare desktop",
+         [&] {
+             sway_.MovePointer(SwaySession::kWidth - 20, 20);
+             sway_.Click(BTN_LEFT);
+         },
+         1},
+        {"a click on the bar beside it",
+         [&] {
+             sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight - kBarHeight / 2);
+             sway_.Click(BTN_LEFT);
+         },
+         1},
+        {"Escape", [&] { type(KEY_ESC); }, 1},
+        {"Close, by its mnemonic", [&] { type(KEY_C); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowBar(hidden);
+        const std::vector<std::uint32_t> before = AboveTheBar();
+        sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+        sway_.Click(BTN_RIGHT);
+        ASSERT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) >= kMenuPixels; }))
+            << "no menu above the bar";
+        c.close();
+        EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) < kMenuPixels; }))
+            << "the menu did not close";
+        EXPECT_TRUE(PollUntil([&] { return Toplevels() == c.toplevelsLeft; }, kSettleMs))
+            << Toplevels() << " toplevels left";
+    }
+}
+
+// A double click on a task button asks the compositor to minimize the button's toplevel. sway 1.7 keeps
+// no minimized windows and ignores the request, so what is checked is the request on the bar's connection,
+// as libwayland's log (WAYLAND_DEBUG) shows it sent.
+TEST_F(WaylandBarTest, ADoubleClickOnAButtonAsksToMinimizeItsToplevel) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch asked(*bar, {".set_minimized()"});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    sway_.MovePointer(kFirstButtonX, SwaySession::kHeight - kBarHeight / 2);
+    sway_.Click(BTN_LEFT);
+    sway_.Click(BTN_LEFT);
+    EXPECT_TRUE(PollUntil([&] { return asked.Seen(); })) << "no minimize request reached the compositor";
 }
 
 // weston offers neither layer-shell nor foreign-toplevel management: the bar says so and does not start.

@@ -1,16 +1,20 @@
-// Where the hidden bar keeps its input strip, and where the pointer is said to be when it leaves one of our
-// surfaces: for the bar at each edge and corner of a 1024 x 768 layout (y downwards).
+// Where the hidden bar keeps its input strip, where the pointer is said to be when it leaves one of our
+// surfaces, and where a dismissed menu hears its click outside: for the bar at each edge and corner of a
+// 1024 x 768 layout (y downwards).
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "wayland/LayerWindows.h"
+#include "wayland/OutsideClick.h"
 #include "wayland/PointerInput.h"
 
 namespace {
 
 using platform::wayland::EdgeStripOf;
 using platform::wayland::LayoutPointOutside;
+using platform::wayland::LayoutPointOutsideMenus;
 using platform::wayland::LayoutRect;
 
 constexpr int kWidth = 1024, kHeight = 768;
@@ -59,6 +63,32 @@ TEST(PointOutside, IsBesideTheNearestSideThatIsNotTheScreensEdge) {
         const POINTL at = LayoutPointOutside(c.surface, c.x, c.y, kWidth, kHeight);
         EXPECT_EQ(at.x, c.outside.x);
         EXPECT_EQ(at.y, c.outside.y);
+    }
+}
+
+// The click that a dismissed menu hears: where the pointer was last seen, or beside the open menu it is
+// still over, never on one.
+TEST(PointOutsideMenus, IsThePointersPlaceUnlessAnOpenMenuHoldsIt) {
+    const LayoutRect menu{21, 532, 105, 236};
+    const LayoutRect submenu{126, 600, 80, 60};
+    struct Case {
+        const char* what;
+        int x, y;
+        std::vector<LayoutRect> menus;
+        POINTL click;
+    };
+    const Case cases[] = {
+        {"the pointer on the bare desktop", 900, 20, {menu}, {900, 20}},
+        {"the pointer just above the bar it left, beside the menu", 200, 727, {menu}, {200, 727}},
+        {"the pointer still on the menu's left part", 30, 700, {menu}, {20, 700}},
+        {"the pointer still on the submenu", 200, 610, {menu, submenu}, {206, 610}},
+        {"no menu open", 30, 700, {}, {30, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINTL at = LayoutPointOutsideMenus(c.x, c.y, c.menus, kWidth, kHeight);
+        EXPECT_EQ(at.x, c.click.x);
+        EXPECT_EQ(at.y, c.click.y);
     }
 }
 
