@@ -14,7 +14,8 @@ constexpr long long kNanosecondsPerSecond = 1000000000LL;
 BandCapture::Clock::time_point MonotonicTime(std::uint32_t secondsHigh, std::uint32_t secondsLow,
                                              std::uint32_t nanoseconds) {
     const long long seconds = (static_cast<long long>(secondsHigh) << 32) | secondsLow;
-    return BandCapture::Clock::time_point(std::chrono::nanoseconds(seconds * kNanosecondsPerSecond + nanoseconds));
+    return BandCapture::Clock::time_point(
+        std::chrono::nanoseconds(seconds * kNanosecondsPerSecond + nanoseconds));
 }
 
 void OnGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
@@ -44,7 +45,7 @@ BandCapture::BandCapture(const std::string& socket, int rows) : connection_(sock
     shm_ = connection_.Bind<wl_shm>(wl_shm_interface, 1);
     output_ = connection_.Bind<wl_output>(wl_output_interface, 1);
     manager_ = connection_.Bind<zwlr_screencopy_manager_v1>(zwlr_screencopy_manager_v1_interface,
-                                                             kScreencopyVersion);
+                                                            kScreencopyVersion);
     if (shm_ == nullptr || output_ == nullptr || manager_ == nullptr ||
         wl_proxy_get_version(reinterpret_cast<wl_proxy*>(manager_)) < kScreencopyVersion) {
         why_ = "the compositor offers no screencopy (version 3) of an output";
@@ -58,7 +59,8 @@ BandCapture::BandCapture(const std::string& socket, int rows) : connection_(sock
         why_ = "the output is smaller than the band";
         return;
     }
-    for (int i = 0; i < kWatchingRequests; ++i) Arm(*watching_.emplace_back(std::make_unique<Request>()), true);
+    for (int i = 0; i < kWatchingRequests; ++i)
+        Arm(*watching_.emplace_back(std::make_unique<Request>()), true);
     wl_display_flush(connection_.Display());
 }
 
@@ -84,8 +86,8 @@ void BandCapture::Arm(Request& request, bool withDamage) {
     request.owner = this;
     request.withDamage = withDamage;
     request.done = false;
-    request.frame = zwlr_screencopy_manager_v1_capture_output_region(manager_, 0, output_, 0,
-                                                                     outputHeight_ - rows_, outputWidth_, rows_);
+    request.frame = zwlr_screencopy_manager_v1_capture_output_region(
+        manager_, 0, output_, 0, outputHeight_ - rows_, outputWidth_, rows_);
     zwlr_screencopy_frame_v1_add_listener(request.frame, &kFrame, &request);
 }
 
@@ -160,7 +162,8 @@ void BandCapture::Drop() {
 
 std::optional<BandCapture::Frame> BandCapture::NextFrame(Clock::time_point deadline) {
     while (frames_.empty()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left < 0) return std::nullopt;
         connection_.DispatchFor(static_cast<int>(left) + 1);
     }
@@ -172,8 +175,11 @@ std::optional<BandCapture::Frame> BandCapture::NextFrame(Clock::time_point deadl
 std::optional<BandCapture::Clock::time_point> BandCapture::WaitUntil(
     const std::function<bool(const Pixels&)>& done, int timeoutMs) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (const std::optional<Frame> frame = NextFrame(deadline))
-        if (done(frame->pixels)) return frame->committed;
+    while (std::optional<Frame> frame = NextFrame(deadline)) {
+        const bool met = done(frame->pixels);
+        lastSeen_ = std::move(frame->pixels);
+        if (met) return frame->committed;
+    }
     return std::nullopt;
 }
 

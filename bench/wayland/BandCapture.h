@@ -40,6 +40,8 @@ class BandCapture {
     // Waits for a copied frame whose pixels satisfy `done`: the time the compositor committed it, or
     // nothing after `timeoutMs`.
     std::optional<Clock::time_point> WaitUntil(const std::function<bool(const Pixels&)>& done, int timeoutMs);
+    // The last frame's pixels that a wait looked at (empty before the first).
+    const Pixels& LastSeen() const { return lastSeen_; }
     // Waits until no frame was copied for `quietMs` (at most `timeoutMs`); false if frames went on.
     bool WaitForQuiet(int quietMs, int timeoutMs);
 
@@ -70,4 +72,5 @@ class BandCapture {
     int rows_;
     std::vector<std::unique_ptr<Request>> watching_;
     std::deque<Frame> frames_;
+    Pixels lastSeen_;
 };

@@ -98,7 +98,7 @@ int main() {
     wl_pointer* pointer = wl_seat_get_pointer(seat);
     // The events of later versions never come to a version 1 pointer.
     static constexpr wl_pointer_listener kPointer = {OnEnter, OnLeave, OnMotion, OnButton, OnAxis,
-                                                     nullptr, nullptr, nullptr, nullptr, nullptr};
+                                                     nullptr, nullptr, nullptr,  nullptr,  nullptr};
     wl_pointer_add_listener(pointer, &kPointer, &floor);
     floor.surface = wl_compositor_create_surface(floor.compositor);
     floor.layer = zwlr_layer_shell_v1_get_layer_surface(shell, floor.surface, nullptr,

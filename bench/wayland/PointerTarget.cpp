@@ -26,14 +26,15 @@ PointerTarget::PointerTarget(const std::string& socket) : connection_(socket) {
     pointer_ = wl_seat_get_pointer(seat);
     // The events of later versions never come to a version 1 pointer.
     static constexpr wl_pointer_listener kPointer = {OnEnter, OnLeave, OnMotion, OnButton, OnAxis,
-                                                     nullptr, nullptr, nullptr, nullptr, nullptr};
+                                                     nullptr, nullptr, nullptr,  nullptr,  nullptr};
     wl_pointer_add_listener(pointer_, &kPointer, this);
     surface_ = wl_compositor_create_surface(compositor);
-    layer_ = zwlr_layer_shell_v1_get_layer_surface(shell, surface_, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY,
-                                                   "pointer-target");
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(shell, surface_, nullptr,
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "pointer-target");
     static constexpr zwlr_layer_surface_v1_listener kLayer = {OnConfigure, OnClosed};
     zwlr_layer_surface_v1_add_listener(layer_, &kLayer, this);
-    zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
+    zwlr_layer_surface_v1_set_anchor(layer_,
+                                     ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
     zwlr_layer_surface_v1_set_size(layer_, kSide, kSide);
     wl_surface_commit(surface_);
     if (!WaitFor(configured_, kConfigureTimeoutMs)) {
@@ -75,7 +76,8 @@ void PointerTarget::OnLeave(void* data, wl_pointer*, std::uint32_t, wl_surface*)
 bool PointerTarget::WaitFor(const bool& flag, int timeoutMs) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!flag) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left < 0) return false;
         connection_.DispatchFor(static_cast<int>(left) + 1);
     }

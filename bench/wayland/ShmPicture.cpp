@@ -34,7 +34,8 @@ ShmPicture::~ShmPicture() {
 }
 
 std::span<std::uint32_t> ShmPicture::Row(int y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data_) + static_cast<std::ptrdiff_t>(y) * stride_);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data_) +
+                                                 static_cast<std::ptrdiff_t>(y) * stride_);
     return {row, static_cast<std::size_t>(width_)};
 }
 

@@ -11,7 +11,10 @@ constexpr int kStopTimeoutMs = 15000;
 // The floor client, built beside the benchmark.
 std::unique_ptr<WaylandBar> WaylandBar::Floor() {
     return std::unique_ptr<WaylandBar>(new WaylandBar(
-        "floor", [](const std::filesystem::path&) { return Command{FLOOR_PROGRAM, {}, {}}; },
+        "floor",
+        [](const std::filesystem::path&) {
+            return Command{FLOOR_PROGRAM, {}, {}};
+        },
         "wayland_floor: ready"));
 }
 
@@ -39,9 +42,14 @@ bool WaylandBar::Start(const std::vector<std::string>& environment, const std::f
     return false;
 }
 
-void WaylandBar::Stop() {
-    if (!process_) return;
+std::string WaylandBar::Stop() {
+    if (!process_) return {};
     process_->Terminate();
-    process_->ReadToEnd(kStopTimeoutMs);
+    std::string output = process_->ReadToEnd(kStopTimeoutMs);
     process_.reset();
+    return output;
+}
+
+bool WaylandBar::Running() {
+    return process_ && process_->WaitFor(0) == ChildProcess::kStillRunning;
 }

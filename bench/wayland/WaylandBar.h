@@ -20,8 +20,10 @@ class WaylandBar {
     // ready line; false (with `why`) when it does not come.
     bool Start(const std::vector<std::string>& environment, const std::filesystem::path& folder,
                std::string& why);
-    // Ends the bar as a user's Ctrl+C would and waits for it.
-    void Stop();
+    // Ends the bar as a user's Ctrl+C would and waits for it: what it wrote after its ready line.
+    std::string Stop();
+    // Whether the bar still runs (and has not ended by itself).
+    bool Running();
     pid_t Id() const { return process_ ? process_->Id() : 0; }
 
   private:

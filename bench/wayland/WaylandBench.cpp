@@ -41,7 +41,8 @@ std::string SwayVersion() {
 std::vector<std::string> DescribeWaylandMachine() {
     std::vector<std::string> lines;
     for (const std::string& line : DescribeMachine())
-        if (line.starts_with("CPU") || line.starts_with("Kernel") || line.starts_with("Load")) lines.push_back(line);
+        if (line.starts_with("CPU") || line.starts_with("Kernel") || line.starts_with("Load"))
+            lines.push_back(line);
     lines.push_back("sway " + SwayVersion() + ", headless backend, pixman renderer");
     lines.push_back(std::string("Dravlen: dravlen --wayland, ") + BUILD_TYPE + " build");
     return lines;

@@ -53,8 +53,8 @@ double CycleMs(const BarFigures& f) {
 
 std::string CycleText(const BarFigures& f) {
     if (f.cycleTicks < 0) return "unknown";
-    return Fixed(CycleMs(f), 2) + " (" + std::to_string(f.cycleTicks) + " ticks / " + std::to_string(f.cycles) +
-           ")";
+    return Fixed(CycleMs(f), 2) + " (" + std::to_string(f.cycleTicks) + " ticks / " +
+           std::to_string(f.cycles) + ")";
 }
 
 const BarFigures* Find(const std::vector<BarFigures>& figures, const std::string& bar, int clients) {
@@ -122,7 +122,8 @@ WaylandVerdict UniqueVerdict(const BarFigures& dravlen, const std::optional<Tint
 }
 
 WaylandVerdict IdleVerdict(const BarFigures& dravlen) {
-    return {"idle: no wake-ups (CPU ticks 0, context switches 0), " + std::to_string(dravlen.clients) + " clients",
+    return {"idle: no wake-ups (CPU ticks 0, context switches 0), " + std::to_string(dravlen.clients) +
+                " clients",
             IdleText(dravlen) + " switches over " + std::to_string(dravlen.idleSeconds) + " s",
             dravlen.idleTicks == 0 && dravlen.idleSwitches == 0};
 }
@@ -158,7 +159,8 @@ std::string RatiosTable(const std::vector<BarFigures>& figures) {
         table << "| " << clients << " | " << Ratio(Median(dravlen->showMs), Median(floor->showMs)) << " | "
               << Ratio(Median(dravlen->hideMs), Median(floor->hideMs)) << " | "
               << Ratio(CycleMs(*dravlen), CycleMs(*floor)) << " | "
-              << Ratio(static_cast<double>(dravlen->memory.uniqueKiB), static_cast<double>(floor->memory.uniqueKiB))
+              << Ratio(static_cast<double>(dravlen->memory.uniqueKiB),
+                       static_cast<double>(floor->memory.uniqueKiB))
               << " |\n";
     }
     return table.str();
@@ -167,11 +169,12 @@ std::string RatiosTable(const std::vector<BarFigures>& figures) {
 std::string PointerMovesText(const PointerMoveFigures& moves) {
     if (!moves.failure.empty()) return "- not measured: " + moves.failure + "\n";
     return "- virtual pointer (`zwlr_virtual_pointer_v1.motion_absolute` and `frame`): " +
-           SpreadText(moves.virtualPointerMs) + " ms\n- `swaymsg seat seat0 cursor set X Y`: " +
-           SpreadText(moves.swaymsgMs) + " ms\n";
+           SpreadText(moves.virtualPointerMs) +
+           " ms\n- `swaymsg seat seat0 cursor set X Y`: " + SpreadText(moves.swaymsgMs) + " ms\n";
 }
 
-std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures, const std::string& x11PagePath) {
+std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures,
+                                       const std::string& x11PagePath) {
     std::vector<WaylandVerdict> verdicts;
     for (const int clients : ClientCounts(figures)) {
         const BarFigures* dravlen = Find(figures, "Dravlen", clients);
@@ -193,8 +196,11 @@ std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures, c
 std::string VerdictList(const std::vector<WaylandVerdict>& verdicts) {
     std::ostringstream list;
     for (const WaylandVerdict& v : verdicts)
-        list << "- " << (v.met ? "met" : v.finding.starts_with("not judged") ? "not judged" : "**missed**") << ": "
-             << v.goal << ": " << v.finding << "\n";
+        list << "- "
+             << (v.met                                 ? "met"
+                 : v.finding.starts_with("not judged") ? "not judged"
+                                                       : "**missed**")
+             << ": " << v.goal << ": " << v.finding << "\n";
     if (verdicts.empty()) list << "- not judged: a bar could not be measured\n";
     return list.str();
 }
@@ -202,57 +208,61 @@ std::string VerdictList(const std::vector<WaylandVerdict>& verdicts) {
 std::string MarkdownPage(const std::vector<BarFigures>& figures, const PointerMoveFigures& moves,
                          const std::vector<std::string>& machine, const WaylandOptions& options) {
     std::ostringstream page;
-    page << "# Dravlen against the floor client on a Wayland compositor (sway)\n\n"
-         << "Written by `bench_wayland` (`make bench`); run it again rather than editing this page.\n\n"
-         << "## Method\n\n"
-         << "For each number of clients, each bar runs alone on a fresh headless sway (one output, "
-         << kOutputWidth << " x " << kOutputHeight << " at " << kRefreshHz
-         << " Hz: a change waits at most 1 ms for the next frame, so that the figures show the bars' own "
-            "time rather than a 60 Hz display's wait; pixman renderer) holding that many xdg toplevels "
-            "(app id `"
-         << kClientAppId
-         << "`, titles `Client 1` to `Client N`, one client connection, 160 x 100 pixels each, floating in "
-            "the middle of the screen). The **floor** client (`wayland_floor`, built with the benchmark) is "
-            "the least any Wayland bar can do: one layer surface on the top layer along the bottom edge, 30 "
-            "pixels high, with both its pictures drawn in shared memory before it starts; hidden it shows a "
-            "clear picture with a 1-pixel input strip along the bottom row; on the pointer's enter it "
-            "attaches the bar's picture with the whole surface as input and commits, on the pointer's leave "
-            "the clear picture and the strip again. Dravlen is `dravlen --wayland` with a fresh profile and "
-            "configuration, as the tests start it. The benchmark moves the pointer with its own virtual "
-            "pointer and watches the bottom 48 rows of the output with screen copies of its own "
-            "(`zwlr_screencopy_manager_v1.capture_output_region` without the pointer, `copy_with_damage`, "
-            "two requests always waiting so that every commit that changed the output is copied):\n\n"
-         << "- **edge -> presented**: the pointer jumps from a quarter of the screen's height to the bottom "
-            "row; the time from just before the motion is sent until the commit of the first output frame "
-            "whose band shows the bar (the screen copy's `ready` time, on the monotonic clock): the bar "
-            "hearing of the pointer, drawing and committing its surface, and sway composing and committing "
-            "the frame. The band shows the bar when at most 2% of the pixels where the settled bar differs "
-            "from the band without it are otherwise. **away -> hidden**: the pointer then goes back; the "
-            "time until the first frame without the bar. Each move starts from a settled output (no frame "
-            "for 100 ms). "
-         << options.cycles << " cycles; medians, with min - max.\n"
-         << "- **CPU per show and hide**: the bar's utime + stime (in the kernel's 10 ms ticks) over all the "
-            "cycles, divided by their number.\n"
-         << "- **RSS / PSS / USS**: `/proc/PID/smaps_rollup` after the cycles: resident, proportional (shared "
-            "pages divided among their users) and unique (private pages) memory.\n"
-         << "- **idle**: CPU ticks and context switches of every thread of the bar over " << options.idleSeconds
-         << " s with the pointer resting away from the edge and the bar hidden; compared as the kernel counts "
-            "them.\n\n"
-         << "The goals are the X11 benchmark's. Those on CPU per cycle and private memory are against tint2, "
-            "an X11 bar without a counterpart here: they are judged against tint2's figures for the same "
-            "number of clients on the X11 benchmark's page (`native-benchmark.md`), written just before in "
-            "the same `make bench`.\n\n"
-         << "## How long a pointer move takes to reach a client\n\n"
-         << "From the move until the benchmark's own 8 x 8 layer surface in the top left corner hears the "
-            "pointer enter, "
-         << options.pointerTries << " moves each; the benchmark moves the pointer the faster way, the virtual "
-                                    "pointer:\n\n"
-         << PointerMovesText(moves) << "\n## Machine\n\n";
+    page
+        << "# Dravlen against the floor client on a Wayland compositor (sway)\n\n"
+        << "Written by `bench_wayland` (`make bench`); run it again rather than editing this page.\n\n"
+        << "## Method\n\n"
+        << "For each number of clients, each bar runs alone on a fresh headless sway (one output, "
+        << kOutputWidth << " x " << kOutputHeight << " at " << kRefreshHz
+        << " Hz: a change waits at most 1 ms for the next frame, so that the figures show the bars' own "
+           "time rather than a 60 Hz display's wait; pixman renderer) holding that many xdg toplevels "
+           "(app id `"
+        << kClientAppId
+        << "`, titles `Client 1` to `Client N`, one client connection, 160 x 100 pixels each, floating in "
+           "the middle of the screen). The **floor** client (`wayland_floor`, built with the benchmark) is "
+           "the least any Wayland bar can do: one layer surface on the top layer along the bottom edge, 30 "
+           "pixels high, with both its pictures drawn in shared memory before it starts; hidden it shows a "
+           "clear picture with a 1-pixel input strip along the bottom row; on the pointer's enter it "
+           "attaches the bar's picture with the whole surface as input and commits, on the pointer's leave "
+           "the clear picture and the strip again. Dravlen is `dravlen --wayland` with a fresh profile and "
+           "configuration, as the tests start it. The benchmark moves the pointer with its own virtual "
+           "pointer and watches the bottom 48 rows of the output with screen copies of its own "
+           "(`zwlr_screencopy_manager_v1.capture_output_region` without the pointer, `copy_with_damage`, "
+           "two requests always waiting so that every commit that changed the output is copied):\n\n"
+        << "- **edge -> presented**: the pointer jumps from a quarter of the screen's height to the bottom "
+           "row; the time from just before the motion is sent until the commit of the first output frame "
+           "whose band shows the bar (the screen copy's `ready` time, on the monotonic clock): the bar "
+           "hearing of the pointer, drawing and committing its surface, and sway composing and committing "
+           "the frame. The band shows the bar when at most 2% of the pixels where the settled bar differs "
+           "from the band without it are otherwise. **away -> hidden**: the pointer then goes back; the "
+           "time until the first frame without the bar. Each move starts from a settled output (no frame "
+           "for 100 ms). "
+        << options.cycles << " cycles; medians, with min - max.\n"
+        << "- **CPU per show and hide**: the bar's utime + stime (in the kernel's 10 ms ticks) over all the "
+           "cycles, divided by their number.\n"
+        << "- **RSS / PSS / USS**: `/proc/PID/smaps_rollup` after the cycles: resident, proportional (shared "
+           "pages divided among their users) and unique (private pages) memory.\n"
+        << "- **idle**: CPU ticks and context switches of every thread of the bar over "
+        << options.idleSeconds
+        << " s with the pointer resting away from the edge and the bar hidden; compared as the kernel counts "
+           "them.\n\n"
+        << "The goals are the X11 benchmark's. Those on CPU per cycle and private memory are against tint2, "
+           "an X11 bar without a counterpart here: they are judged against tint2's figures for the same "
+           "number of clients on the X11 benchmark's page (`native-benchmark.md`), written just before in "
+           "the same `make bench`.\n\n"
+        << "## How long a pointer move takes to reach a client\n\n"
+        << "From the move until the benchmark's own 8 x 8 layer surface in the top left corner hears the "
+           "pointer enter, "
+        << options.pointerTries
+        << " moves each; the benchmark moves the pointer the faster way, the virtual "
+           "pointer:\n\n"
+        << PointerMovesText(moves) << "\n## Machine\n\n";
     for (const std::string& line : machine) page << "- " << line << "\n";
-    page << "\n## Figures\n\n"
-         << FiguresTable(figures) << "\n## Dravlen's figures over the floor client's\n\n"
-         << RatiosTable(figures) << "\n## Goals\n\n"
-         << VerdictList(JudgeGoals(figures, options.x11PagePath))
-         << "\nWhere a show's and a hide's time goes on Wayland, measured, is in `wayland-show-profile.md`.\n";
+    page
+        << "\n## Figures\n\n"
+        << FiguresTable(figures) << "\n## Dravlen's figures over the floor client's\n\n"
+        << RatiosTable(figures) << "\n## Goals\n\n"
+        << VerdictList(JudgeGoals(figures, options.x11PagePath))
+        << "\nWhere a show's and a hide's time goes on Wayland, measured, is in `wayland-show-profile.md`.\n";
     return page.str();
 }

@@ -20,7 +20,8 @@ std::string FiguresTable(const std::vector<BarFigures>& figures);
 std::string RatiosTable(const std::vector<BarFigures>& figures);
 std::string PointerMovesText(const PointerMoveFigures& moves);
 // The goals for each number of clients; those on CPU and memory need tint2's figures from `x11PagePath`.
-std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures, const std::string& x11PagePath);
+std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures,
+                                       const std::string& x11PagePath);
 std::string VerdictList(const std::vector<WaylandVerdict>& verdicts);
 // The whole page: how it was measured, on what machine, the tables and the goals.
 std::string MarkdownPage(const std::vector<BarFigures>& figures, const PointerMoveFigures& moves,

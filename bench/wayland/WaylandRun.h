@@ -34,14 +34,20 @@ class WaylandRun {
     void MeasureOneMove(int y, bool shows, std::vector<double>& ms, int& misses);
     void MeasureIdle();
     void MovePointer(int x, int y);
-    // Whether the band shows `picture` (the bar shown, or hidden) wherever the two differ.
-    bool Shows(const BandCapture::Pixels& band, const BandCapture::Pixels& picture) const;
+    // Notes why the bar could not be measured; false.
+    bool Fail(const std::string& why);
+    // How many of the bar's pixels the band shows as the settled bar does; whether that is all of them, or
+    // none (each to within kMismatchShare).
+    std::size_t BarPixelsAsShown(const BandCapture::Pixels& band) const;
+    bool BarShown(const BandCapture::Pixels& band) const;
+    bool BarGone(const BandCapture::Pixels& band) const;
     // Writes the band as a picture (PPM), for a look at what was compared.
     void WritePicture(const BandCapture::Pixels& band, const std::filesystem::path& file) const;
 
     WaylandBar& bar_;
     const WaylandOptions& options_;
     BarFigures figures_;
+    std::filesystem::path folder_;
     SwaySession sway_;
     std::unique_ptr<ChildProcess> clients_;
     std::unique_ptr<BandCapture> band_;
