@@ -68,8 +68,6 @@ BandCapture::~BandCapture() {
     for (const auto& request : watching_)
         if (request->frame != nullptr) zwlr_screencopy_frame_v1_destroy(request->frame);
     watching_.clear();
-    if (manager_ != nullptr) zwlr_screencopy_manager_v1_destroy(manager_);
-    if (output_ != nullptr) wl_output_destroy(output_);
 }
 
 void BandCapture::OnMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,

@@ -15,6 +15,7 @@ WaylandConnection::WaylandConnection(const std::string& socket) {
 }
 
 WaylandConnection::~WaylandConnection() {
+    for (wl_proxy* proxy : bound_) wl_proxy_destroy(proxy);
     if (registry_ != nullptr) wl_registry_destroy(registry_);
     if (display_ != nullptr) wl_display_disconnect(display_);
 }
@@ -26,8 +27,12 @@ void WaylandConnection::OnGlobal(void* data, wl_registry*, std::uint32_t name, c
 
 void* WaylandConnection::BindGlobal(const wl_interface& interface, std::uint32_t maxVersion) {
     for (const Global& global : globals_)
-        if (global.interface == interface.name)
-            return wl_registry_bind(registry_, global.name, &interface, std::min(global.version, maxVersion));
+        if (global.interface == interface.name) {
+            void* proxy =
+                wl_registry_bind(registry_, global.name, &interface, std::min(global.version, maxVersion));
+            bound_.push_back(static_cast<wl_proxy*>(proxy));
+            return proxy;
+        }
     return nullptr;
 }
 

@@ -19,7 +19,7 @@ class WaylandConnection {
     bool Connected() const { return display_ != nullptr; }
     wl_display* Display() const { return display_; }
     // The first global of `interface`, bound at its version or `maxVersion` if lower; nullptr when the
-    // compositor offers none.
+    // compositor offers none. The connection keeps it and destroys it when it ends.
     template <typename T>
     T* Bind(const wl_interface& interface, std::uint32_t maxVersion) {
         return static_cast<T*>(BindGlobal(interface, maxVersion));
@@ -42,4 +42,5 @@ class WaylandConnection {
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
     std::vector<Global> globals_;
+    std::vector<wl_proxy*> bound_;
 };
