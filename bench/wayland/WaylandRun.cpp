@@ -73,25 +73,16 @@ BarFigures WaylandRun::Measure(const std::filesystem::path& folder) {
 
 bool WaylandRun::SetUp(const std::filesystem::path& folder) {
     folder_ = folder;
-    if (!sway_.Started()) {
-        figures_.failure = sway_.Why();
-        return false;
-    }
+    if (!sway_.Started()) return Fail(sway_.Why());
     if (!PrepareCompositor(sway_, figures_.failure) || !StartClients()) return false;
     band_ = std::make_unique<BandCapture>(SocketPath(sway_), kBandRows);
-    if (!band_->Why().empty()) {
-        figures_.failure = band_->Why();
-        return false;
-    }
+    if (!band_->Why().empty()) return Fail(band_->Why());
     MovePointer(kOutputWidth / 2, kAwayY);
     if (!bar_.Start(sway_.ClientEnvironment(), folder, figures_.failure)) return false;
     // The band without the bar holds what the hidden bar leaves on the screen (its strip, say).
     band_->WaitForQuiet(kQuietMs * 3, kSettleTimeoutMs);
     const auto hidden = band_->Snapshot(kSnapshotTimeoutMs);
-    if (!hidden) {
-        figures_.failure = "no screen copy of the bottom band";
-        return false;
-    }
+    if (!hidden) return Fail("no screen copy of the bottom band");
     hidden_ = *hidden;
     WritePicture(hidden_, folder / "band-hidden.ppm");
     if (!ShowOnce()) return false;
@@ -115,8 +106,7 @@ bool WaylandRun::StartClients() {
                                               std::vector<std::string>{std::to_string(figures_.clients)},
                                               sway_.ClientEnvironment());
     if (clients_->ReadLineWith("wayland_toplevels: ready", kClientsReadyTimeoutMs)) return true;
-    figures_.failure = "the clients did not start";
-    return false;
+    return Fail("the clients did not start");
 }
 
 void WaylandRun::MovePointer(int x, int y) {
