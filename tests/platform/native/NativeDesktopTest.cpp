@@ -29,6 +29,7 @@ namespace {
 class NativeDesktopTest : public testsupport::QueueTest<> {
   protected:
     explicit NativeDesktopTest(bool withWindowManager = true) : session_(withWindowManager) {}
+    explicit NativeDesktopTest(WindowManagerSession::Manager manager) : session_(manager) {}
 
     void SetUp() override {
         if (!session_.Started()) GTEST_SKIP() << session_.Why();
@@ -237,9 +238,16 @@ Pixmap FilledPixmap(Display* peer, unsigned int depth, unsigned long pixel, int 
     return pixmap;
 }
 
+// openbox gives a client without an icon a _NET_WM_ICON of its own default icon as it manages it, and keeps
+// it when the client's WM_HINTS come a moment later; i3 writes no icons.
+class NativeDesktopUnderI3Test : public NativeDesktopTest {
+  protected:
+    NativeDesktopUnderI3Test() : NativeDesktopTest(WindowManagerSession::Manager::I3) {}
+};
+
 // Older X programs give their icon as a pixmap of WM_HINTS: a bitmap (ones black, zeros white) or a pixmap
 // of the screen's depth, with a mask of its opaque pixels or none.
-TEST_F(NativeDesktopTest, AClientWithoutNetWmIconGetsItsWmHintsPixmapAsItsIcon) {
+TEST_F(NativeDesktopUnderI3Test, AClientWithoutNetWmIconGetsItsWmHintsPixmapAsItsIcon) {
     Display* peer = session_.Peer();
     const unsigned int depth = DefaultDepth(peer, DefaultScreen(peer));
     XColor red{};
