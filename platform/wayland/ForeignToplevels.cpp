@@ -58,6 +58,7 @@ bool ForeignToplevels::Start() {
 
 void ForeignToplevels::Stop() {
     proxies_.Stop();
+    stopped_ = true;
     for (auto& [id, toplevel] : toplevels_) zwlr_foreign_toplevel_handle_v1_destroy(toplevel->handle);
     toplevels_.clear();
 }
@@ -65,6 +66,10 @@ void ForeignToplevels::Stop() {
 void ForeignToplevels::OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
                                   zwlr_foreign_toplevel_handle_v1* handle) {
     auto& self = *static_cast<ForeignToplevels*>(data);
+    if (self.stopped_) {
+        zwlr_foreign_toplevel_handle_v1_destroy(handle);
+        return;
+    }
     auto toplevel = std::make_unique<Toplevel>();
     toplevel->owner = &self;
     toplevel->handle = handle;

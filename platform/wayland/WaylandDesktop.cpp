@@ -127,6 +127,9 @@ class WaylandDesktop final : public Desktop {
         if (whenReady_) whenReady_();
         const End end = Loop();
         toplevels_.Stop();
+        // Events read and not yet dispatched would take the objects they announce (a new toplevel's
+        // handle) with them unfreed when the connection closes: dispatch them, the handles destroyed.
+        if (end != End::DisplayLost) wl_display_roundtrip(display_);
         return end;
     }
 
