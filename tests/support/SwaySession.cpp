@@ -154,6 +154,13 @@ std::vector<std::string> SwaySession::ClientEnvironment() const {
     return {"XDG_RUNTIME_DIR=" + runtimeFolder_, std::string("WAYLAND_DISPLAY=") + kSocketName, "DISPLAY="};
 }
 
+void SwaySession::ExportClientEnvironment() const {
+    for (const std::string& entry : ClientEnvironment()) {
+        const std::size_t equals = entry.find('=');
+        setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+    }
+}
+
 void SwaySession::MovePointer(int x, int y, int layoutWidth, int layoutHeight) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer_, ++time_, static_cast<uint32_t>(x),
                                             static_cast<uint32_t>(y), static_cast<uint32_t>(layoutWidth),

@@ -31,6 +31,8 @@ class SwaySession {
     const std::string& Why() const { return why_; }
     // What a client of this compositor needs in its environment ("NAME=value").
     std::vector<std::string> ClientEnvironment() const;
+    // Puts ClientEnvironment into this process's environment, for a desktop opened in the test process.
+    void ExportClientEnvironment() const;
 
     // Moves the pointer to (x, y) of the layout (y downwards; the layout's size as given) and presses or
     // releases a button (a Linux button code such as BTN_LEFT).

@@ -64,10 +64,7 @@ class WaylandKeysPageTest : public testsupport::QueueTest<> {
   protected:
     void SetUp() override {
         if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
-        for (const std::string& entry : sway_.ClientEnvironment()) {
-            const std::size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
+        sway_.ExportClientEnvironment();
         setenv("DRAVLEN_MODULE_PATH", MODULE_FOLDER, 1);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

@@ -38,10 +38,7 @@ class WaylandDesktopTest : public testsupport::QueueTest<> {
   protected:
     void SetUp() override {
         if (!sway_.Started()) GTEST_SKIP() << "no headless sway: " << sway_.Why();
-        for (const std::string& entry : sway_.ClientEnvironment()) {
-            const std::size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
+        sway_.ExportClientEnvironment();
         QueueTest::SetUp();
         ASSERT_TRUE(platform::shell::StartWindowList());
     }
