@@ -37,3 +37,7 @@ struct Spread {
 
 // Min, median and max of `samples` (all 0 when there are none).
 Spread SpreadOf(std::vector<double> samples);
+
+// Waits `seconds` and fills the idle figures with the CPU ticks and context switches of process `pid`
+// meanwhile.
+void MeasureIdle(pid_t pid, int seconds, BarFigures& figures);

@@ -8,19 +8,13 @@
 
 #include "BarFigures.h"
 #include "BenchOptions.h"
-
-struct GoalVerdict {
-    std::string goal;
-    std::string finding;
-    bool met = false;
-};
+#include "FigureText.h"
 
 // The figures as a Markdown table, one row per bar and number of clients.
 std::string FiguresTable(const std::vector<BarFigures>& figures);
 // Dravlen's figures divided by the floor client's and by tint2's, one row per number of clients and bar.
 std::string RatiosTable(const std::vector<BarFigures>& figures);
 std::vector<GoalVerdict> JudgeGoals(const std::vector<BarFigures>& figures);
-std::string VerdictList(const std::vector<GoalVerdict>& verdicts);
 // The whole page: how it was measured, on what machine, the table and the goals.
 std::string MarkdownPage(const std::vector<BarFigures>& figures, const std::vector<std::string>& machine,
                          const BenchOptions& options);

@@ -1,6 +1,5 @@
 #include "WaylandReport.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "Compositor.h"
@@ -8,88 +7,10 @@
 
 namespace {
 
-constexpr double kKiBPerMiB = 1024.0;
-constexpr double kMillisecondsPerSecond = 1000.0;
-// The X11 benchmark's goals: latencies at most kFloorFactor times the floor client's median, CPU per cycle
-// at most 1 / kCycleDivisor of tint2's (in ticks), unique memory at most kUniqueNumerator /
-// kUniqueDenominator of tint2's (in KiB).
-constexpr double kFloorFactor = 1.5;
-constexpr long long kCycleDivisor = 2;
-constexpr long kUniqueNumerator = 3;
-constexpr long kUniqueDenominator = 4;
-
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string SpreadText(const std::vector<double>& samples, int misses = 0) {
-    const Spread spread = SpreadOf(samples);
-    std::string text = samples.empty() ? std::string("none")
-                                       : Fixed(spread.median, 2) + " (" + Fixed(spread.min, 2) + " - " +
-                                             Fixed(spread.max, 2) + ")";
-    if (misses > 0) text += " (" + std::to_string(misses) + " missed)";
-    return text;
-}
-
-std::string MiB(long kib) {
-    return kib < 0 ? std::string("?") : Fixed(kib / kKiBPerMiB, 2);
-}
-
-double TicksToMs(long long ticks, const BarFigures& f) {
-    return static_cast<double>(ticks) * kMillisecondsPerSecond / static_cast<double>(f.ticksPerSecond);
-}
-
-std::string IdleText(const BarFigures& f) {
-    if (f.idleTicks < 0) return "unknown";
-    return std::to_string(f.idleTicks) + " (" + Fixed(TicksToMs(f.idleTicks, f), 0) + " ms), " +
-           (f.idleSwitches < 0 ? std::string("?") : std::to_string(f.idleSwitches));
-}
-
-double CycleMs(const BarFigures& f) {
-    return f.cycles > 0 && f.cycleTicks >= 0 ? TicksToMs(f.cycleTicks, f) / f.cycles : -1;
-}
-
-std::string CycleText(const BarFigures& f) {
-    if (f.cycleTicks < 0) return "unknown";
-    return Fixed(CycleMs(f), 2) + " (" + std::to_string(f.cycleTicks) + " ticks / " +
-           std::to_string(f.cycles) + ")";
-}
-
-const BarFigures* Find(const std::vector<BarFigures>& figures, const std::string& bar, int clients) {
-    for (const BarFigures& f : figures)
-        if (f.bar == bar && f.clients == clients && f.failure.empty()) return &f;
-    return nullptr;
-}
-
-std::vector<int> ClientCounts(const std::vector<BarFigures>& figures) {
-    std::vector<int> counts;
-    for (const BarFigures& f : figures)
-        if (counts.empty() || counts.back() != f.clients) counts.push_back(f.clients);
-    return counts;
-}
-
-std::string Ratio(double ours, double theirs) {
-    return ours >= 0 && theirs > 0 ? Fixed(ours / theirs, 2) : std::string("n/a");
-}
-
-double Median(const std::vector<double>& samples) {
-    return samples.empty() ? -1 : SpreadOf(samples).median;
-}
-
-WaylandVerdict LatencyVerdict(const std::string& what, const std::vector<double>& ours, int misses,
-                              const std::vector<double>& floor, int clients) {
-    const double o = Median(ours), f = Median(floor);
-    const bool met = o >= 0 && f > 0 && misses == 0 && o <= kFloorFactor * f;
-    return {what + " at most 1.5 x the floor's, " + std::to_string(clients) + " clients",
-            "median " + Fixed(o, 2) + " ms against " + Fixed(f, 2) + " ms (" + Ratio(o, f) + " x)", met};
-}
-
-WaylandVerdict CycleVerdict(const BarFigures& dravlen, const std::optional<Tint2Figures>& tint2) {
-    WaylandVerdict verdict{"CPU per show and hide cycle at most half of tint2's (on X11), " +
-                               std::to_string(dravlen.clients) + " clients",
-                           "", false};
+GoalVerdict CycleVerdict(const BarFigures& dravlen, const std::optional<Tint2Figures>& tint2) {
+    GoalVerdict verdict{"CPU per show and hide cycle at most half of tint2's (on X11), " +
+                            std::to_string(dravlen.clients) + " clients",
+                        "", false};
     if (!tint2 || tint2->cycles == 0) {
         verdict.finding = "not judged: no tint2 figures from the X11 benchmark's page";
         return verdict;
@@ -98,18 +19,16 @@ WaylandVerdict CycleVerdict(const BarFigures& dravlen, const std::optional<Tint2
     verdict.met = dravlen.cycleTicks >= 0 &&
                   kCycleDivisor * dravlen.cycleTicks * tint2->cycles <= tint2->cycleTicks * dravlen.cycles;
     verdict.finding = CycleText(dravlen) + " ms against " +
-                      Fixed(static_cast<double>(tint2->cycleTicks) * kMillisecondsPerSecond /
-                                static_cast<double>(dravlen.ticksPerSecond) / tint2->cycles,
-                            2) +
-                      " (" + std::to_string(tint2->cycleTicks) + " ticks / " + std::to_string(tint2->cycles) +
+                      Fixed(TicksToMs(tint2->cycleTicks, dravlen) / tint2->cycles, 2) + " (" +
+                      std::to_string(tint2->cycleTicks) + " ticks / " + std::to_string(tint2->cycles) +
                       ") ms";
     return verdict;
 }
 
-WaylandVerdict UniqueVerdict(const BarFigures& dravlen, const std::optional<Tint2Figures>& tint2) {
-    WaylandVerdict verdict{"private memory (USS) at most 0.75 x tint2's (on X11), " +
-                               std::to_string(dravlen.clients) + " clients",
-                           "", false};
+GoalVerdict UniqueVerdict(const BarFigures& dravlen, const std::optional<Tint2Figures>& tint2) {
+    GoalVerdict verdict{"private memory (USS) at most 0.75 x tint2's (on X11), " +
+                            std::to_string(dravlen.clients) + " clients",
+                        "", false};
     if (!tint2) {
         verdict.finding = "not judged: no tint2 figures from the X11 benchmark's page";
         return verdict;
@@ -119,13 +38,6 @@ WaylandVerdict UniqueVerdict(const BarFigures& dravlen, const std::optional<Tint
     verdict.finding = MiB(ours) + " MiB against " + MiB(theirs) + " MiB (" +
                       Ratio(static_cast<double>(ours), static_cast<double>(theirs)) + " x)";
     return verdict;
-}
-
-WaylandVerdict IdleVerdict(const BarFigures& dravlen) {
-    return {"idle: no wake-ups (CPU ticks 0, context switches 0), " + std::to_string(dravlen.clients) +
-                " clients",
-            IdleText(dravlen) + " switches over " + std::to_string(dravlen.idleSeconds) + " s",
-            dravlen.idleTicks == 0 && dravlen.idleSwitches == 0};
 }
 
 }  // namespace
@@ -173,9 +85,8 @@ std::string PointerMovesText(const PointerMoveFigures& moves) {
            " ms\n- `swaymsg seat seat0 cursor set X Y`: " + SpreadText(moves.swaymsgMs) + " ms\n";
 }
 
-std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures,
-                                       const std::string& x11PagePath) {
-    std::vector<WaylandVerdict> verdicts;
+std::vector<GoalVerdict> JudgeGoals(const std::vector<BarFigures>& figures, const std::string& x11PagePath) {
+    std::vector<GoalVerdict> verdicts;
     for (const int clients : ClientCounts(figures)) {
         const BarFigures* dravlen = Find(figures, "Dravlen", clients);
         const BarFigures* floor = Find(figures, "floor", clients);
@@ -191,18 +102,6 @@ std::vector<WaylandVerdict> JudgeGoals(const std::vector<BarFigures>& figures,
         verdicts.push_back(IdleVerdict(*dravlen));
     }
     return verdicts;
-}
-
-std::string VerdictList(const std::vector<WaylandVerdict>& verdicts) {
-    std::ostringstream list;
-    for (const WaylandVerdict& v : verdicts)
-        list << "- "
-             << (v.met                                 ? "met"
-                 : v.finding.starts_with("not judged") ? "not judged"
-                                                       : "**missed**")
-             << ": " << v.goal << ": " << v.finding << "\n";
-    if (verdicts.empty()) list << "- not judged: a bar could not be measured\n";
-    return list.str();
 }
 
 std::string MarkdownPage(const std::vector<BarFigures>& figures, const PointerMoveFigures& moves,

@@ -205,13 +205,5 @@ void WaylandRun::MeasureOneMove(int y, bool shows, std::vector<double>& ms, int&
 // The pointer rests away from the edge with the bar hidden; the measure is the bar's CPU ticks and context
 // switches over the window.
 void WaylandRun::MeasureIdle() {
-    const long long ticksBefore = CpuTicks(bar_.Id());
-    const long long switchesBefore = ContextSwitches(bar_.Id());
-    std::this_thread::sleep_for(std::chrono::seconds(options_.idleSeconds));
-    const long long ticksAfter = CpuTicks(bar_.Id());
-    const long long switchesAfter = ContextSwitches(bar_.Id());
-    figures_.idleSeconds = options_.idleSeconds;
-    figures_.ticksPerSecond = TicksPerSecond();
-    if (ticksBefore >= 0 && ticksAfter >= 0) figures_.idleTicks = ticksAfter - ticksBefore;
-    if (switchesBefore >= 0 && switchesAfter >= 0) figures_.idleSwitches = switchesAfter - switchesBefore;
+    ::MeasureIdle(bar_.Id(), options_.idleSeconds, figures_);
 }
