@@ -1,6 +1,5 @@
 #include "native/ScreenArea.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include "platform/gpi_surface.h"
@@ -66,17 +65,15 @@ LONG ScreenYOf(int top, LONG cy) {
 }
 
 // The screen's bottom row is the root's (an odd root height at scale 2 leaves its odd row at the top). A
-// point on another monitor is fed as the nearest point of the screen one pixel inside its edges: it
-// leaves the bar as any move off the bar does, but a bar shown from the whole bottom edge must not show
-// for a pointer at the bottom of the monitor beside it.
+// point on another monitor is fed as the screen's centre: it leaves a shown bar as any move off the bar
+// does (the nearest point of the screen could lie on the bar along that edge), and it is on no edge or
+// corner that shows the bar.
 POINTL ScreenPointOfRoot(int rootX, int rootY) {
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
                cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    POINTL at{Logical(rootX - originX.load()), Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
+    const POINTL at{Logical(rootX - originX.load()), Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
     if (at.x >= 0 && at.x < cx && at.y >= 0 && at.y < cy) return at;
-    at.x = std::clamp<LONG>(at.x, 1, std::max<LONG>(cx - 2, 1));
-    at.y = std::clamp<LONG>(at.y, 1, std::max<LONG>(cy - 2, 1));
-    return at;
+    return POINTL{cx / 2, cy / 2};
 }
 
 }  // namespace platform::native

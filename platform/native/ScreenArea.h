@@ -27,8 +27,7 @@ int RootTopOf(LONG y, LONG cy);
 LONG ScreenXOf(int rootX);
 // The platform's y of a rectangle whose top on the root is `top` and that is `cy` logical pixels high.
 LONG ScreenYOf(int top, LONG cy);
-// A root position in platform coordinates; for a position on another monitor, the nearest point of the
-// screen that is not on its edge lines.
+// A root position in platform coordinates; for a position on another monitor, the screen's centre.
 POINTL ScreenPointOfRoot(int rootX, int rootY);
 
 }  // namespace platform::native

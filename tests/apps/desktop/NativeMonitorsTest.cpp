@@ -275,6 +275,19 @@ TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
     StopBar(*bar);
 }
 
+// A bar shown at the bottom of the right monitor hides when the pointer goes to the bottom of the left
+// one, beside the bar's left end (the nearest point of the bar's screen is on the bar).
+TEST_F(SideBySide, ThePointerOnTheOtherMonitorHidesTheBar) {
+    StoreLocation(kBottomEdge);
+    TestClient client(session_.DisplayName(), "A program");
+    const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=right"});
+    ASSERT_TRUE(ShowBarAtBottom(1024 + 512, 767).has_value()) << "no bar on the right monitor";
+    MoveOnItsScreen(Peer(), 1000, 760);
+    EXPECT_TRUE(session_.WaitFor([&] { return !PanelAt(Peer(), 1024 + 4, 767); }))
+        << "the bar stayed shown with the pointer on the other monitor";
+    StopBar(*bar);
+}
+
 // With --tasks=monitor a client has a button only while its window overlaps the bar's monitor.
 TEST_F(SideBySide, WithTheMonitorsTasksOnlyItsClientsHaveButtons) {
     StoreLocation(kBottomEdge);

@@ -48,7 +48,7 @@ TEST(ChooseMonitor, WithoutAPrimaryTheFirstIsTakenAndAnEmptyListGivesNone) {
 }
 
 // The right half of a 2048 x 768 root is the screen: y flips within it, and a position on the left half
-// is the nearest point of the screen that is on none of its edge lines.
+// is the screen's centre (on no edge, and off a bar along any edge).
 TEST(ScreenArea, RootPositionsOnTheScreenAndBesideIt) {
     platform::native::SetScreenArea({1024, 0, 1024, 768});
     const struct {
@@ -56,7 +56,7 @@ TEST(ScreenArea, RootPositionsOnTheScreenAndBesideIt) {
         LONG x, y;
     } cases[] = {
         {1024, 767, 0, 0}, {2047, 0, 1023, 767}, {1500, 400, 476, 367},
-        {512, 767, 1, 1},  {1023, 300, 1, 467},  {0, 0, 1, 766},
+        {512, 767, 512, 384}, {1023, 300, 512, 384}, {0, 0, 512, 384},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rootX) + "," + std::to_string(c.rootY));
@@ -80,7 +80,7 @@ TEST(ScreenArea, AtScaleTwoRootPixelsAreHalvedIntoLogicalOnes) {
         int rootX, rootY;
         LONG x, y;
     } cases[] = {
-        {1024, 767, 0, 0}, {1025, 766, 0, 0}, {2047, 0, 511, 383}, {1500, 400, 238, 183}, {512, 767, 1, 1},
+        {1024, 767, 0, 0}, {1025, 766, 0, 0}, {2047, 0, 511, 383}, {1500, 400, 238, 183}, {512, 767, 256, 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rootX) + "," + std::to_string(c.rootY));
