@@ -88,7 +88,8 @@ HPS WinGetPS(HWND hwnd) {
 
 // What a window's space drew shows once it is released or its painting ends.
 BOOL WinReleasePS(HPS hps) {
-    platform::win::NoteScreenChange();
+    if (auto ps = FindPresentationSpace(hps))
+        platform::win::NoteScreenChange(ps->Window(), platform::win::ScreenChange::Drawn);
     return RemovePresentationSpace(hps, Kind::Window);
 }
 
@@ -118,7 +119,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
-    platform::win::NoteScreenChange();
+    platform::win::NoteScreenChange(ps->Window(), platform::win::ScreenChange::Drawn);
     if (ps->GetKind() == Kind::Paint) return RemovePresentationSpace(hps, Kind::Paint);
     if (ps->GetKind() != Kind::Window || !ps->IsPainting()) {
         ReportError(PMERR_INV_HPS);

@@ -27,8 +27,8 @@ class ClientWatcher {
     void Start();
     // Notes what the event changed.
     void Handle(const XEvent& event);
-    // Reads and reports what changed since the last Flush.
-    void Flush();
+    // Reads and reports what changed since the last Flush; true when the clients' stacking order changed.
+    bool Flush();
 
   private:
     // What changed of a listed client since the last Flush (bits).

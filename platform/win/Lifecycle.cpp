@@ -31,7 +31,8 @@ bool InsertChild(WindowManager& wm, Window* parent, Window* w, HWND behind) {
         list.insert(it + 1, w);
     }
     w->parent = parent;
-    if (parent == wm.desktop) NoteScreenChange();
+    if (parent == wm.desktop)
+        NoteScreenChange(w->handle, w->IsVisibleFlag() ? ScreenChange::Restacked : ScreenChange::Drawn);
     return true;
 }
 
@@ -43,7 +44,8 @@ void ForgetSystemReferences(WindowManager& wm, HWND h) {
 
 // Takes w out of the tree, its queue and the table; frees it unless its procedure is still running.
 void Unlink(WindowManager& wm, Window* w) {
-    if (w->parent == wm.desktop) NoteScreenChange();
+    if (w->parent == wm.desktop)
+        NoteScreenChange(w->handle, wm.IsShowing(w) ? ScreenChange::Restacked : ScreenChange::Drawn);
     std::erase(w->parent->children, w);
     ClearUpdate(w);
     ForgetSystemReferences(wm, w->handle);
