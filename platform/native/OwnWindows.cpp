@@ -61,7 +61,8 @@ void OwnWindows::Close(bool lost) {
 void OwnWindows::Refresh() {
     win::ScreenChanges changes = win::ScreenChangesSeen(changesFd_);
     if (!lookedOnce_) {
-        for (const win::OwnTopLevel& window : win::OwnTopLevelWindows()) changes.windows.push_back(window.hwnd);
+        for (const win::OwnTopLevel& window : win::OwnTopLevelWindows())
+            changes.windows.push_back(window.hwnd);
         changes.restacked = lookedOnce_ = true;
     }
     Compare(changes);

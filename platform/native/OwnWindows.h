@@ -95,8 +95,8 @@ class OwnWindows {
     std::unordered_set<HWND> waiting_;  // hidden windows whose X window is made at their first show
     std::set<HWND> unlinked_;           // managed windows whose owner's X window is not made yet
     bool lookedOnce_ = false;
-    std::vector<Window> stacked_;       // mapped X windows, top first, as last restacked
-    Window keyboardHolder_ = 0;         // the menu's X window holding the keyboard grab, 0 for none
+    std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
+    Window keyboardHolder_ = 0;    // the menu's X window holding the keyboard grab, 0 for none
 };
 
 }  // namespace platform::native

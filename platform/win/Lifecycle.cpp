@@ -8,6 +8,7 @@
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
+#include "win/ScreenNotes.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -32,7 +33,7 @@ bool InsertChild(WindowManager& wm, Window* parent, Window* w, HWND behind) {
     }
     w->parent = parent;
     if (parent == wm.desktop)
-        NoteScreenChange(w->handle, w->IsVisibleFlag() ? ScreenChange::Restacked : ScreenChange::Drawn);
+        NoteWindowChange(wm, w, w->IsVisibleFlag() ? ScreenChange::Restacked : ScreenChange::Drawn);
     return true;
 }
 
@@ -45,7 +46,7 @@ void ForgetSystemReferences(WindowManager& wm, HWND h) {
 // Takes w out of the tree, its queue and the table; frees it unless its procedure is still running.
 void Unlink(WindowManager& wm, Window* w) {
     if (w->parent == wm.desktop)
-        NoteScreenChange(w->handle, wm.IsShowing(w) ? ScreenChange::Restacked : ScreenChange::Drawn);
+        NoteWindowChange(wm, w, wm.IsShowing(w) ? ScreenChange::Restacked : ScreenChange::Drawn);
     std::erase(w->parent->children, w);
     ClearUpdate(w);
     ForgetSystemReferences(wm, w->handle);

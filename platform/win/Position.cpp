@@ -12,6 +12,7 @@
 #include "win/ForeignWindows.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
+#include "win/ScreenNotes.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -126,11 +127,11 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
 
 // A top-level window's change as a watcher of the screen hears it; a call that changed nothing (a window
 // raised that was already on top) is not heard at all.
-void NoteTopLevelChange(HWND hwnd, const Changes& changes) {
+void NotePositionChange(WindowManager& wm, Window* w, const Changes& changes) {
     if (changes.reordered || changes.shown || changes.hidden || changes.styled) {
-        NoteScreenChange(hwnd, ScreenChange::Restacked);
+        NoteWindowChange(wm, w, ScreenChange::Restacked);
     } else if (changes.moved || changes.sized) {
-        NoteScreenChange(hwnd, ScreenChange::Drawn);
+        NoteWindowChange(wm, w, ScreenChange::Drawn);
     }
 }
 
@@ -174,7 +175,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
             return Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
         }
         cx = w->cx, cy = w->cy;
-        if (w->parent == wm.desktop && w->foreign == nullptr) NoteTopLevelChange(w->handle, changes);
+        if (w->parent == wm.desktop && w->foreign == nullptr) NotePositionChange(wm, w, changes);
     }
     for (MessageQueue* q : toWake) WakeQueue(*q);
     if (changes.sized) {
@@ -293,7 +294,7 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable) {
         if (w == nullptr) return FALSE;
         SetStyleBits(w, fEnable ? WS_VISIBLE : 0, fEnable ? 0 : WS_VISIBLE);
         if (fEnable) AddUpdate(w, w->Rect(), true, toWake);
-        NoteScreenChange(w->handle, ScreenChange::Restacked);
+        NoteWindowChange(wm, w, ScreenChange::Restacked);
     }
     for (MessageQueue* q : toWake) WakeQueue(*q);
     return TRUE;

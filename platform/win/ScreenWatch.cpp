@@ -48,7 +48,7 @@ void Note(Watcher& watcher, HWND hwnd, ScreenChange change) {
     if (windows.empty() || windows.back() != hwnd) windows.push_back(hwnd);
     if (windows.size() > kNotedBeforeUnique) MakeUnique(windows);
     watcher.changes.restacked = watcher.changes.restacked || change == ScreenChange::Restacked;
-    if (watcher.pending) return;
+    if (watcher.pending || change == ScreenChange::Unseen) return;
     watcher.pending = true;
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(watcher.fd, &one, sizeof one);

@@ -12,6 +12,7 @@ namespace platform::win {
 
 // What a change may have changed besides the window's picture and place.
 enum class ScreenChange {
+    Unseen,     // a window that shows nothing and never did: kept for the next look, without waking anyone
     Drawn,      // the window's picture, place or size
     Restacked,  // also the order of the shown top-level windows, or which of them show
 };

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <unistd.h>
@@ -307,9 +307,9 @@ TEST_F(OwnWindowsTest, OursGoBackAboveAWindowRaisedOverThemWhenTheClientsAreRest
     Display* peer = session_.Peer();
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    const Window over = XCreateWindow(peer, DefaultRootWindow(peer), static_cast<int>(kPlace.xLeft), top, 50,
-                                      20, 0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect,
-                                      &attributes);
+    const Window over =
+        XCreateWindow(peer, DefaultRootWindow(peer), static_cast<int>(kPlace.xLeft), top, 50, 20, 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
     XMapRaised(peer, over);
     XSync(peer, False);
     ASSERT_FALSE(StackedAbove(shown, over));

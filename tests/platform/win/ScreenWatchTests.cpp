@@ -1,6 +1,6 @@
 // What a watcher of the screen hears of our top-level windows: a change wakes it once, with the windows
 // noted and whether their order (or which of them show) may have changed; a call that changes nothing
-// wakes it not at all.
+// wakes it not at all, and a change of an owned window that never showed waits for its next look.
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -44,21 +44,44 @@ TEST_F(ScreenWatchTest, AChangeIsHeardWithItsWindowAndNothingChangedIsNotHeard) 
         std::function<void()> call;
         bool woken;
         bool restacked;
-        std::function<HWND()> noted;
+        std::function<std::vector<HWND>()> noted;
+    };
+    HWND flyover = NULLHANDLE;
+    const auto makeFlyover = [&] {
+        flyover = WinCreateWindow(HWND_DESKTOP, kRecorderClass, "", 0, 0, 0, 10, 10, below, HWND_BOTTOM, 5,
+                                  nullptr, nullptr);
     };
     const Case cases[] = {
+        {"an owned window made hidden", makeFlyover, false, false,
+         [&] { return std::vector<HWND>{flyover}; }},
+        {"that window moved while hidden",
+         [&] { WinSetWindowPos(flyover, NULLHANDLE, 5, 5, 0, 0, SWP_MOVE); }, false, false,
+         [&] { return std::vector<HWND>{flyover}; }},
+        {"that window shown", [&] { WinShowWindow(flyover, TRUE); }, true, true,
+         [&] { return std::vector<HWND>{flyover}; }},
+        {"that window hidden again and moved",
+         [&] {
+             WinShowWindow(flyover, FALSE);
+             WinSetWindowPos(flyover, NULLHANDLE, 6, 6, 0, 0, SWP_MOVE);
+         },
+         true, true, [&] { return std::vector<HWND>{flyover}; }},
         {"the top window raised", [&] { WinSetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER); }, false,
-         false, [] { return NULLHANDLE; }},
+         false, [] { return std::vector<HWND>{}; }},
         {"moved to where it is", [&] { WinSetWindowPos(below, NULLHANDLE, 10, 10, 0, 0, SWP_MOVE); }, false,
-         false, [] { return NULLHANDLE; }},
-        {"shown while shown", [&] { WinShowWindow(top, TRUE); }, false, false, [] { return NULLHANDLE; }},
+         false, [] { return std::vector<HWND>{}; }},
+        {"shown while shown", [&] { WinShowWindow(top, TRUE); }, false, false,
+         [] { return std::vector<HWND>{}; }},
         {"the lower window raised", [&] { WinSetWindowPos(below, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER); }, true,
-         true, [&] { return below; }},
+         true, [&] { return std::vector<HWND>{below}; }},
         {"moved", [&] { WinSetWindowPos(below, NULLHANDLE, 20, 10, 0, 0, SWP_MOVE); }, true, false,
-         [&] { return below; }},
-        {"hidden", [&] { WinShowWindow(top, FALSE); }, true, true, [&] { return top; }},
-        {"a shown window destroyed", [&] { WinDestroyWindow(below); }, true, true, [&] { return below; }},
-        {"a hidden window destroyed", [&] { WinDestroyWindow(top); }, true, false, [&] { return top; }},
+         [&] { return std::vector<HWND>{below}; }},
+        {"hidden", [&] { WinShowWindow(top, FALSE); }, true, true, [&] { return std::vector<HWND>{top}; }},
+        {"a shown window destroyed, its owned one with it", [&] { WinDestroyWindow(below); }, true, true,
+         [&] {
+             return std::vector<HWND>{below, flyover};
+         }},
+        {"a hidden window destroyed", [&] { WinDestroyWindow(top); }, true, false,
+         [&] { return std::vector<HWND>{top}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context);
@@ -67,9 +90,7 @@ TEST_F(ScreenWatchTest, AChangeIsHeardWithItsWindowAndNothingChangedIsNotHeard) 
         EXPECT_EQ(Woken(), c.woken);
         const platform::win::ScreenChanges changes = platform::win::ScreenChangesSeen(fd);
         EXPECT_EQ(changes.restacked, c.restacked);
-        const std::vector<HWND> noted =
-            c.noted() == NULLHANDLE ? std::vector<HWND>{} : std::vector<HWND>{c.noted()};
-        EXPECT_EQ(changes.windows, noted);
+        EXPECT_EQ(changes.windows, c.noted());
     }
 }
 
