@@ -4,9 +4,9 @@
 // request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
 // real clients in the platform's z-order. The window system says when something they show may have
 // changed, and which windows (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then
-// compares those windows and puts only the bands of rows that changed, into a pixmap kept on the server as the X window's background: an
-// unmapped or covered window shows its picture again without any put. Input on these X windows feeds the
-// input stream with screen positions.
+// compares those windows and puts only the bands of rows that changed, into a pixmap kept on the server
+// as the X window's background: an unmapped or covered window shows its picture again without any put.
+// Input on these X windows feeds the input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
