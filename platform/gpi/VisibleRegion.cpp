@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win.h"
+#include "platform/win_siblings.h"
 
 namespace platform::gpi {
 namespace {
@@ -34,15 +35,6 @@ void Exclude(std::vector<RECTL>& region, const RECTL& cut) {
     region = std::move(rest);
 }
 
-// The rectangle of a visible window `other` in the coordinates of `hwnd`; empty for a hidden one.
-RECTL RectIn(HWND other, HWND hwnd) {
-    SWP swp;
-    if (!WinIsWindowVisible(other) || !WinQueryWindowPos(other, &swp)) return RECTL{0, 0, 0, 0};
-    POINTL corners[2] = {{0, 0}, {swp.cx, swp.cy}};
-    WinMapWindowPoints(other, hwnd, corners, 2);
-    return RECTL{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
 // A child draws into its top-level window's surface, so a child that is hidden, or lies in a hidden window
 // below the top level, must draw nothing there: its pixels would stand on the screen where the window is
 // not. A hidden top-level window still draws into its own surface, which shows once it is shown.
@@ -67,12 +59,10 @@ std::vector<RECTL> VisibleRects(HWND hwnd, const RECTL& area) {
     if (!IsEmpty(start)) region.push_back(start);
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     if (style & WS_CLIPCHILDREN) {
-        for (HWND child = WinQueryWindow(hwnd, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT))
-            Exclude(region, RectIn(child, hwnd));
+        for (const win::NeighbourRect& child : win::VisibleChildren(hwnd)) Exclude(region, child.rect);
     }
     if (style & WS_CLIPSIBLINGS) {
-        for (HWND above = WinQueryWindow(hwnd, QW_PREV); above; above = WinQueryWindow(above, QW_PREV))
-            Exclude(region, RectIn(above, hwnd));
+        for (const win::NeighbourRect& above : win::VisibleSiblingsAbove(hwnd)) Exclude(region, above.rect);
     }
     return region;
 }
@@ -81,14 +71,13 @@ void InvalidateSiblingsDrawnOver(HWND hwnd, const RECTL& area) {
     const HWND parent = WinQueryWindow(hwnd, QW_PARENT);
     if (parent == NULLHANDLE || parent == HWND_DESKTOP || parent == HWND_OBJECT) return;
     if ((WinQueryWindowULong(hwnd, QWL_STYLE) & WS_CLIPSIBLINGS) || IsEmpty(area)) return;
-    for (HWND above = WinQueryWindow(hwnd, QW_PREV); above; above = WinQueryWindow(above, QW_PREV)) {
-        const RECTL rect = RectIn(above, hwnd);
+    for (const auto& [above, rect] : win::VisibleSiblingsAbove(hwnd)) {
         const RECTL covered{std::max(area.xLeft, rect.xLeft), std::max(area.yBottom, rect.yBottom),
                             std::min(area.xRight, rect.xRight), std::min(area.yTop, rect.yTop)};
         if (IsEmpty(covered)) continue;
-        POINTL corners[2] = {{covered.xLeft, covered.yBottom}, {covered.xRight, covered.yTop}};
-        WinMapWindowPoints(hwnd, above, corners, 2);
-        const RECTL part{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        // In the sibling's own coordinates: its rectangle's corner is where it stands in this window's.
+        const RECTL part{covered.xLeft - rect.xLeft, covered.yBottom - rect.yBottom,
+                         covered.xRight - rect.xLeft, covered.yTop - rect.yBottom};
         WinInvalidateRect(above, &part, TRUE);
     }
 }

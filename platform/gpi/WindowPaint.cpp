@@ -66,6 +66,12 @@ std::shared_ptr<PresentationSpace> CreateWindowSpace(HWND hwnd, Kind kind) {
     return ps;
 }
 
+// A window that does not show drew nothing anyone sees (a hidden flyover measuring its text): the screen's
+// watchers hear of it when it shows.
+void NoteDrawn(HWND hwnd) {
+    if (WinIsWindowVisible(hwnd)) platform::win::NoteScreenChange(hwnd, platform::win::ScreenChange::Drawn);
+}
+
 // Clips `ps` to the update region of its window, which becomes valid.
 void StartPainting(PresentationSpace& ps, PRECTL prclPaint) {
     RECTL update{0, 0, 0, 0};
@@ -88,7 +94,7 @@ HPS WinGetPS(HWND hwnd) {
 
 // What a window's space drew shows once it is released or its painting ends.
 BOOL WinReleasePS(HPS hps) {
-    platform::win::NoteScreenChange();
+    if (auto ps = FindPresentationSpace(hps)) NoteDrawn(ps->Window());
     return RemovePresentationSpace(hps, Kind::Window);
 }
 
@@ -118,7 +124,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
     auto ps = FindPresentationSpace(hps);
     if (!ps) return FALSE;
-    platform::win::NoteScreenChange();
+    NoteDrawn(ps->Window());
     if (ps->GetKind() == Kind::Paint) return RemovePresentationSpace(hps, Kind::Paint);
     if (ps->GetKind() != Kind::Window || !ps->IsPainting()) {
         ReportError(PMERR_INV_HPS);

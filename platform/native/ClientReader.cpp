@@ -53,9 +53,6 @@ bool ClientReader::IsOwn(Window window) const {
 }
 
 bool ClientReader::Listable(Window window) const {
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display_, window, &attributes)) return false;
-    if (IsOwn(window)) return false;
     const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
     for (Atom unlisted :
          {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,

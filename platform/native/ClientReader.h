@@ -20,8 +20,9 @@ class ClientReader {
 
     // Whether the window is one of this process's own (marked with its process id).
     bool IsOwn(Window window) const;
-    // Whether the client belongs on the task bar: not one of this process's own windows, not a dock, desktop,
-    // tool bar, menu or splash, not asking to be left off it. False for a window that no longer exists.
+    // Whether a listed client (this process's own windows are never listed) belongs on the task bar: not a
+    // dock, desktop, tool bar, menu or splash, not asking to be left off it. Two reads, so that a new client
+    // costs few round trips; a window that no longer exists is left to Read to find out.
     bool Listable(Window window) const;
     // The client's state (with its icon when `withIcon`); nothing when the window no longer exists.
     std::optional<shell::ClientState> Read(Window window, bool withIcon) const;

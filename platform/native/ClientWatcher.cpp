@@ -83,15 +83,17 @@ void ClientWatcher::Mark(Window window, unsigned changes) {
 // The destroyed clients and the client list first (new clients are read whole), then each changed client
 // once, then the stacking and the active window, which name the proxies made before them. A destroyed client
 // goes before the list is read: a new window may already have its id.
-void ClientWatcher::Flush() {
+bool ClientWatcher::Flush() {
     for (const Window window : destroyed_) Unlist(window);
     destroyed_.clear();
     if (clientListChanged_) RefreshClientList();
     std::map<Window, unsigned> changed;
     changed.swap(changed_);
     for (const auto& [window, changes] : changed) FlushClient(window, changes);
+    const bool restacked = stackingChanged_;
     if (stackingChanged_) RefreshStacking();
     if (activeChanged_) RefreshActive();
+    return restacked;
 }
 
 void ClientWatcher::ScreenMoved() {

@@ -29,8 +29,8 @@ class ClientWatcher {
     void Start();
     // Notes what the event changed.
     void Handle(const XEvent& event);
-    // Reads and reports what changed since the last Flush.
-    void Flush();
+    // Reads and reports what changed since the last Flush; true when the clients' stacking order changed.
+    bool Flush();
     // The platform's screen moved: every client is read again at the next Flush.
     void ScreenMoved();
 

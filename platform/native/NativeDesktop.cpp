@@ -125,10 +125,11 @@ class X11NativeDesktop final : public NativeDesktop {
                     !hotKeys_.Handle(event) && !ownWindows_.Handle(event))
                     watcher_.Handle(event);
             }
-            watcher_.Flush();
+            const bool clientsRestacked = watcher_.Flush();
             if (lost_) return End::DisplayLost;
             if (monitors_.Update()) ScreenMoved();
             if (windowsChanged) ownWindows_.Refresh();
+            if (clientsRestacked) ownWindows_.KeepAboveClients();
             barriers_.Update(ScreenArea(), monitors_.Monitors(), !ownWindows_.AnyPanelMapped());
             XFlush(events_);
             windowsChanged = false;

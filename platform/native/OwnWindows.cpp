@@ -56,38 +56,61 @@ void OwnWindows::Close(bool lost) {
     shown_.clear();
 }
 
-// Re-armed first: a change made while comparing wakes the X thread again.
+// Re-armed first: a change made while comparing wakes the X thread again. The first look takes in every
+// window, the ones made before the X thread watched too.
 void OwnWindows::Refresh() {
-    win::ScreenChangesSeen(changesFd_);
-    Compare();
+    win::ScreenChanges changes = win::ScreenChangesSeen(changesFd_);
+    if (!lookedOnce_) {
+        for (const win::OwnTopLevel& window : win::OwnTopLevelWindows())
+            changes.windows.push_back(window.hwnd);
+        changes.restacked = lookedOnce_ = true;
+    }
+    Compare(changes);
 }
 
-void OwnWindows::Compare() {
+// Only the windows noted since the last look are compared; the order of the mapped ones is read again when
+// it or which of them show may have changed.
+void OwnWindows::Compare(const win::ScreenChanges& changes) {
     // The proxies of the real clients are foreign windows and never become X windows of ours.
-    const std::vector<win::OwnTopLevel> windows = win::OwnTopLevelWindows();
-    std::vector<HWND> visible;
-    for (const auto& [hwnd, showing] : windows) {
-        SWP swp{};
-        const bool shows =
-            showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
-        if (!shows && WaitsForFirstShow(hwnd)) continue;
-        Shown& shown = shown_[hwnd];
-        if (shows) {
-            Place(hwnd, shown, swp);
-        } else if (shown.window == 0) {
-            Create(hwnd, shown, swp, RootXOf(swp.x), RootTopOf(swp.y, swp.cy));
-        }
-        // Drawn into its picture before it is mapped: it appears whole.
-        if (shows) Draw(hwnd, shown);
-        Show(hwnd, shown, shows);
-        if (shows) visible.push_back(hwnd);
+    const win::NotedTopLevels noted = win::OwnTopLevelsOf(changes.windows);
+    Forget(noted.gone);
+    bool mappingChanged = false;
+    for (const auto& [hwnd, showing] : noted.windows) mappingChanged |= CompareWindow(hwnd, showing);
+    LinkOwners();
+    if (changes.restacked || mappingChanged) {
+        const std::vector<HWND> visible = MappedTopFirst();
+        Restack(visible);
+        HoldKeyboardForMenus(visible);
     }
-    for (auto& [hwnd, shown] : shown_)
-        if (shown.managed && !shown.ownerLinked) LinkOwner(hwnd, shown);
-    Restack(visible);
-    Forget(windows);
-    HoldKeyboardForMenus(visible);
     XFlush(display_);
+}
+
+// Brings one window's X window up to date; true when it was mapped or unmapped.
+bool OwnWindows::CompareWindow(HWND hwnd, bool showing) {
+    SWP swp{};
+    const bool shows =
+        showing && WinQueryWindowPos(hwnd, &swp) && !(swp.fl & SWP_MINIMIZE) && swp.cx > 0 && swp.cy > 0;
+    if (!shows && WaitsForFirstShow(hwnd)) return false;
+    Shown& shown = shown_[hwnd];
+    if (shows) {
+        Place(hwnd, shown, swp);
+    } else if (shown.window == 0) {
+        Create(hwnd, shown, swp, RootXOf(swp.x), RootTopOf(swp.y, swp.cy));
+    }
+    if (shown.managed && !shown.ownerLinked) unlinked_.insert(hwnd);
+    // Drawn into its picture before it is mapped: it appears whole.
+    if (shows) Draw(hwnd, shown);
+    return Show(shown, shows);
+}
+
+// Our mapped X windows' platform windows, from the top of the z-order down.
+std::vector<HWND> OwnWindows::MappedTopFirst() const {
+    std::vector<HWND> mapped;
+    for (const win::OwnTopLevel& window : win::OwnTopLevelWindows()) {
+        const auto it = shown_.find(window.hwnd);
+        if (window.showing && it != shown_.end() && it->second.mapped) mapped.push_back(window.hwnd);
+    }
+    return mapped;
 }
 
 // Whether a hidden window has no X window until it first shows: a frame, a menu or an owned window. The
@@ -163,6 +186,17 @@ void OwnWindows::Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG
         WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, LogicalPixels(cy)), 0, 0, SWP_MOVE);
 }
 
+void OwnWindows::LinkOwners() {
+    for (auto it = unlinked_.begin(); it != unlinked_.end();) {
+        const auto found = shown_.find(*it);
+        if (found != shown_.end()) LinkOwner(found->first, found->second);
+        if (found == shown_.end() || found->second.ownerLinked)
+            it = unlinked_.erase(it);
+        else
+            ++it;
+    }
+}
+
 // A dialog is transient for its owner's X window, which may be made after it in the same comparison.
 void OwnWindows::LinkOwner(HWND hwnd, Shown& shown) {
     const OwnWindowFacts facts = FactsOf(hwnd);
@@ -195,8 +229,8 @@ void OwnWindows::Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event) {
     WinSetWindowPos(hwnd, NULLHANDLE, ScreenXOf(x), ScreenYOf(y, cy), cx, cy, SWP_MOVE | SWP_SIZE);
 }
 
-void OwnWindows::Show(HWND, Shown& shown, bool visible) {
-    if (visible == shown.mapped) return;
+bool OwnWindows::Show(Shown& shown, bool visible) {
+    if (visible == shown.mapped) return false;
     if (visible && shown.managed) {
         XMapWindow(display_, shown.window);
     } else if (visible) {
@@ -207,6 +241,7 @@ void OwnWindows::Show(HWND, Shown& shown, bool visible) {
     }
     shown.mapped = visible;
     shown.shownOnce = shown.shownOnce || visible;
+    return true;
 }
 
 void OwnWindows::Destroy(const Shown& shown) {
@@ -257,34 +292,33 @@ void OwnWindows::PutRows(Shown& shown, LONG top, LONG rows) {
                    static_cast<unsigned>(rows), False);
 }
 
-// Our shown override-redirect windows above every client, in the platform's order among themselves; the
-// window manager stacks the managed ones.
+// Our shown override-redirect windows above every client, in the platform's order among themselves, sent
+// only when that order changed (a window raised that was already on top sends nothing); the window manager
+// stacks the managed ones.
 void OwnWindows::Restack(const std::vector<HWND>& topFirst) {
     std::vector<Window> order;
     for (const HWND hwnd : topFirst)
-        if (!shown_[hwnd].managed) order.push_back(shown_[hwnd].window);
-    if (order.empty()) {
-        stacked_.clear();
-        return;
-    }
-    XRaiseWindow(display_, order.front());
-    if (order != stacked_) XRestackWindows(display_, order.data(), static_cast<int>(order.size()));
-    stacked_ = order;
+        if (!shown_.at(hwnd).managed) order.push_back(shown_.at(hwnd).window);
+    if (order == stacked_) return;
+    stacked_ = std::move(order);
+    KeepAboveClients();
 }
 
-void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
-    std::vector<HWND> live;
-    live.reserve(windows.size());
-    for (const win::OwnTopLevel& window : windows) live.push_back(window.hwnd);
-    std::sort(live.begin(), live.end());
-    std::erase_if(waiting_, [&](HWND hwnd) { return !std::binary_search(live.begin(), live.end(), hwnd); });
-    for (auto it = shown_.begin(); it != shown_.end();) {
-        if (std::binary_search(live.begin(), live.end(), it->first)) {
-            ++it;
-            continue;
-        }
+// A client raised or mapped may have gone above ours: they go back above every client.
+void OwnWindows::KeepAboveClients() {
+    if (stacked_.empty()) return;
+    XRaiseWindow(display_, stacked_.front());
+    if (stacked_.size() > 1) XRestackWindows(display_, stacked_.data(), static_cast<int>(stacked_.size()));
+}
+
+void OwnWindows::Forget(const std::vector<HWND>& gone) {
+    for (const HWND hwnd : gone) {
+        waiting_.erase(hwnd);
+        unlinked_.erase(hwnd);
+        const auto it = shown_.find(hwnd);
+        if (it == shown_.end()) continue;
         Destroy(it->second);
-        it = shown_.erase(it);
+        shown_.erase(it);
     }
 }
 
@@ -295,7 +329,7 @@ void OwnWindows::Forget(const std::vector<win::OwnTopLevel>& windows) {
 void OwnWindows::HoldKeyboardForMenus(const std::vector<HWND>& visible) {
     Window menu = 0;
     for (const HWND hwnd : visible)
-        if (shown_[hwnd].menu) menu = shown_[hwnd].window;
+        if (shown_.at(hwnd).menu) menu = shown_.at(hwnd).window;
     if (menu == 0) {
         if (keyboardHolder_ != 0) XUngrabKeyboard(display_, CurrentTime);
         keyboardHolder_ = 0;

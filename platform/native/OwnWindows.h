@@ -3,16 +3,17 @@
 // window manager (ManagedWindow.h): what it does to their place is mirrored onto the frames, and its
 // request to close one reaches the frame as WM_CLOSE. The others are override-redirect, kept above the
 // real clients in the platform's z-order. The window system says when something they show may have
-// changed (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then compares and puts only
-// the bands of rows that changed, into a pixmap kept on the server as the X window's background: an
-// unmapped or covered window shows its picture again without any put. Input on these X windows feeds the
-// input stream with screen positions.
+// changed, and which windows (win_screenwatch.h, a descriptor in the X thread's poll); Refresh then
+// compares those windows and puts only the bands of rows that changed, into a pixmap kept on the server
+// as the X window's background: an unmapped or covered window shows its picture again without any put.
+// Input on these X windows feeds the input stream with screen positions.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "native/WindowIdentity.h"
 #include "platform/win.h"
 #include "platform/win_foreign.h"
+#include "platform/win_screenwatch.h"
 
 namespace platform::native {
 
@@ -34,6 +36,9 @@ class OwnWindows {
     int ChangesFd() const { return changesFd_; }
     // Brings our X windows up to date where they may have changed.
     void Refresh();
+    // Puts our mapped override-redirect windows back above the clients (after the clients' stacking
+    // changed), in the order they had.
+    void KeepAboveClients();
     // Destroys the X windows before the connection closes; a lost connection is left alone.
     void Close(bool lost);
     // Redraws where one of our X windows was exposed, or feeds its input to the input stream; false for an
@@ -61,12 +66,15 @@ class OwnWindows {
         Pixmap picture = 0;                 // the same on the server: the X window's background
     };
 
-    void Compare();
-    void Show(HWND hwnd, Shown& shown, bool visible);
+    void Compare(const win::ScreenChanges& changes);
+    bool CompareWindow(HWND hwnd, bool showing);
+    std::vector<HWND> MappedTopFirst() const;
+    bool Show(Shown& shown, bool visible);
     void Destroy(const Shown& shown);
     bool WaitsForFirstShow(HWND hwnd);
     void Place(HWND hwnd, Shown& shown, const SWP& swp);
     void Create(HWND hwnd, Shown& shown, const SWP& swp, LONG left, LONG top);
+    void LinkOwners();
     void LinkOwner(HWND hwnd, Shown& shown);
     void Retitle(HWND hwnd, Shown& shown);
     void Mirror(HWND hwnd, Shown& shown, const XConfigureEvent& event);
@@ -74,7 +82,7 @@ class OwnWindows {
     void Draw(HWND hwnd, Shown& shown);
     void PutRows(Shown& shown, LONG top, LONG rows);
     void Restack(const std::vector<HWND>& topFirst);
-    void Forget(const std::vector<win::OwnTopLevel>& windows);
+    void Forget(const std::vector<HWND>& gone);
     void NewPicture(Shown& shown);
     void HoldKeyboardForMenus(const std::vector<HWND>& visible);
 
@@ -85,8 +93,10 @@ class OwnWindows {
     int changesFd_ = -1;
     std::map<HWND, Shown> shown_;
     std::unordered_set<HWND> waiting_;  // hidden windows whose X window is made at their first show
-    std::vector<Window> stacked_;       // mapped X windows, top first, as last restacked
-    Window keyboardHolder_ = 0;         // the menu's X window holding the keyboard grab, 0 for none
+    std::set<HWND> unlinked_;           // managed windows whose owner's X window is not made yet
+    bool lookedOnce_ = false;
+    std::vector<Window> stacked_;  // mapped X windows, top first, as last restacked
+    Window keyboardHolder_ = 0;    // the menu's X window holding the keyboard grab, 0 for none
 };
 
 }  // namespace platform::native

@@ -71,7 +71,8 @@ LONG ScreenYOf(int top, LONG cy) {
 POINTL ScreenPointOfRoot(int rootX, int rootY) {
     const LONG cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
                cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    const POINTL at{Logical(rootX - originX.load()), Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
+    const POINTL at{Logical(rootX - originX.load()),
+                    Logical(rootHeight.load() - 1 - (rootY - originY.load()))};
     if (at.x >= 0 && at.x < cx && at.y >= 0 && at.y < cy) return at;
     return POINTL{cx / 2, cy / 2};
 }

@@ -79,7 +79,7 @@ class ForeignToplevels final : public shell::ClientRequests {
     std::vector<shell::ClientId> stacking_;  // bottom first: the last activated on top
     shell::ClientId nextId_ = 1;
     bool stopped_ = false;  // handles announced after Stop are destroyed as they come
-    std::mutex mutex_;  // guards asked_
+    std::mutex mutex_;      // guards asked_
     std::vector<std::pair<shell::ClientId, Request>> asked_;
 };
 

@@ -8,6 +8,7 @@
 #include "win/Hooks.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
+#include "win/ScreenNotes.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -31,7 +32,8 @@ bool InsertChild(WindowManager& wm, Window* parent, Window* w, HWND behind) {
         list.insert(it + 1, w);
     }
     w->parent = parent;
-    if (parent == wm.desktop) NoteScreenChange();
+    if (parent == wm.desktop)
+        NoteWindowChange(wm, w, w->IsVisibleFlag() ? ScreenChange::Restacked : ScreenChange::Drawn);
     return true;
 }
 
@@ -43,7 +45,8 @@ void ForgetSystemReferences(WindowManager& wm, HWND h) {
 
 // Takes w out of the tree, its queue and the table; frees it unless its procedure is still running.
 void Unlink(WindowManager& wm, Window* w) {
-    if (w->parent == wm.desktop) NoteScreenChange();
+    if (w->parent == wm.desktop)
+        NoteWindowChange(wm, w, wm.IsShowing(w) ? ScreenChange::Restacked : ScreenChange::Drawn);
     std::erase(w->parent->children, w);
     ClearUpdate(w);
     ForgetSystemReferences(wm, w->handle);

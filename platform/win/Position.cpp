@@ -12,6 +12,7 @@
 #include "win/ForeignWindows.h"
 #include "win/MessageQueue.h"
 #include "win/Painting.h"
+#include "win/ScreenNotes.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -25,11 +26,21 @@ struct Changes {
     bool shown = false;
     bool hidden = false;
     bool minimized = false;
+    bool reordered = false;
+    bool styled = false;  // minimized, maximized or restored
     LONG oldCx = 0, oldCy = 0;
     bool moveNotify = false;
 };
 
-bool Reorder(WindowManager& wm, Window* w, HWND behind) {
+// Whether `w` already stands where it would be put: then nothing moves.
+bool StandsBehind(const std::vector<Window*>& list, const Window* w, HWND behind, const Window* sibling) {
+    if (behind == HWND_TOP) return list.front() == w;
+    if (behind == HWND_BOTTOM) return list.back() == w;
+    const auto it = std::find(list.begin(), list.end(), w);
+    return it != list.begin() && *(it - 1) == sibling;
+}
+
+bool Reorder(WindowManager& wm, Window* w, HWND behind, bool& reordered) {
     auto& list = w->parent->children;
     Window* sibling = nullptr;
     if (behind != HWND_TOP && behind != HWND_BOTTOM) {
@@ -37,6 +48,8 @@ bool Reorder(WindowManager& wm, Window* w, HWND behind) {
         if (sibling == nullptr || sibling->parent != w->parent) return false;
         if (sibling == w) return true;
     }
+    if (StandsBehind(list, w, behind, sibling)) return true;
+    reordered = true;
     std::erase(list, w);
     if (behind == HWND_TOP) {
         list.insert(list.begin(), w);
@@ -81,12 +94,13 @@ void ApplyMinMax(Window* w, ULONG& fl, LONG& x, LONG& y, LONG& cx, LONG& cy) {
 // Applies the change under the lock; collects the queues to wake for painting.
 bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, LONG y, LONG cx, LONG cy,
                    Changes& changes, std::vector<MessageQueue*>& toWake) {
-    if ((fl & SWP_ZORDER) && !Reorder(wm, w, behind)) return false;
+    if ((fl & SWP_ZORDER) && !Reorder(wm, w, behind, changes.reordered)) return false;
     const RECTL before{w->x, w->y, w->x + w->cx, w->y + w->cy};
     const bool wasShowing = wm.IsShowing(w);
-    const bool wasMinimized = w->style.load() & WS_MINIMIZED;
+    const ULONG styleBefore = w->style.load();
     ApplyMinMax(w, fl, x, y, cx, cy);
-    changes.minimized = !wasMinimized && (w->style.load() & WS_MINIMIZED);
+    changes.minimized = !(styleBefore & WS_MINIMIZED) && (w->style.load() & WS_MINIMIZED);
+    changes.styled = w->style.load() != styleBefore;
     if ((fl & SWP_SIZE) && (cx != w->cx || cy != w->cy)) {
         changes.sized = true, changes.oldCx = w->cx, changes.oldCy = w->cy;
         w->cx = cx, w->cy = cy;
@@ -109,6 +123,16 @@ bool ApplyPosition(WindowManager& wm, Window* w, HWND behind, ULONG fl, LONG x, 
     const bool uncovered = changes.hidden || changes.moved || changes.sized || (fl & SWP_ZORDER);
     if (uncovered && wasShowing && w->parent != wm.desktop) AddUpdate(w->parent, before, false, toWake);
     return true;
+}
+
+// A top-level window's change as a watcher of the screen hears it; a call that changed nothing (a window
+// raised that was already on top) is not heard at all.
+void NotePositionChange(WindowManager& wm, Window* w, const Changes& changes) {
+    if (changes.reordered || changes.shown || changes.hidden || changes.styled) {
+        NoteWindowChange(wm, w, ScreenChange::Restacked);
+    } else if (changes.moved || changes.sized) {
+        NoteWindowChange(wm, w, ScreenChange::Drawn);
+    }
 }
 
 bool IsFrame(WindowManager& wm, HWND hwnd) {
@@ -151,7 +175,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
             return Fail<BOOL>(PMERR_INVALID_HWND, FALSE);
         }
         cx = w->cx, cy = w->cy;
-        if (w->parent == wm.desktop && w->foreign == nullptr) NoteScreenChange();
+        if (w->parent == wm.desktop && w->foreign == nullptr) NotePositionChange(wm, w, changes);
     }
     for (MessageQueue* q : toWake) WakeQueue(*q);
     if (changes.sized) {
@@ -270,8 +294,8 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable) {
         if (w == nullptr) return FALSE;
         SetStyleBits(w, fEnable ? WS_VISIBLE : 0, fEnable ? 0 : WS_VISIBLE);
         if (fEnable) AddUpdate(w, w->Rect(), true, toWake);
+        NoteWindowChange(wm, w, ScreenChange::Restacked);
     }
-    NoteScreenChange();
     for (MessageQueue* q : toWake) WakeQueue(*q);
     return TRUE;
 }

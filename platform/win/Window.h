@@ -35,6 +35,7 @@ struct Window {
     Window* parent = nullptr;
     HWND owner = NULLHANDLE;
     bool hasOwned = false;          // some window has been given it as owner (never cleared)
+    bool everShown = false;         // a top-level window that showed when the screen's watchers heard of it
     std::vector<Window*> children;  // topmost first
 
     LONG x = 0, y = 0, cx = 0, cy = 0;

@@ -1,6 +1,7 @@
 // Queries and changes of the window trees: relatives, owner, parent, ids, enumeration.
 #include <algorithm>
 
+#include "platform/win_screenwatch.h"
 #include "win/DisplayJoin.h"
 #include "win/MessageQueue.h"
 #include "win/ThreadState.h"
@@ -74,6 +75,7 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL) {
     for (const Window* p = parent; p != nullptr; p = p->parent) {
         if (p == w) return Fail<BOOL>(PMERR_INVALID_PARAMETERS, FALSE);
     }
+    if (w->parent == wm.desktop || parent == wm.desktop) NoteScreenChange(hwnd, ScreenChange::Restacked);
     std::erase(w->parent->children, w);
     parent->children.insert(parent->children.begin(), w);
     w->parent = parent;

@@ -6,6 +6,7 @@
 
 #include "platform/win_screenwatch.h"
 #include "win/MessageQueue.h"
+#include "win/ScreenNotes.h"
 #include "win/ThreadState.h"
 #include "win/WindowManager.h"
 
@@ -81,7 +82,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
     const auto done = WithWindow(hwnd, [index, ul](Window* w) {
         if (index == QWL_STYLE) {
             w->style.store(ul);
-            NoteScreenChange();
+            NoteWindowChange(WindowManager::Get(), w, ScreenChange::Restacked);
         } else if (index == QWS_ID) {
             w->id = ul;
         } else if (ValidSlot(w, index, 4)) {
@@ -135,7 +136,7 @@ BOOL WinSetWindowBits(HWND hwnd, LONG index, ULONG flData, ULONG flMask) {
             ULONG old = w->style.load();
             while (!w->style.compare_exchange_weak(old, merge(old))) {
             }
-            NoteScreenChange();
+            NoteWindowChange(WindowManager::Get(), w, ScreenChange::Restacked);
             return true;
         }
         if (!ValidSlot(w, index, 4)) return false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,14 @@ struct OwnTopLevel {
     HWND hwnd;
     bool showing;  // visible
 };
-// Our top-level windows, the foreign ones left out, from the top of the z-order down, read under one lock:
-// what the native X thread compares at each change, without a locked call per window.
+// What the native X thread reads, under one lock, of the windows noted since its last look
+// (win_screenwatch.h): the windows it then compares, without a locked call per window.
+struct NotedTopLevels {
+    std::vector<OwnTopLevel> windows;  // our top-level windows that the noted ones are or draw in, each once
+    std::vector<HWND> gone;            // noted handles that are no longer our windows under the desktop
+};
+NotedTopLevels OwnTopLevelsOf(std::span<const HWND> noted);
+// Our top-level windows, the foreign ones left out, from the top of the z-order down, read under one lock.
 std::vector<OwnTopLevel> OwnTopLevelWindows();
 
 // While one lives on a thread, that thread's position calls on foreign windows apply directly.

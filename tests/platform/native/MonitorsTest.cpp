@@ -55,7 +55,7 @@ TEST(ScreenArea, RootPositionsOnTheScreenAndBesideIt) {
         int rootX, rootY;
         LONG x, y;
     } cases[] = {
-        {1024, 767, 0, 0}, {2047, 0, 1023, 767}, {1500, 400, 476, 367},
+        {1024, 767, 0, 0},    {2047, 0, 1023, 767},  {1500, 400, 476, 367},
         {512, 767, 512, 384}, {1023, 300, 512, 384}, {0, 0, 512, 384},
     };
     for (const auto& c : cases) {
@@ -80,7 +80,8 @@ TEST(ScreenArea, AtScaleTwoRootPixelsAreHalvedIntoLogicalOnes) {
         int rootX, rootY;
         LONG x, y;
     } cases[] = {
-        {1024, 767, 0, 0}, {1025, 766, 0, 0}, {2047, 0, 511, 383}, {1500, 400, 238, 183}, {512, 767, 256, 192},
+        {1024, 767, 0, 0},     {1025, 766, 0, 0},    {2047, 0, 511, 383},
+        {1500, 400, 238, 183}, {512, 767, 256, 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rootX) + "," + std::to_string(c.rootY));

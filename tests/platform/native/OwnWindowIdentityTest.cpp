@@ -174,7 +174,8 @@ TEST_P(OwnWindowIdentity, APlainWindowHasItsXWindowBeforeItFirstShows) {
     ASSERT_TRUE(XGetWMClientMachine(Peer(), bar, &machine));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(machine.value), machine.nitems), host);
     XFree(machine.value);
-    EXPECT_EQ(Find(kOwnFrameClass), 0u)
+    // The X thread may look at the frame before its client is made, and then takes back what it made.
+    EXPECT_TRUE(WaitFor([&] { return Find(kOwnFrameClass) == 0; }))
         << "a hidden window with a client is a frame: no X window before it shows";
 }
 

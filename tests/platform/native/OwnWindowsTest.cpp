@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 // Xlib's macros clash with GoogleTest's names: they come after.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -183,6 +184,36 @@ class OwnWindowsTest : public testsupport::RecordingTest<> {
         return -1;
     }
 
+    // The window's showing may still bring an event or two (the pointer's crossing): the X thread settles
+    // first. These are intervals of quiet, not waits for another thread.
+    long SettledXThreadWakeUps() {
+        constexpr int kSettleMs = 300, kSettleTries = 10;
+        long before = XThreadWakeUps();
+        for (int tries = 0; tries < kSettleTries && before >= 0; ++tries) {
+            session_.WaitFor([] { return false; }, kSettleMs);
+            const long now = XThreadWakeUps();
+            if (now == before) break;
+            before = now;
+        }
+        return before;
+    }
+
+    // Whether `ours` lies above `other` among the root's children.
+    bool StackedAbove(Window ours, Window other) {
+        Display* peer = session_.Peer();
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(peer, DefaultRootWindow(peer), &root, &parent, &children, &count);
+        const std::vector<Window> bottomFirst(children, children + count);
+        if (children) XFree(children);
+        const auto oursAt = std::find(bottomFirst.begin(), bottomFirst.end(), ours);
+        const auto otherAt = std::find(bottomFirst.begin(), bottomFirst.end(), other);
+        return oursAt != bottomFirst.end() && otherAt != bottomFirst.end() && oursAt > otherAt;
+    }
+
+    static constexpr int kIdleMs = 2500;
+    static constexpr int kQuietMs = 1000;
+
     HWND client_ = NULLHANDLE;
     std::vector<HWND> frames_;
     std::atomic<pid_t> xThread_{0};
@@ -239,20 +270,55 @@ TEST_F(OwnWindowsTest, AnIdleXThreadIsNotWoken) {
     ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
     ASSERT_TRUE(WaitFor([&] { return platform::win::AllQueuesIdle(); }));
 
-    // The window's showing may still bring an event or two (the pointer's crossing): the X thread settles
-    // first, then stays asleep over a longer interval. These are intervals of quiet, not waits for another
-    // thread.
-    constexpr int kSettleMs = 300, kSettleTries = 10, kIdleMs = 2500;
-    long before = XThreadWakeUps();
+    const long before = SettledXThreadWakeUps();
     ASSERT_GE(before, 0);
-    for (int tries = 0; tries < kSettleTries; ++tries) {
-        session_.WaitFor([] { return false; }, kSettleMs);
-        const long now = XThreadWakeUps();
-        if (now == before) break;
-        before = now;
-    }
     session_.WaitFor([] { return false; }, kIdleMs);
     EXPECT_EQ(XThreadWakeUps(), before) << "woken while nothing changed";
+    WinDestroyWindow(hwnd);
+}
+
+// The indicator raises itself every second while it is already on top: such a raise changes nothing, so the
+// X thread is not woken by it and sends nothing.
+TEST_F(OwnWindowsTest, ARaiseOfTheTopWindowDoesNotWakeTheXThread) {
+    const HWND hwnd = CreatePaintedAtPlace();
+    const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(shown, 5, 5) == 0xFF0000; }));
+    const long before = SettledXThreadWakeUps();
+    ASSERT_GE(before, 0);
+
+    constexpr int kRaises = 20;
+    for (int i = 0; i < kRaises; ++i) ASSERT_TRUE(WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER));
+    session_.WaitFor([] { return false; }, kQuietMs);
+    EXPECT_EQ(XThreadWakeUps(), before) << "woken by raises that changed nothing";
+    WinDestroyWindow(hwnd);
+}
+
+// A window manager that raises a client to the very top of the root's children goes over ours, and says so
+// in _NET_CLIENT_LIST_STACKING: ours go back above it without anything of ours changing. (openbox stacks its
+// clients below a window of its own, so the test raises a window itself and touches the property, as such a
+// manager does.)
+TEST_F(OwnWindowsTest, OursGoBackAboveAWindowRaisedOverThemWhenTheClientsAreRestacked) {
+    const HWND hwnd = CreatePaintedAtPlace();
+    const int top = ScreenHeight() - static_cast<int>(kPlace.yTop);
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = OwnWindowAt(kPlace.xLeft + 1, top + 1)) != 0; }));
+    Display* peer = session_.Peer();
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    const Window over =
+        XCreateWindow(peer, DefaultRootWindow(peer), static_cast<int>(kPlace.xLeft), top, 50, 20, 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(peer, over);
+    XSync(peer, False);
+    ASSERT_FALSE(StackedAbove(shown, over));
+
+    const Atom stacking = XInternAtom(peer, "_NET_CLIENT_LIST_STACKING", False);
+    XChangeProperty(peer, DefaultRootWindow(peer), stacking, XA_WINDOW, 32, PropModeAppend, nullptr, 0);
+    XFlush(peer);
+    EXPECT_TRUE(WaitFor([&] { return StackedAbove(shown, over); }));
+    XDestroyWindow(peer, over);
     WinDestroyWindow(hwnd);
 }
 
