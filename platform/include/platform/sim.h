@@ -23,8 +23,10 @@ ULONG Now();
 // Processes messages until every queue of the process is idle: nothing sent, posted, input, paint or due
 // timer left, every other thread with a queue waiting for messages, and no thread just started by
 // DosCreateThread still on its way to its queue (or to a first wait). If the calling thread has a queue,
-// its messages are dispatched here. Returns false if that did not happen within `realTimeoutMs`.
-bool RunUntilIdle(ULONG realTimeoutMs = 5000);
+// its messages are dispatched here. Returns false if that did not happen within `realTimeoutMs` (a net
+// for a desktop that never settles: it returns as soon as all is idle, so a machine under load that needs
+// seconds to open a notebook of dialogs must not fail it).
+bool RunUntilIdle(ULONG realTimeoutMs = 20000);
 // Whether a message sent to a window of the queue waits there, not yet processed.
 bool SentMessageWaiting(HMQ hmq);
 
