@@ -81,7 +81,9 @@ class WaylandDesktop final : public Desktop {
           toplevels_(
               globals_, [this] { Wake(); }, choice.onlyTasksOnTheBarsOutput),
           windows_(globals_, [this] { return pointer_.LastPressSerial(); }),
-          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
+          pointer_(
+              globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); },
+              [this] { return windows_.PointerTakingRects(); }),
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {
         win::WatchScreen(changesFd_);
@@ -205,6 +207,7 @@ class WaylandDesktop final : public Desktop {
             }
             if (stopping_) return End::Stopped;
             if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+            pointer_.FeedDeparture();
         }
     }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "wayland/LayerWindows.h"
+#include "wayland/EdgeStrip.h"
 #include "wayland/OutsideClick.h"
 #include "wayland/PointerInput.h"
 
