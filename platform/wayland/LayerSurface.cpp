@@ -95,11 +95,14 @@ void LayerSurface::Park(const LayoutRect& rect, std::optional<LayoutRect> strip)
         Resized(rect);
         Create();
     }
+    // The compositor arranges every layer surface of the output again when one's layer state changes:
+    // that is sent only when it did.
+    const bool moved = rect != rect_, keyboardTaken = keyboard_ != Keyboard::None;
     if (Resized(rect) || !parked_) clearSent_ = false;
     parked_ = true;
     strip_ = strip;
     keyboard_ = Keyboard::None;
-    Arrange();
+    if (moved || keyboardTaken) Arrange();
     if (!strip) {
         SetInputRegion(LayoutRect{});
     } else {

@@ -15,6 +15,11 @@ namespace {
 
 // The windows are opaque: what a window did not draw shows its surface's black, not what lies beneath.
 constexpr std::uint32_t kOpaque = 0xff000000;
+// The compositor answers each layer surface made or taken down with a configure of every layer surface
+// on the output: a pass makes or takes down at most this many surfaces, and the next pass waits until those
+// answers are read, so that they fit in the connection's buffers (sway drops a client whose events it
+// cannot send).
+constexpr int kSurfacesPerPass = 8;
 
 std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
@@ -66,7 +71,8 @@ std::vector<LayerWindows::Window> LayerWindows::Windows() const {
 }
 
 void LayerWindows::Compare() {
-    compareAgain_ = waiting_ = false;
+    compareAgain_ = waiting_ = unfinished_ = false;
+    madeThisPass_ = 0;
     const std::vector<Window> windows = Windows();
     HideStale(windows);
     std::vector<LayoutRect> shownRects;
@@ -137,6 +143,17 @@ void LayerWindows::Show(const Window& window, Shown& shown) {
     Draw(window.hwnd, shown, window.rect);
 }
 
+// Counts a surface made or taken down in this pass; false, leaving it for a later pass, once the pass
+// changed enough.
+bool LayerWindows::MayChangeSurfaces() {
+    if (madeThisPass_ >= kSurfacesPerPass) {
+        unfinished_ = true;
+        return false;
+    }
+    ++madeThisPass_;
+    return true;
+}
+
 // A flyover or a menu is a popup of the surface its owner shows in (a menu opened from another menu, of
 // that menu: the compositor wants nested grabs in a chain), once that surface has its first frame; a
 // layer surface when that surface does not show, when the compositor refused the popup, or for a menu
@@ -168,7 +185,7 @@ HWND LayerWindows::TopmostMenu(HWND except) const {
 void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
     const HWND hwnd = window.hwnd;
     if (window.kind == WindowKind::Dialog || window.kind == WindowKind::Plain) {
-        if (shown.window != nullptr) return;
+        if (shown.window != nullptr || !MayChangeSurfaces()) return;
         shown.window = std::make_unique<LayerSurface>(globals_);
         // A dialog is a toplevel of the compositor's, closed as its title bar's close button does; the
         // bar family never takes the keyboard (the hot keys' hold aside).
@@ -183,6 +200,7 @@ void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
         return;
     }
     if (place == Place::Layer && shown.window != nullptr && !shown.window->IsPopup()) return;
+    if (!MayChangeSurfaces()) return;
     shown.window = std::make_unique<LayerSurface>(globals_);
     if (window.kind == WindowKind::Flyover) shown.window->PassPointer();
     if (place == Place::Layer) {
@@ -232,7 +250,8 @@ void LayerWindows::Draw(HWND hwnd, Shown& shown, const LayoutRect& rect) {
 
 void LayerWindows::Hide(Shown& shown) {
     shown.refused = false;
-    if (shown.window) shown.window->Show(false);
+    if (shown.window == nullptr || shown.window->Surface() == nullptr) return;
+    if (shown.window->IsPopup() || MayChangeSurfaces()) shown.window->Show(false);
 }
 
 // The hidden bar keeps its layer surface, clear, taking the pointer on its strip only: shown again, it is
@@ -240,14 +259,20 @@ void LayerWindows::Hide(Shown& shown) {
 void LayerWindows::Park(const Window& window, Shown& shown, std::optional<LayoutRect> strip) {
     shown.refused = false;
     shown.kind = window.kind;
-    if (shown.window == nullptr || shown.window->IsPopup())
+    if (shown.window == nullptr || shown.window->IsPopup()) {
+        if (!MayChangeSurfaces()) return;
         shown.window = std::make_unique<LayerSurface>(globals_);
+    }
     shown.window->Park(window.rect, strip);
 }
 
+// A gone window's surface is taken down; a layer surface's waits for a pass that may change surfaces.
 void LayerWindows::Forget(const std::vector<HWND>& live) {
     std::erase_if(shown_, [&](const auto& entry) {
-        return std::find(live.begin(), live.end(), entry.first) == live.end();
+        if (std::find(live.begin(), live.end(), entry.first) != live.end()) return false;
+        const LayerSurface* surface = entry.second.window.get();
+        return surface == nullptr || surface->Surface() == nullptr || surface->IsPopup() ||
+               MayChangeSurfaces();
     });
 }
 

@@ -32,6 +32,9 @@ class LayerWindows {
     // compositor dismissed a popup, and after when a popup waits for its parent's first frame.
     void Flush();
     void Close();
+    // Some windows' surfaces were left to make or take down: compare again once the compositor's answers
+    // are read.
+    bool Unfinished() const { return unfinished_; }
     // Where our surface `surface` shows in the layout, none when it is not ours.
     std::optional<LayoutRect> RectOf(const wl_surface* surface) const;
     // Where our shown surfaces that take the pointer (all but the flyovers) show in the layout.
@@ -61,6 +64,7 @@ class LayerWindows {
     void Show(const Window& window, Shown& shown);
     Place PlaceOf(const Window& window, const Shown& shown, HWND& parent) const;
     HWND TopmostMenu(HWND except) const;
+    bool MayChangeSurfaces();
     void MakeSurface(const Window& window, Shown& shown);
     void Draw(HWND hwnd, Shown& shown, const LayoutRect& rect);
     void Hide(Shown& shown);
@@ -79,6 +83,8 @@ class LayerWindows {
     bool compareAgain_ = false;  // a popup was dismissed
     bool waiting_ = false;       // a popup waits for its parent's first frame
     bool menuDismissed_ = false;
+    int madeThisPass_ = 0;
+    bool unfinished_ = false;  // surfaces were left for the next pass
 };
 
 }  // namespace platform::wayland
