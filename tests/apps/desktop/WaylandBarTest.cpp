@@ -584,6 +584,24 @@ TEST_F(WaylandBarTest, TheBarKeepsItsLayerSurfaceBetweenShows) {
     EXPECT_EQ(made.Count(), madeAtFirst) << "a show or a hide made a new layer surface";
 }
 
+// The idle bar, hidden, sends the compositor nothing: its indicator's once-a-second raise changes nothing
+// on the screen (libwayland's log counts the requests).
+TEST_F(WaylandBarTest, TheIdleHiddenBarSendsNoRequests) {
+    constexpr auto kIdle = std::chrono::seconds(3);
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch requests(*bar, {" -> "});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide";
+    std::this_thread::sleep_for(kLogSettle);
+    const int before = requests.Count();
+    std::this_thread::sleep_for(kIdle);
+    EXPECT_EQ(requests.Count(), before) << "the idle bar sent requests";
+}
+
 // Resting on a task button shows its flyover above the bar, a popup of the bar's layer surface (as
 // libwayland's log shows) that takes no pointer: the bar stays shown while the pointer stays on the button.
 TEST_F(WaylandBarTest, AButtonsFlyoverShowsAboveTheBarWhichStaysShown) {
