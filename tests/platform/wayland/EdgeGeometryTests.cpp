@@ -1,6 +1,6 @@
 // Where the hidden bar keeps its input strip, where the pointer is said to be when it leaves one of our
-// surfaces (and the shown ones over it), and where a dismissed menu hears its click outside: for the bar at each edge and corner of a
-// 1024 x 768 layout (y downwards).
+// surfaces (and the shown ones over it), and where a dismissed menu hears its click outside: for the bar at
+// each edge and corner of a 1024 x 768 layout (y downwards).
 #include <gtest/gtest.h>
 
 #include <optional>
