@@ -65,25 +65,82 @@ void LayerSurface::SetTitle(const std::string& title) {
 
 void LayerSurface::Place(const LayoutRect& rect) {
     if (rect == rect_) return;
-    const bool sized = rect.width != rect_.width || rect.height != rect_.height;
-    rect_ = rect;
-    if (sized) {
-        pixels_.assign(static_cast<std::size_t>(BufferWidth()) * static_cast<std::size_t>(BufferHeight()), 0);
-        damageTop_ = 0, damageBottom_ = BufferHeight();
-    }
+    Resized(rect);
     if (surface_ != nullptr) {
         Arrange();
         wl_surface_commit(surface_);
     }
 }
 
-void LayerSurface::Show(bool shown) {
-    if (shown == Shown()) return;
-    if (shown) {
-        Create();
-    } else {
-        Destroy();
+// Takes `rect`; true when its size changed (the pixels are then all to be sent).
+bool LayerSurface::Resized(const LayoutRect& rect) {
+    const bool sized = rect.width != rect_.width || rect.height != rect_.height;
+    rect_ = rect;
+    if (sized) {
+        pixels_.assign(static_cast<std::size_t>(BufferWidth()) * static_cast<std::size_t>(BufferHeight()), 0);
+        damageTop_ = 0, damageBottom_ = BufferHeight();
     }
+    return sized;
+}
+
+void LayerSurface::Show(bool shown) {
+    if (!shown) return Destroy();
+    if (surface_ == nullptr) return Create();
+    if (parked_) Unpark();
+}
+
+void LayerSurface::Park(const LayoutRect& rect, std::optional<LayoutRect> strip) {
+    if (parked_ && rect == rect_ && strip == strip_) return;
+    if (surface_ == nullptr) {
+        Resized(rect);
+        Create();
+    }
+    // The compositor arranges every layer surface of the output again when one's layer state changes:
+    // that is sent only when it did.
+    const bool moved = rect != rect_, keyboardTaken = keyboard_ != Keyboard::None;
+    if (Resized(rect) || !parked_) clearSent_ = false;
+    parked_ = true;
+    strip_ = strip;
+    keyboard_ = Keyboard::None;
+    if (moved || keyboardTaken) Arrange();
+    if (!strip) {
+        SetInputRegion(LayoutRect{});
+    } else {
+        SetInputRegion(
+            LayoutRect{strip->left - rect_.left, strip->top - rect_.top, strip->width, strip->height});
+    }
+    if (configured_ && !clearSent_) return AttachClear();
+    wl_surface_commit(surface_);
+}
+
+// Shown again: the whole surface takes the pointer (a flyover's none) and its pixels are sent in full at
+// the next Flush, one commit.
+void LayerSurface::Unpark() {
+    parked_ = false;
+    strip_.reset();
+    if (passesPointer_) {
+        SetInputRegion(LayoutRect{});
+    } else {
+        wl_surface_set_input_region(surface_, nullptr);
+    }
+    damageTop_ = 0, damageBottom_ = BufferHeight();
+}
+
+// The input region of the next commit: `input` in the surface's coordinates.
+void LayerSurface::SetInputRegion(std::optional<LayoutRect> input) {
+    wl_region* region = wl_compositor_create_region(globals_.compositor);
+    if (input && input->width > 0 && input->height > 0)
+        wl_region_add(region, input->left, input->top, input->width, input->height);
+    wl_surface_set_input_region(surface_, region);
+    wl_region_destroy(region);
+}
+
+void LayerSurface::AttachClear() {
+    if (!clear_.Resize(globals_.shm, BufferWidth(), BufferHeight())) return wl_surface_commit(surface_);
+    clear_.Attach(surface_);
+    wl_surface_damage_buffer(surface_, 0, 0, BufferWidth(), BufferHeight());
+    clearSent_ = true;
+    wl_surface_commit(surface_);
 }
 
 void LayerSurface::SetKeyboard(Keyboard keyboard) {
@@ -109,6 +166,11 @@ void LayerSurface::Update(std::span<const std::uint32_t> pixels) {
 }
 
 void LayerSurface::Flush() {
+    if (parked_) {
+        // A surface parked before its first configure shows its clear picture once configured.
+        if (configured_ && !clearSent_) AttachClear();
+        return;
+    }
     if (!configured_ || popupDone_ || frame_ != nullptr || damageTop_ == damageBottom_) return;
     ShmBuffer* buffer = FreeBuffer();
     if (buffer == nullptr) return;
@@ -219,6 +281,8 @@ void LayerSurface::Destroy() {
     frame_ = nullptr, decoration_ = nullptr, toplevel_ = nullptr, xdgSurface_ = nullptr, layer_ = nullptr;
     surface_ = nullptr;
     configured_ = false, framed_ = false;
+    parked_ = false, clearSent_ = false;
+    strip_.reset();
 }
 
 void LayerSurface::OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t,

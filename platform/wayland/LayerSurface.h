@@ -5,7 +5,8 @@
 // instead, of a fixed size, which the compositor places and decorates; a flyover's or a menu's may be a
 // popup of another surface of ours (`XdgPopup`). The pixels are kept here and copied into a free buffer
 // when the compositor asks for a frame; only the rows that changed are damaged. Hidden, the surface is
-// destroyed and its buffers kept.
+// destroyed and its buffers kept; or, parked (a layer surface along a screen edge: the hidden bar), kept
+// showing a clear picture that takes the pointer only on a strip, so that showing it again is one commit.
 #pragma once
 
 #include <wayland-client.h>
@@ -51,7 +52,10 @@ class LayerSurface {
     void Place(const LayoutRect& rect);
     const LayoutRect& Rect() const { return rect_; }
     void Show(bool shown);
-    bool Shown() const { return surface_ != nullptr; }
+    bool Shown() const { return surface_ != nullptr && !parked_; }
+    // Hides the surface at `rect` but keeps it: a clear picture whose input region is `strip` (of the
+    // layout; nowhere when none), without the keyboard. Show(true) shows the pixels again.
+    void Park(const LayoutRect& rect, std::optional<LayoutRect> strip);
     // Shown, configured and given its first frame: a popup may be made of it.
     bool Mapped() const { return configured_ && framed_; }
     // Where the surface shows: a popup's place is the compositor's.
@@ -85,6 +89,10 @@ class LayerSurface {
     void Create();
     void Destroy();
     void Arrange();
+    bool Resized(const LayoutRect& rect);
+    void SetInputRegion(std::optional<LayoutRect> input);
+    void Unpark();
+    void AttachClear();
     ShmBuffer* FreeBuffer();
 
     const Globals& globals_;
@@ -111,6 +119,9 @@ class LayerSurface {
     std::vector<std::uint32_t> pixels_;
     int damageTop_ = 0, damageBottom_ = 0;  // buffer rows [top, bottom) not yet sent
     std::array<ShmBuffer, 2> buffers_;
+    bool parked_ = false, clearSent_ = false;
+    std::optional<LayoutRect> strip_;  // where the parked surface takes the pointer
+    ShmBuffer clear_;                  // never written: the memory's zeros are transparent
 };
 
 }  // namespace platform::wayland

@@ -7,6 +7,7 @@
 #include "platform/gpi_surface.h"
 #include "platform/win_foreign.h"
 #include "platform/win_system.h"
+#include "wayland/EdgeStrip.h"
 #include "wayland/OutsideClick.h"
 
 namespace platform::wayland {
@@ -14,7 +15,11 @@ namespace {
 
 // The windows are opaque: what a window did not draw shows its surface's black, not what lies beneath.
 constexpr std::uint32_t kOpaque = 0xff000000;
-constexpr std::uint32_t kTransparent = 0;
+// The compositor answers each layer surface made or taken down with a configure of every layer surface
+// on the output: a pass makes or takes down at most this many surfaces, and the next pass waits until those
+// answers are read, so that they fit in the connection's buffers (sway drops a client whose events it
+// cannot send).
+constexpr int kSurfacesPerPass = 8;
 
 std::vector<HWND> OwnTopLevelWindows() {
     std::vector<HWND> windows;
@@ -23,11 +28,6 @@ std::vector<HWND> OwnTopLevelWindows() {
         if (!win::IsForeignWindow(hwnd)) windows.push_back(hwnd);
     WinEndEnumWindows(henum);
     return windows;
-}
-
-bool Overlap(const LayoutRect& a, const LayoutRect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
 }
 
 std::string WindowText(HWND hwnd) {
@@ -55,28 +55,6 @@ bool ShowsSurface(const std::unique_ptr<LayerSurface>& surface) {
 
 }  // namespace
 
-std::optional<LayoutRect> EdgeStripOf(const LayoutRect& rect, int screenWidth, int screenHeight) {
-    struct Side {
-        bool onEdge;
-        int length;
-        LayoutRect strip;
-    };
-    const int right = rect.left + rect.width, bottom = rect.top + rect.height;
-    const Side sides[] = {
-        {rect.top <= 0, rect.width, {rect.left, 0, rect.width, 1}},
-        {bottom >= screenHeight, rect.width, {rect.left, screenHeight - 1, rect.width, 1}},
-        {rect.left <= 0, rect.height, {0, rect.top, 1, rect.height}},
-        {right >= screenWidth, rect.height, {screenWidth - 1, rect.top, 1, rect.height}},
-    };
-    // A window over the whole screen (the object desktop's, hidden) is no bar.
-    if (sides[0].onEdge && sides[1].onEdge && sides[2].onEdge && sides[3].onEdge) return std::nullopt;
-    const Side* best = nullptr;
-    for (const Side& side : sides)
-        if (side.onEdge && side.length > 0 && (best == nullptr || side.length > best->length)) best = &side;
-    if (best == nullptr) return std::nullopt;
-    return best->strip;
-}
-
 LayerWindows::LayerWindows(const Globals& globals, PressSerial pressSerial)
     : globals_(globals), pressSerial_(std::move(pressSerial)) {}
 
@@ -85,14 +63,16 @@ std::vector<LayerWindows::Window> LayerWindows::Windows() const {
     for (const HWND hwnd : OwnTopLevelWindows()) {
         SWP swp{};
         if (!WinQueryWindowPos(hwnd, &swp) || swp.cx <= 0 || swp.cy <= 0) continue;
-        windows.push_back(
-            {hwnd, LayoutRectOf(swp), WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE), KindOf(hwnd)});
+        const WindowKind kind = KindOf(hwnd);
+        windows.push_back({hwnd, LayoutRectOf(swp), WinIsWindowVisible(hwnd) && !(swp.fl & SWP_MINIMIZE),
+                           kind, kind == WindowKind::Plain && ShowsAtAnEdge(hwnd)});
     }
     return windows;
 }
 
 void LayerWindows::Compare() {
-    compareAgain_ = waiting_ = false;
+    compareAgain_ = waiting_ = unfinished_ = false;
+    madeThisPass_ = 0;
     const std::vector<Window> windows = Windows();
     HideStale(windows);
     std::vector<LayoutRect> shownRects;
@@ -104,17 +84,19 @@ void LayerWindows::Compare() {
         Shown& shown = shown_[window.hwnd];
         if (window.shows) {
             Show(window, shown);
+        } else if (window.showsAtAnEdge && EdgeStripOf(window.rect, ScreenWidth(), ScreenHeight())) {
+            Park(window, shown, FreeEdgeStripOf(window.rect, shownRects));
         } else {
-            Hide(shown, window.kind != WindowKind::Dialog ? StripOf(window.rect, shownRects) : std::nullopt);
+            Hide(shown);
         }
     }
     Forget(live);
     HoldKeyboardForMenus();
 }
 
-// Takes down the surfaces that are to go (hidden or gone windows, popups whose parent went or that
-// moved), with every popup made on one of them, newest first: a popup goes before its parent, and nested
-// menus from the innermost out, as the compositor requires.
+// Takes down the popups that are to go (hidden or gone windows, popups whose parent hid, went or moved, or
+// that moved), with every popup made on one of them, newest first: nested menus from the innermost out, as
+// the compositor requires. Their parents are hidden after, by Compare (or Forget).
 void LayerWindows::HideStale(const std::vector<Window>& windows) {
     std::set<HWND> stale;
     for (const auto& [hwnd, shown] : shown_) {
@@ -136,12 +118,9 @@ void LayerWindows::HideStale(const std::vector<Window>& windows) {
         return a->window->Generation() > b->window->Generation();
     });
     for (Shown* shown : going) {
-        if (shown->window->IsPopup()) {
-            shown->refused = shown->window->Refused();
-            shown->window.reset();
-        } else {
-            shown->window->Show(false);
-        }
+        if (!shown->window->IsPopup()) continue;
+        shown->refused = shown->window->Refused();
+        shown->window.reset();
     }
 }
 
@@ -157,12 +136,22 @@ bool LayerWindows::Stale(const Window& window, const Shown& shown) const {
 }
 
 void LayerWindows::Show(const Window& window, Shown& shown) {
-    shown.strip.reset();
     shown.kind = window.kind;
     if (!ShowsSurface(shown.window)) MakeSurface(window, shown);
     // A dismissed popup stays down until its window hides.
     if (shown.window == nullptr || shown.window->Dismissed()) return;
     Draw(window.hwnd, shown, window.rect);
+}
+
+// Counts a surface made or taken down in this pass; false, leaving it for a later pass, once the pass
+// changed enough.
+bool LayerWindows::MayChangeSurfaces() {
+    if (madeThisPass_ >= kSurfacesPerPass) {
+        unfinished_ = true;
+        return false;
+    }
+    ++madeThisPass_;
+    return true;
 }
 
 // A flyover or a menu is a popup of the surface its owner shows in (a menu opened from another menu, of
@@ -196,7 +185,7 @@ HWND LayerWindows::TopmostMenu(HWND except) const {
 void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
     const HWND hwnd = window.hwnd;
     if (window.kind == WindowKind::Dialog || window.kind == WindowKind::Plain) {
-        if (shown.window != nullptr) return;
+        if (shown.window != nullptr || !MayChangeSurfaces()) return;
         shown.window = std::make_unique<LayerSurface>(globals_);
         // A dialog is a toplevel of the compositor's, closed as its title bar's close button does; the
         // bar family never takes the keyboard (the hot keys' hold aside).
@@ -211,6 +200,7 @@ void LayerWindows::MakeSurface(const Window& window, Shown& shown) {
         return;
     }
     if (place == Place::Layer && shown.window != nullptr && !shown.window->IsPopup()) return;
+    if (!MayChangeSurfaces()) return;
     shown.window = std::make_unique<LayerSurface>(globals_);
     if (window.kind == WindowKind::Flyover) shown.window->PassPointer();
     if (place == Place::Layer) {
@@ -258,36 +248,31 @@ void LayerWindows::Draw(HWND hwnd, Shown& shown, const LayoutRect& rect) {
     shown.window->Update(scratch_);
 }
 
-// A strip lies where no shown window of ours does: the pointer there is over that window already (the
-// hidden indicator's strip must not cover the shown bar).
-std::optional<LayoutRect> LayerWindows::StripOf(const LayoutRect& rect,
-                                                const std::vector<LayoutRect>& shown) {
-    const std::optional<LayoutRect> strip = EdgeStripOf(rect, ScreenWidth(), ScreenHeight());
-    if (!strip) return std::nullopt;
-    for (const LayoutRect& other : shown)
-        if (Overlap(*strip, other)) return std::nullopt;
-    return strip;
-}
-
-void LayerWindows::Hide(Shown& shown, std::optional<LayoutRect> strip) {
+void LayerWindows::Hide(Shown& shown) {
     shown.refused = false;
-    if (shown.window) shown.window->Show(false);
-    if (!strip) {
-        shown.strip.reset();
-        return;
-    }
-    if (!shown.strip) shown.strip = std::make_unique<LayerSurface>(globals_);
-    shown.strip->Place(*strip);
-    shown.strip->Show(true);
-    scratch_.assign(static_cast<std::size_t>(shown.strip->BufferWidth()) *
-                        static_cast<std::size_t>(shown.strip->BufferHeight()),
-                    kTransparent);
-    shown.strip->Update(scratch_);
+    if (shown.window == nullptr || shown.window->Surface() == nullptr) return;
+    if (shown.window->IsPopup() || MayChangeSurfaces()) shown.window->Show(false);
 }
 
+// The hidden bar keeps its layer surface, clear, taking the pointer on its strip only: shown again, it is
+// one commit of its picture.
+void LayerWindows::Park(const Window& window, Shown& shown, std::optional<LayoutRect> strip) {
+    shown.refused = false;
+    shown.kind = window.kind;
+    if (shown.window == nullptr || shown.window->IsPopup()) {
+        if (!MayChangeSurfaces()) return;
+        shown.window = std::make_unique<LayerSurface>(globals_);
+    }
+    shown.window->Park(window.rect, strip);
+}
+
+// A gone window's surface is taken down; a layer surface's waits for a pass that may change surfaces.
 void LayerWindows::Forget(const std::vector<HWND>& live) {
     std::erase_if(shown_, [&](const auto& entry) {
-        return std::find(live.begin(), live.end(), entry.first) == live.end();
+        if (std::find(live.begin(), live.end(), entry.first) != live.end()) return false;
+        const LayerSurface* surface = entry.second.window.get();
+        return surface == nullptr || surface->Surface() == nullptr || surface->IsPopup() ||
+               MayChangeSurfaces();
     });
 }
 
@@ -348,7 +333,6 @@ void LayerWindows::Flush() {
 void LayerWindows::FlushSurfaces() {
     for (auto& [hwnd, shown] : shown_) {
         if (shown.window) shown.window->Flush();
-        if (shown.strip) shown.strip->Flush();
     }
 }
 
@@ -363,10 +347,17 @@ void LayerWindows::Close() {
     shown_.clear();
 }
 
+std::vector<LayoutRect> LayerWindows::PointerTakingRects() const {
+    std::vector<LayoutRect> rects;
+    for (const auto& [hwnd, shown] : shown_)
+        if (ShowsSurface(shown.window) && shown.kind != WindowKind::Flyover)
+            rects.push_back(shown.window->Placed());
+    return rects;
+}
+
 std::optional<LayoutRect> LayerWindows::RectOf(const wl_surface* surface) const {
     for (const auto& [hwnd, shown] : shown_) {
         if (shown.window != nullptr && shown.window->Surface() == surface) return shown.window->Placed();
-        if (shown.strip != nullptr && shown.strip->Surface() == surface) return shown.strip->Rect();
     }
     return std::nullopt;
 }

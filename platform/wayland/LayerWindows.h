@@ -1,9 +1,8 @@
 // Our own top-level windows as surfaces: each visible top-level window of the platform (the proxies
 // aside) shows its cairo surface at its place: a dialog as a toplevel, a flyover or a menu as a popup of
-// the surface its owner shows in (`WindowKinds`), the rest as layer surfaces. A hidden window that lies
-// along an edge of the screen (the hidden bar) keeps a one-pixel input strip on that edge: the compositor
-// tells a client of the pointer only over its own surfaces, and the pointer reaching the edge is what
-// shows the bar.
+// the surface its owner shows in (`WindowKinds`), the rest as layer surfaces. A hidden window that the
+// pointer on a screen edge shows (the hidden bar) keeps its layer surface, clear, with a one-pixel input
+// strip on that edge (`EdgeStrip`): shown again, its picture is one commit.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +32,13 @@ class LayerWindows {
     // compositor dismissed a popup, and after when a popup waits for its parent's first frame.
     void Flush();
     void Close();
+    // Some windows' surfaces were left to make or take down: compare again once the compositor's answers
+    // are read.
+    bool Unfinished() const { return unfinished_; }
     // Where our surface `surface` shows in the layout, none when it is not ours.
     std::optional<LayoutRect> RectOf(const wl_surface* surface) const;
+    // Where our shown surfaces that take the pointer (all but the flyovers) show in the layout.
+    std::vector<LayoutRect> PointerTakingRects() const;
 
   private:
     struct Window {
@@ -42,10 +46,10 @@ class LayerWindows {
         LayoutRect rect;
         bool shows;
         WindowKind kind;
+        bool showsAtAnEdge;
     };
     struct Shown {
         std::unique_ptr<LayerSurface> window;
-        std::unique_ptr<LayerSurface> strip;  // while hidden along an edge
         WindowKind kind = WindowKind::Plain;
         HWND parent = NULLHANDLE;  // a popup's, with the surface it was made on
         std::uint64_t parentGeneration = 0;
@@ -60,10 +64,11 @@ class LayerWindows {
     void Show(const Window& window, Shown& shown);
     Place PlaceOf(const Window& window, const Shown& shown, HWND& parent) const;
     HWND TopmostMenu(HWND except) const;
+    bool MayChangeSurfaces();
     void MakeSurface(const Window& window, Shown& shown);
     void Draw(HWND hwnd, Shown& shown, const LayoutRect& rect);
-    static std::optional<LayoutRect> StripOf(const LayoutRect& rect, const std::vector<LayoutRect>& shown);
-    void Hide(Shown& shown, std::optional<LayoutRect> strip);
+    void Hide(Shown& shown);
+    void Park(const Window& window, Shown& shown, std::optional<LayoutRect> strip);
     void Forget(const std::vector<HWND>& live);
     LayerSurface* KeyboardHolderOf(HWND menu);
     void HoldKeyboardForMenus();
@@ -78,10 +83,8 @@ class LayerWindows {
     bool compareAgain_ = false;  // a popup was dismissed
     bool waiting_ = false;       // a popup waits for its parent's first frame
     bool menuDismissed_ = false;
+    int madeThisPass_ = 0;
+    bool unfinished_ = false;  // surfaces were left for the next pass
 };
-
-// The one-pixel strip along the screen edge that `rect` lies on (its longest side there), none when it
-// touches no edge of a `screenWidth` x `screenHeight` layout.
-std::optional<LayoutRect> EdgeStripOf(const LayoutRect& rect, int screenWidth, int screenHeight);
 
 }  // namespace platform::wayland

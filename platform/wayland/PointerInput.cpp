@@ -40,6 +40,11 @@ void FeedLayoutPoint(int x, int y) {
 
 void Ignore() {}
 
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
 }  // namespace
 
 POINTL ScreenPointOf(int x, int y) {
@@ -66,6 +71,23 @@ POINTL LayoutPointOutside(const LayoutRect& rect, int x, int y, int screenWidth,
     return nearest != nullptr ? nearest->point : POINTL{x, y};
 }
 
+LayoutRect RectWithOverlapping(const LayoutRect& rect, const std::vector<LayoutRect>& shown) {
+    LayoutRect around = rect;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const LayoutRect& other : shown) {
+            const int left = std::min(around.left, other.left), top = std::min(around.top, other.top);
+            const int right = std::max(around.left + around.width, other.left + other.width);
+            const int bottom = std::max(around.top + around.height, other.top + other.height);
+            const LayoutRect joined{left, top, right - left, bottom - top};
+            if (!Overlap(around, other) || joined == around) continue;
+            around = joined;
+            grew = true;
+        }
+    }
+    return around;
+}
+
 const wl_pointer_listener PointerInput::kListener = {
     .enter = OnEnter,
     .leave = OnLeave,
@@ -79,8 +101,8 @@ const wl_pointer_listener PointerInput::kListener = {
     .axis_value120 = [](void*, wl_pointer*, uint32_t, int32_t) { Ignore(); },
 };
 
-PointerInput::PointerInput(Globals& globals, RectOfSurface rectOf)
-    : globals_(globals), seat_(globals.seat), rectOf_(std::move(rectOf)) {
+PointerInput::PointerInput(Globals& globals, RectOfSurface rectOf, ShownRects shownRects)
+    : globals_(globals), seat_(globals.seat), rectOf_(std::move(rectOf)), shownRects_(std::move(shownRects)) {
     globals.onPointerCapability = [this](uint32_t capabilities) { OnCapabilities(capabilities); };
     OnCapabilities(globals.seatCapabilities);
 }
@@ -106,16 +128,24 @@ void PointerInput::OnEnter(void* data, wl_pointer*, uint32_t, wl_surface* surfac
                            wl_fixed_t y) {
     auto& self = *static_cast<PointerInput*>(data);
     self.over_ = self.rectOf_(surface);
+    self.leftAt_.reset();
     self.Move(x, y);
 }
 
 void PointerInput::OnLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
     auto& self = *static_cast<PointerInput*>(data);
     if (!self.over_) return;
-    const POINTL outside = LayoutPointOutside(*self.over_, self.x_, self.y_, static_cast<int>(ScreenWidth()),
-                                              static_cast<int>(ScreenHeight()));
+    const POINTL outside =
+        LayoutPointOutside(RectWithOverlapping(*self.over_, self.shownRects_()), self.x_, self.y_,
+                           static_cast<int>(ScreenWidth()), static_cast<int>(ScreenHeight()));
     self.over_.reset();
-    FeedLayoutPoint(static_cast<int>(outside.x), static_cast<int>(outside.y));
+    self.leftAt_ = outside;
+}
+
+void PointerInput::FeedDeparture() {
+    if (!leftAt_) return;
+    FeedLayoutPoint(static_cast<int>(leftAt_->x), static_cast<int>(leftAt_->y));
+    leftAt_.reset();
 }
 
 void PointerInput::OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {

@@ -81,7 +81,9 @@ class WaylandDesktop final : public Desktop {
           toplevels_(
               globals_, [this] { Wake(); }, choice.onlyTasksOnTheBarsOutput),
           windows_(globals_, [this] { return pointer_.LastPressSerial(); }),
-          pointer_(globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); }),
+          pointer_(
+              globals_, [this](const wl_surface* surface) { return windows_.RectOf(surface); },
+              [this] { return windows_.PointerTakingRects(); }),
           hotKeys_(globals_),
           keyboard_(globals_, hotKeys_) {
         win::WatchScreen(changesFd_);
@@ -172,6 +174,37 @@ class WaylandDesktop final : public Desktop {
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
     }
 
+    // Some windows' surfaces were left for later: they are made once the compositor has answered all that
+    // was sent (a sync's done), and the windows compared again then; the answers are read meanwhile.
+    void AwaitAnswers() {
+        awaitingAnswers_ = true;
+        compareDue_ = true;
+        static constexpr wl_callback_listener kAnswered = {
+            [](void* data, wl_callback* callback, uint32_t) {
+                wl_callback_destroy(callback);
+                static_cast<WaylandDesktop*>(data)->awaitingAnswers_ = false;
+            },
+        };
+        wl_callback_add_listener(wl_display_sync(display_), &kAnswered, this);
+    }
+
+    // Sends all that is queued (called while prepared to read). While the socket is full, waits until it
+    // takes more, reading and dispatching what the compositor sends meanwhile: it drops a client whose
+    // events it cannot send, so its buffer towards us must not fill either.
+    bool FlushAll() {
+        while (wl_display_flush(display_) < 0) {
+            if (errno != EAGAIN) return false;
+            pollfd source{wl_display_get_fd(display_), POLLIN | POLLOUT, 0};
+            poll(&source, 1, -1);
+            if (source.revents & (POLLHUP | POLLERR)) return false;
+            if ((source.revents & POLLIN) == 0) continue;
+            if (wl_display_read_events(display_) < 0) return false;
+            while (wl_display_prepare_read(display_) != 0)
+                if (wl_display_dispatch_pending(display_) < 0) return false;
+        }
+        return true;
+    }
+
     End Loop() {
         bool windowsChanged = true;  // windows made before Run are shown at once
         for (;;) {
@@ -182,13 +215,16 @@ class WaylandDesktop final : public Desktop {
             if (outputsChanged) FollowOutputs();
             toplevels_.Perform();
             PerformPresses();
-            if (windowsChanged || outputsChanged) {
+            compareDue_ = compareDue_ || windowsChanged || outputsChanged;
+            if (compareDue_ && !awaitingAnswers_) {
+                compareDue_ = false;
                 win::ScreenChangesSeen(changesFd_);
                 windows_.Compare();
+                if (windows_.Unfinished()) AwaitAnswers();
             }
             windows_.Flush();
             hotKeys_.Flush();
-            if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
+            if (!FlushAll()) {
                 wl_display_cancel_read(display_);
                 return End::DisplayLost;
             }
@@ -208,6 +244,7 @@ class WaylandDesktop final : public Desktop {
             }
             if (stopping_) return End::Stopped;
             if (wl_display_dispatch_pending(display_) < 0) return End::DisplayLost;
+            pointer_.FeedDeparture();
         }
     }
 
@@ -225,6 +262,8 @@ class WaylandDesktop final : public Desktop {
     std::mutex pressesMutex_;  // guards presses_
     std::vector<bool> presses_;
     bool outputsChanged_ = false;
+    bool compareDue_ = false;              // our windows are to be compared (once no answers are awaited)
+    bool awaitingAnswers_ = false;         // a sync is out: surfaces wait for the compositor's answers
     mutable std::mutex monitorNameMutex_;  // guards monitorName_ (read by the host's threads)
     std::string monitorName_;
     std::function<void()> screenMoved_;

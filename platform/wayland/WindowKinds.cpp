@@ -40,4 +40,8 @@ HWND OwnerTopLevelOf(HWND hwnd) {
     return topLevel == hwnd ? NULLHANDLE : topLevel;
 }
 
+bool ShowsAtAnEdge(HWND hwnd) {
+    return WinQueryWindow(hwnd, QW_OWNER) == NULLHANDLE;
+}
+
 }  // namespace platform::wayland

@@ -14,5 +14,8 @@ WindowKind KindOf(HWND hwnd);
 // The top-level window that `hwnd`'s owner is or lies in; NULLHANDLE when it has no owner, or its owner
 // is part of itself.
 HWND OwnerTopLevelOf(HWND hwnd);
+// Whether the pointer on a screen edge may show `hwnd` (a plain window): one of its own, which no other
+// window owns (the bar, the indicator); a flyover, owned, shows from its button.
+bool ShowsAtAnEdge(HWND hwnd);
 
 }  // namespace platform::wayland

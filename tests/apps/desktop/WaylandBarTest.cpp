@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -49,6 +50,8 @@ constexpr int kAboveWidth = 400;
 constexpr int kAboveHeight = 360;
 constexpr std::size_t kFlyoverPixels = 300;
 constexpr std::size_t kMenuPixels = 5000;
+// How long the bar's log lines are given to reach the test after what they log shows on the screen.
+constexpr auto kLogSettle = std::chrono::milliseconds(300);
 
 bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -64,8 +67,8 @@ std::vector<std::string> With(std::vector<std::string> environment, const std::s
     return environment;
 }
 
-// A process's lines read all along on a thread of their own (a full pipe would stop the process), noting
-// whether one held all of some texts.
+// A process's lines read all along on a thread of their own (a full pipe would stop the process), counting
+// those that held all of some texts.
 class LineWatch {
   public:
     LineWatch(ChildProcess& process, std::vector<std::string> texts)
@@ -75,13 +78,14 @@ class LineWatch {
                   if (std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
                           return line.find(text) != std::string::npos;
                       }))
-                      seen_ = true;
+                      ++count_;
               }
           }) {}
-    bool Seen() const { return seen_.load(); }
+    bool Seen() const { return count_.load() > 0; }
+    int Count() const { return count_.load(); }
 
   private:
-    std::atomic<bool> seen_{false};
+    std::atomic<int> count_{0};
     std::jthread reader_;
 };
 
@@ -543,6 +547,59 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
         focused.push_back(FocusedContainer());
     }
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
+}
+
+// A hidden flyover lies at the bottom left corner, on the screen's edge, but only the hidden bar takes the
+// pointer there: a hide and a show of the bar with three task buttons (three flyovers, made hidden at each
+// show) make no layer surfaces for the flyovers (libwayland's log counts the requests), at most the bar's
+// own two (its surface and its strip).
+TEST_F(WaylandBarTest, HiddenFlyoversMakeNoLayerSurfaces) {
+    std::vector<std::unique_ptr<ChildProcess>> flowers;
+    for (int i = 0; i < 3; ++i) flowers.push_back(StartClient(WESTON_FLOWER_PROGRAM));
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 3; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch made(*bar, {"zwlr_layer_shell_v1@", ".get_layer_surface("});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    std::this_thread::sleep_for(kLogSettle);
+    const int madeAtFirst = made.Count();
+    ShowBar(hidden);
+    std::this_thread::sleep_for(kLogSettle);
+    EXPECT_LE(made.Count() - madeAtFirst, 2) << "the hidden flyovers made layer surfaces";
+}
+
+// The hidden bar keeps its layer surface, clear, taking the pointer only on its edge row: showing it again
+// is a commit of its picture, with no new surface (libwayland's log counts the requests).
+TEST_F(WaylandBarTest, TheBarKeepsItsLayerSurfaceBetweenShows) {
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch made(*bar, {"zwlr_layer_shell_v1@", ".get_layer_surface("});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    std::this_thread::sleep_for(kLogSettle);
+    const int madeAtFirst = made.Count();
+    for (int cycle = 0; cycle < 2; ++cycle) ShowBar(hidden);
+    std::this_thread::sleep_for(kLogSettle);
+    EXPECT_EQ(made.Count(), madeAtFirst) << "a show or a hide made a new layer surface";
+}
+
+// The idle bar, hidden, sends the compositor nothing: its indicator's once-a-second raise changes nothing
+// on the screen (libwayland's log counts the requests).
+TEST_F(WaylandBarTest, TheIdleHiddenBarSendsNoRequests) {
+    constexpr auto kIdle = std::chrono::seconds(3);
+    const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar({"WAYLAND_DEBUG=client"});
+    const LineWatch requests(*bar, {" -> "});
+    const std::vector<std::uint32_t> hidden = HiddenBand();
+    ShowBar(hidden);
+    sway_.MovePointer(SwaySession::kWidth / 2, SwaySession::kHeight / 2);
+    ASSERT_TRUE(PollUntil([&] { return !BarShows(hidden); })) << "the bar did not hide";
+    std::this_thread::sleep_for(kLogSettle);
+    const int before = requests.Count();
+    std::this_thread::sleep_for(kIdle);
+    EXPECT_EQ(requests.Count(), before) << "the idle bar sent requests";
 }
 
 // Resting on a task button shows its flyover above the bar, a popup of the bar's layer surface (as

@@ -1,12 +1,12 @@
 // Where the hidden bar keeps its input strip, where the pointer is said to be when it leaves one of our
-// surfaces, and where a dismissed menu hears its click outside: for the bar at each edge and corner of a
-// 1024 x 768 layout (y downwards).
+// surfaces (and the shown ones over it), and where a dismissed menu hears its click outside: for the bar at
+// each edge and corner of a 1024 x 768 layout (y downwards).
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "wayland/LayerWindows.h"
+#include "wayland/EdgeStrip.h"
 #include "wayland/OutsideClick.h"
 #include "wayland/PointerInput.h"
 
@@ -16,6 +16,7 @@ using platform::wayland::EdgeStripOf;
 using platform::wayland::LayoutPointOutside;
 using platform::wayland::LayoutPointOutsideMenus;
 using platform::wayland::LayoutRect;
+using platform::wayland::RectWithOverlapping;
 
 constexpr int kWidth = 1024, kHeight = 768;
 
@@ -63,6 +64,27 @@ TEST(PointOutside, IsBesideTheNearestSideThatIsNotTheScreensEdge) {
         const POINTL at = LayoutPointOutside(c.surface, c.x, c.y, kWidth, kHeight);
         EXPECT_EQ(at.x, c.outside.x);
         EXPECT_EQ(at.y, c.outside.y);
+    }
+}
+
+// The pointer leaving the hidden indicator's strip while the bar shows over it leaves the bar too: the point
+// outside is beyond the shown surfaces that overlap the one it left, however they chain.
+TEST(PointOutside, LiesBeyondTheShownSurfacesOverTheOneLeft) {
+    const LayoutRect indicator{0, 767, 1024, 1}, bar{0, 728, 1024, 40}, menu{20, 600, 100, 140};
+    struct Case {
+        const char* what;
+        std::vector<LayoutRect> shown;
+        LayoutRect around;
+    };
+    const Case cases[] = {
+        {"nothing shown over it", {}, indicator},
+        {"the bar over it", {bar}, bar},
+        {"a menu beside, not over it", {LayoutRect{0, 600, 100, 100}}, indicator},
+        {"a menu over the bar over it", {menu, bar}, LayoutRect{0, 600, 1024, 168}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RectWithOverlapping(indicator, c.shown), c.around);
     }
 }
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "QueueTest.h"
@@ -58,7 +61,7 @@ class WaylandDesktopTest : public testsupport::QueueTest<> {
         std::string whyNot;
         desktop_ = platform::wayland::OpenDesktop(whyNot, choice);
         ASSERT_NE(desktop_, nullptr) << whyNot;
-        runner_ = std::thread([this] { desktop_->Run(); });
+        runner_ = std::thread([this] { ended_ = desktop_->Run(); });
         ASSERT_TRUE(PollUntil([this] { return desktop_->Ready(); }));
     }
 
@@ -72,6 +75,7 @@ class WaylandDesktopTest : public testsupport::QueueTest<> {
     SwaySession sway_;
     std::unique_ptr<platform::wayland::Desktop> desktop_;
     std::thread runner_;
+    std::atomic<std::optional<platform::wayland::Desktop::End>> ended_;
 };
 
 struct OutputCase {
@@ -118,6 +122,32 @@ TEST_F(WaylandDesktopTest, AToplevelsProxyOffersWhatForeignToplevelsCanDo) {
                   command != SC_HIDE)
             << command;
     }
+}
+
+// Many windows shown, hidden and destroyed at once, each a layer surface of its own: the compositor answers
+// each new surface's commit with a configure of every surface on the output, far more than the connection's
+// buffers hold while the requests are still being sent. The connection outlives every burst.
+TEST_F(WaylandDesktopTest, ABurstOfWindowsShownAtOnceKeepsTheConnection) {
+    constexpr int kWindows = 300, kSide = 4, kBursts = 3;
+    constexpr auto kSettle = std::chrono::seconds(2);
+    ASSERT_TRUE(WinRegisterClass(hab, "BurstWindow", WinDefWindowProc, 0, 0));
+    Open();
+    std::vector<HWND> windows;
+    for (int i = 0; i < kWindows; ++i) {
+        const LONG x = 10 + (i % 100) * (kSide + 2), y = 100 + (i / 100) * (kSide + 2);
+        windows.push_back(WinCreateWindow(HWND_DESKTOP, "BurstWindow", "", 0, x, y, kSide, kSide, NULLHANDLE,
+                                          HWND_TOP, static_cast<ULONG>(i), nullptr, nullptr));
+    }
+    for (int burst = 0; burst < kBursts; ++burst) {
+        for (const HWND hwnd : windows) WinShowWindow(hwnd, TRUE);
+        std::this_thread::sleep_for(kSettle);
+        for (const HWND hwnd : windows) WinShowWindow(hwnd, FALSE);
+    }
+    for (const HWND hwnd : windows) WinShowWindow(hwnd, TRUE);
+    std::this_thread::sleep_for(kSettle);
+    for (const HWND hwnd : windows) WinDestroyWindow(hwnd);
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_FALSE(ended_.load().has_value()) << "the Wayland thread ended: the compositor went away";
 }
 
 }  // namespace
