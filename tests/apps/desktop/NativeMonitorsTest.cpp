@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,6 +52,14 @@ RootPoint PointerAt(Display* peer) {
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned int buttons = 0;
     XQueryPointer(peer, DefaultRootWindow(peer), &root, &child, &x, &y, &wx, &wy, &buttons);
+    return RootPoint{x, y};
+}
+
+// Where the window's top left corner is on the root.
+RootPoint RootCornerOf(Display* peer, Window window) {
+    Window child = None;
+    int x = 0, y = 0;
+    XTranslateCoordinates(peer, window, DefaultRootWindow(peer), 0, 0, &x, &y, &child);
     return RootPoint{x, y};
 }
 
@@ -292,8 +301,16 @@ TEST_F(SideBySide, ThePointerOnTheOtherMonitorHidesTheBar) {
 TEST_F(SideBySide, WithTheMonitorsTasksOnlyItsClientsHaveButtons) {
     StoreLocation(kBottomEdge);
     TestClient client(session_.DisplayName(), "A program");
-    XMoveWindow(Peer(), client.Id(), 100, 100);
-    XSync(Peer(), False);
+    // openbox places a window as it manages it: the move is made once it is managed, until it holds.
+    ASSERT_TRUE(session_.WaitFor([&] {
+        const std::vector<Window> clients = session_.ClientList();
+        return std::find(clients.begin(), clients.end(), client.Id()) != clients.end();
+    }));
+    ASSERT_TRUE(session_.WaitFor([&] {
+        XMoveWindow(Peer(), client.Id(), 100, 100);
+        XSync(Peer(), False);
+        return RootCornerOf(Peer(), client.Id()).x < 1024 && RootCornerOf(Peer(), client.Id()).x >= 0;
+    }));
     const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=right", "--tasks=monitor"});
     const std::optional<Area> shown = ShowBarAtBottom(1024 + 512, 767);
     ASSERT_TRUE(shown.has_value()) << "no bar on the right monitor";

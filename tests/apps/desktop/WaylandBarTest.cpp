@@ -569,12 +569,15 @@ TEST_F(WaylandBarTest, HiddenFlyoversMakeNoLayerSurfaces) {
 }
 
 // The hidden bar keeps its layer surface, clear, taking the pointer only on its edge row: showing it again
-// is a commit of its picture, with no new surface (libwayland's log counts the requests).
+// is a commit of its picture, with no new surface (libwayland's log counts the requests). A new surface as
+// wide as the output is the bar's or an edge strip's; a flyover may show for a moment as the bar hides
+// under a pointer the compositor has not moved yet.
 TEST_F(WaylandBarTest, TheBarKeepsItsLayerSurfaceBetweenShows) {
     const auto flower = StartClient(WESTON_FLOWER_PROGRAM);
     ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
     const auto bar = StartBar({"WAYLAND_DEBUG=client"});
-    const LineWatch made(*bar, {"zwlr_layer_shell_v1@", ".get_layer_surface("});
+    const LineWatch made(
+        *bar, {"zwlr_layer_surface_v1@", ".set_size(" + std::to_string(SwaySession::kWidth) + ","});
     const std::vector<std::uint32_t> hidden = HiddenBand();
     ShowBar(hidden);
     std::this_thread::sleep_for(kLogSettle);
