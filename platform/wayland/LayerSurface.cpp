@@ -78,6 +78,7 @@ bool LayerSurface::Resized(const LayoutRect& rect) {
     rect_ = rect;
     if (sized) {
         pixels_.assign(static_cast<std::size_t>(BufferWidth()) * static_cast<std::size_t>(BufferHeight()), 0);
+        pictured_ = false;
         damageTop_ = 0, damageBottom_ = BufferHeight();
     }
     return sized;
@@ -154,6 +155,7 @@ void LayerSurface::SetKeyboard(Keyboard keyboard) {
 
 void LayerSurface::Update(std::span<const std::uint32_t> pixels) {
     if (pixels.size() != pixels_.size() || rect_.width == 0) return;
+    pictured_ = true;
     const auto width = static_cast<std::size_t>(BufferWidth());
     for (int row = 0; row < BufferHeight(); ++row) {
         const std::size_t at = static_cast<std::size_t>(row) * width;

@@ -53,6 +53,9 @@ class LayerSurface {
     const LayoutRect& Rect() const { return rect_; }
     void Show(bool shown);
     bool Shown() const { return surface_ != nullptr && !parked_; }
+    // Whether Update has given the surface a window's picture since it was sized: it keeps that picture
+    // while hidden or parked.
+    bool Pictured() const { return pictured_; }
     // Hides the surface at `rect` but keeps it: a clear picture whose input region is `strip` (of the
     // layout; nowhere when none), without the keyboard. Show(true) shows the pixels again.
     void Park(const LayoutRect& rect, std::optional<LayoutRect> strip);
@@ -120,6 +123,7 @@ class LayerSurface {
     int damageTop_ = 0, damageBottom_ = 0;  // buffer rows [top, bottom) not yet sent
     std::array<ShmBuffer, 2> buffers_;
     bool parked_ = false, clearSent_ = false;
+    bool pictured_ = false;
     std::optional<LayoutRect> strip_;  // where the parked surface takes the pointer
     ShmBuffer clear_;                  // never written: the memory's zeros are transparent
 };

@@ -70,7 +70,8 @@ std::vector<LayerWindows::Window> LayerWindows::Windows() const {
     return windows;
 }
 
-void LayerWindows::Compare() {
+void LayerWindows::Compare(std::span<const HWND> noted) {
+    for (const win::OwnTopLevel& window : win::OwnTopLevelsOf(noted).windows) drawDue_.insert(window.hwnd);
     compareAgain_ = waiting_ = unfinished_ = false;
     madeThisPass_ = 0;
     const std::vector<Window> windows = Windows();
@@ -140,7 +141,13 @@ void LayerWindows::Show(const Window& window, Shown& shown) {
     if (!ShowsSurface(shown.window)) MakeSurface(window, shown);
     // A dismissed popup stays down until its window hides.
     if (shown.window == nullptr || shown.window->Dismissed()) return;
+    if (shown.window->Pictured() && !drawDue_.contains(window.hwnd)) {
+        shown.window->Place(window.rect);
+        shown.window->Show(true);
+        return;
+    }
     Draw(window.hwnd, shown, window.rect);
+    drawDue_.erase(window.hwnd);
 }
 
 // Counts a surface made or taken down in this pass; false, leaving it for a later pass, once the pass
@@ -268,6 +275,8 @@ void LayerWindows::Park(const Window& window, Shown& shown, std::optional<Layout
 
 // A gone window's surface is taken down; a layer surface's waits for a pass that may change surfaces.
 void LayerWindows::Forget(const std::vector<HWND>& live) {
+    std::erase_if(drawDue_,
+                  [&](HWND hwnd) { return std::find(live.begin(), live.end(), hwnd) == live.end(); });
     std::erase_if(shown_, [&](const auto& entry) {
         if (std::find(live.begin(), live.end(), entry.first) != live.end()) return false;
         const LayerSurface* surface = entry.second.window.get();

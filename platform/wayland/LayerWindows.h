@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "platform/win.h"
@@ -26,8 +28,9 @@ class LayerWindows {
 
     LayerWindows(const Globals& globals, PressSerial pressSerial);
 
-    // Brings the surfaces up to date with the windows.
-    void Compare();
+    // Brings the surfaces up to date with the windows; the pictures of the windows `noted` as changed (those
+    // of the window system's screen watch) are copied again, with those of surfaces never given one.
+    void Compare(std::span<const HWND> noted = {});
     // Sends the surfaces' changes that the compositor is ready for; compares again first when the
     // compositor dismissed a popup, and after when a popup waits for its parent's first frame.
     void Flush();
@@ -79,6 +82,7 @@ class LayerWindows {
     const Globals& globals_;
     PressSerial pressSerial_;
     std::map<HWND, Shown> shown_;
+    std::set<HWND> drawDue_;  // noted as changed and not drawn since
     std::vector<std::uint32_t> scratch_;
     bool compareAgain_ = false;  // a popup was dismissed
     bool waiting_ = false;       // a popup waits for its parent's first frame

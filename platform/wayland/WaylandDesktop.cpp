@@ -218,8 +218,7 @@ class WaylandDesktop final : public Desktop {
             compareDue_ = compareDue_ || windowsChanged || outputsChanged;
             if (compareDue_ && !awaitingAnswers_) {
                 compareDue_ = false;
-                win::ScreenChangesSeen(changesFd_);
-                windows_.Compare();
+                windows_.Compare(win::ScreenChangesSeen(changesFd_).windows);
                 if (windows_.Unfinished()) AwaitAnswers();
             }
             windows_.Flush();

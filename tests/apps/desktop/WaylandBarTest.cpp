@@ -568,6 +568,22 @@ TEST_F(WaylandBarTest, HiddenFlyoversMakeNoLayerSurfaces) {
     EXPECT_LE(made.Count() - madeAtFirst, 2) << "the hidden flyovers made layer surfaces";
 }
 
+// A program that starts while the bar shows gets its button on the shown bar: what its buttons draw reaches
+// the bar's surface.
+TEST_F(WaylandBarTest, AProgramStartedWhileTheBarShowsGetsItsButtonDrawn) {
+    const auto first = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 1; }));
+    const auto bar = StartBar();
+    ShowBar(HiddenBand());
+    std::this_thread::sleep_for(kLogSettle);
+    const std::vector<std::uint32_t> before = BottomBand();
+    const auto second = StartClient(WESTON_FLOWER_PROGRAM);
+    ASSERT_TRUE(PollUntil([&] { return Toplevels() == 2; }));
+    EXPECT_TRUE(PollUntil([&] {
+        return Differing(BottomBand(), before) > static_cast<std::size_t>(kButtonSide * kButtonSide / 4);
+    })) << "the shown bar did not draw the new program's button";
+}
+
 // The hidden bar keeps its layer surface, clear, taking the pointer only on its edge row: showing it again
 // is a commit of its picture, with no new surface (libwayland's log counts the requests). A new surface as
 // wide as the output is the bar's or an edge strip's; a flyover may show for a moment as the bar hides
