@@ -27,9 +27,9 @@ WindowReads::~WindowReads() {
 }
 
 std::size_t WindowReads::Ask(Atom property, Atom type, long maxUnits) {
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_), static_cast<xcb_atom_t>(property),
-                         static_cast<xcb_atom_t>(type), 0, static_cast<std::uint32_t>(maxUnits));
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection_, 0, static_cast<xcb_window_t>(window_), static_cast<xcb_atom_t>(property),
+        static_cast<xcb_atom_t>(type), 0, static_cast<std::uint32_t>(maxUnits));
     asked_.push_back(Asked{cookie, type, false});
     return asked_.size() - 1;
 }

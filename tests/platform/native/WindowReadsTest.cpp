@@ -92,8 +92,8 @@ TEST_F(WindowReadsTest, AWindowThatIsGoneAnswersNothingAndXlibGoesOn) {
     Window root = None;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    EXPECT_TRUE(XGetGeometry(display_, DefaultRootWindow(display_), &root, &x, &y, &width, &height, &border,
-                             &depth));
+    EXPECT_TRUE(
+        XGetGeometry(display_, DefaultRootWindow(display_), &root, &x, &y, &width, &height, &border, &depth));
     EXPECT_GT(width, 0u);
 }
 
