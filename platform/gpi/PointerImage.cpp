@@ -23,6 +23,14 @@ SurfacePtr Share(cairo_surface_t* surface) {
     return SurfacePtr(cairo_surface_reference(surface));
 }
 
+// Pictures may be shared with other pointers (`SharedPictures.h`): one already marked is left untouched.
+void MarkScaleOf(cairo_surface_t* picture, int logicalSize) {
+    const int scale = std::max(1, cairo_image_surface_get_width(picture) / logicalSize);
+    double x = 0, y = 0;
+    cairo_surface_get_device_scale(picture, &x, &y);
+    if (x != scale || y != scale) MarkDeviceScale(picture, scale);
+}
+
 }  // namespace
 
 PointerImage::PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bool isPointer)
@@ -34,8 +42,8 @@ PointerImage::PointerImage(SurfacePtr image, SurfacePtr mini, POINTL hotspot, bo
       hbmColor_(ColorBitmap(kIconSize)),
       hbmMiniPointer_(MaskBitmap(kMiniIconSize)),
       hbmMiniColor_(ColorBitmap(kMiniIconSize)) {
-    MarkDeviceScale(image_.get(), std::max(1, cairo_image_surface_get_width(image_.get()) / kIconSize));
-    MarkDeviceScale(mini_.get(), std::max(1, cairo_image_surface_get_width(mini_.get()) / kMiniIconSize));
+    MarkScaleOf(image_.get(), kIconSize);
+    MarkScaleOf(mini_.get(), kMiniIconSize);
 }
 
 PointerImage::~PointerImage() {

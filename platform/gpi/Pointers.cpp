@@ -2,6 +2,7 @@
 
 #include "gpi/DeviceScale.h"
 #include "gpi/HandleTable.h"
+#include "gpi/SharedPictures.h"
 #include "gpi/WindowSystemLink.h"
 #include "platform/gpi_errors.h"
 
@@ -34,6 +35,10 @@ HPOINTER CreatePointer(cairo_surface_t* image, cairo_surface_t* mini, POINTL hot
     SurfacePtr big = ScaledImage(image, kIconSize * scale);
     SurfacePtr small = ScaledImage(mini ? mini : image, kMiniIconSize * scale);
     if (!big || !small) return NULLHANDLE;
+    MarkDeviceScale(big.get(), scale);
+    MarkDeviceScale(small.get(), scale);
+    big = ShareEqualPicture(std::move(big));
+    small = ShareEqualPicture(std::move(small));
     return AddPointer(std::make_shared<PointerImage>(std::move(big), std::move(small), hotspot, isPointer));
 }
 

@@ -42,6 +42,14 @@ SurfacePtr NewSurface(SIZEL size, int scale, cairo_surface_t* old) {
     return surface;
 }
 
+// The surface of every window without pixels on this thread: it holds nothing to keep, so such a window (a
+// flyover made at a show, measuring its text before it is sized) keeps no surface of its own. One per
+// thread, as cairo's surfaces are not drawn into from two threads at once.
+SurfacePtr EmptySurface() {
+    thread_local const SurfacePtr empty = CreateArgbSurface(0, 0);
+    return SurfacePtr(cairo_surface_reference(empty.get()));
+}
+
 }  // namespace
 
 WindowSurfaces& WindowSurfaces::Instance() {
@@ -67,6 +75,10 @@ SurfacePtr WindowSurfaces::SurfaceOf(HWND hwnd) {
 
 SurfacePtr WindowSurfaces::SurfaceSized(HWND topLevel, SIZEL size) {
     std::lock_guard lock(mutex_);
+    if (size.cx <= 0 || size.cy <= 0) {
+        surfaces_.erase(topLevel);  // what it drew is gone, as a new surface of its size would have it
+        return EmptySurface();
+    }
     const int scale = DeviceScale();
     auto found = surfaces_.find(topLevel);
     cairo_surface_t* old = found == surfaces_.end() ? nullptr : found->second.get();

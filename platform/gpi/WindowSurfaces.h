@@ -3,9 +3,11 @@
 // device pixels (cairo's device scale); its descendants draw into it too.
 //
 // A surface is made when its window first draws, starting white, and made anew when the window's size has
-// changed, keeping what was drawn at its lower-left corner. Surfaces of destroyed windows are dropped when
-// their number has grown by a quarter since the last drop: a new surface then costs no look at every other
-// one (a bar makes a flyover per task at each show), and at most a quarter more surfaces are kept.
+// changed, keeping what was drawn at its lower-left corner; a window without pixels (no width or no height)
+// keeps none and draws into one empty surface that all such windows share. Surfaces of destroyed windows are
+// dropped when their number has grown by a quarter since the last drop: a new surface then costs no look at
+// every other one (a bar makes a flyover per task at each show), and at most a quarter more surfaces are
+// kept.
 #pragma once
 
 #include <cstddef>

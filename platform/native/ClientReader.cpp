@@ -10,6 +10,7 @@
 #include "native/Properties.h"
 #include "native/ScreenArea.h"
 #include "native/TextProperty.h"
+#include "native/WindowReads.h"
 #include "native/WmHintsIcon.h"
 #include "platform/shl.h"
 
@@ -27,6 +28,9 @@ constexpr long kListItems = 64;
 // WM_CLASS holds the instance and the class, each ended by a zero byte; longer ones are cut.
 constexpr long kClassReadBytes = 256;
 constexpr unsigned long kIconicState = 3;
+// Xlib counts property lengths in 32-bit units.
+constexpr long kTitleReadUnits = (kTitleReadBytes + 3) / 4;
+constexpr long kClassReadUnits = (kClassReadBytes + 3) / 4;
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -53,77 +57,91 @@ bool ClientReader::IsOwn(Window window) const {
 }
 
 bool ClientReader::Listable(Window window) const {
-    const auto types = ReadCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM, kListItems);
+    WindowReads reads(display_, window);
+    const std::size_t typesAsked = reads.Ask(atoms_.netWmWindowType, XA_ATOM, kListItems);
+    const std::size_t statesAsked = reads.Ask(atoms_.netWmState, XA_ATOM, kListItems);
+    const auto types = reads.Cardinals(typesAsked);
     for (Atom unlisted :
          {atoms_.netWmWindowTypeDock, atoms_.netWmWindowTypeDesktop, atoms_.netWmWindowTypeToolbar,
           atoms_.netWmWindowTypeMenu, atoms_.netWmWindowTypeSplash}) {
         if (types && Contains(*types, unlisted)) return false;
     }
-    const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems);
+    const auto states = reads.Cardinals(statesAsked);
     return !(states && Contains(*states, atoms_.netWmStateSkipTaskbar));
 }
 
+// Every property is asked for at once, so that a client costs one round trip (and more only for an icon
+// from WM_HINTS).
 std::optional<shell::ClientState> ClientReader::Read(Window window, bool withIcon) const {
+    WindowReads reads(display_, window);
+    reads.AskPlace();
+    const TitleReads titles{reads.Ask(atoms_.netWmName, AnyPropertyType, kTitleReadUnits),
+                            reads.Ask(XA_WM_NAME, AnyPropertyType, kTitleReadUnits),
+                            reads.Ask(XA_WM_ICON_NAME, AnyPropertyType, kTitleReadUnits)};
+    const std::size_t classAsked = reads.Ask(XA_WM_CLASS, AnyPropertyType, kClassReadUnits);
+    const StateReads states{reads.Ask(atoms_.netWmState, XA_ATOM, kListItems),
+                            reads.Ask(atoms_.wmState, atoms_.wmState, 1)};
+    const std::size_t pidAsked = reads.Ask(atoms_.netWmPid, XA_CARDINAL, 1);
+    const std::size_t iconAsked = withIcon ? reads.Ask(atoms_.netWmIcon, XA_CARDINAL, kIconItems) : 0;
+
     shell::ClientState state;
     state.id = window;
-    if (!Geometry(window, state.rect)) return std::nullopt;
-    state.title = Title(window);
-    state.className = ClassName(window);
-    State(window, state);
-    if (const auto pid = ReadCardinals(display_, window, atoms_.netWmPid, XA_CARDINAL, 1);
-        pid && !pid->empty())
+    const auto place = reads.Place();
+    if (!place) return std::nullopt;
+    state.rect = RectOf(*place);
+    state.title = Title(reads, titles);
+    state.className = ClassName(reads.Text(classAsked, kClassReadBytes));
+    State(reads, states, state);
+    if (const auto pid = reads.Cardinals(pidAsked); pid && !pid->empty())
         state.process = static_cast<PID>(pid->front());
-    if (withIcon) state.icon = Icon(window);
+    if (withIcon) state.icon = Icon(window, reads.Cardinals(iconAsked));
     return state;
 }
 
 // _NET_WM_ICON, else the pixmap of WM_HINTS; without either the proxy keeps the generic icon.
-HPOINTER ClientReader::Icon(Window window) const {
-    if (const auto icon = ReadCardinals(display_, window, atoms_.netWmIcon, XA_CARDINAL, kIconItems)) {
-        if (const HPOINTER made = IconFromNetWmIcon(*icon)) return made;
+HPOINTER ClientReader::Icon(Window window, const std::optional<std::vector<unsigned long>>& netWmIcon) const {
+    if (netWmIcon) {
+        if (const HPOINTER made = IconFromNetWmIcon(*netWmIcon)) return made;
     }
     return IconFromWmHints(display_, window);
 }
 
 // _NET_WM_NAME, else WM_NAME, else (a client that names only its icon) WM_ICON_NAME.
-std::string ClientReader::Title(Window window) const {
-    auto title = ReadText(display_, window, atoms_.netWmName, atoms_.utf8String, kTitleReadBytes);
-    for (const Atom name : {XA_WM_NAME, XA_WM_ICON_NAME}) {
+std::string ClientReader::Title(WindowReads& reads, const TitleReads& asked) const {
+    std::optional<std::string> title;
+    if (auto text = reads.Text(asked.netWmName, kTitleReadBytes); text && text->type == atoms_.utf8String)
+        title = std::move(text->bytes);
+    for (const std::size_t name : {asked.wmName, asked.wmIconName}) {
         if (title) break;
-        if (const auto text = ReadTypedText(display_, window, name, kTitleReadBytes))
+        if (const auto text = reads.Text(name, kTitleReadBytes))
             title = TextAsUtf8(display_, *text, atoms_.utf8String);
     }
     return title ? ClipUtf8(*title, kTitleBytes) : std::string();
 }
 
-std::string ClientReader::ClassName(Window window) const {
-    const auto both = ReadText(display_, window, XA_WM_CLASS, XA_STRING, kClassReadBytes);
-    if (!both) return {};
-    const std::size_t end = both->find('\0');
+std::string ClientReader::ClassName(const std::optional<TypedText>& wmClass) const {
+    if (!wmClass || wmClass->type != XA_STRING) return {};
+    const std::string& both = wmClass->bytes;
+    const std::size_t end = both.find('\0');
     if (end == std::string::npos) return {};
-    const std::string className = both->substr(end + 1);
+    const std::string className = both.substr(end + 1);
     return className.substr(0, className.find('\0'));
 }
 
-bool ClientReader::Geometry(Window window, RECTL& rect) const {
-    Window root = None, child = None;
-    int x = 0, y = 0;
-    unsigned int width = 0, height = 0, border = 0, depth = 0;
-    if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth)) return false;
-    if (!XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child)) return false;
-    const LONG cx = LogicalPixels(static_cast<int>(width)), cy = LogicalPixels(static_cast<int>(height));
-    const LONG left = ScreenXOf(x), bottom = ScreenYOf(y, cy);
-    rect = RECTL{left, bottom, left + cx, bottom + cy};
-    return true;
+RECTL ClientReader::RectOf(const RootPlace& place) {
+    const LONG cx = LogicalPixels(static_cast<int>(place.width));
+    const LONG cy = LogicalPixels(static_cast<int>(place.height));
+    const LONG left = ScreenXOf(place.x), bottom = ScreenYOf(place.y, cy);
+    return RECTL{left, bottom, left + cx, bottom + cy};
 }
 
-void ClientReader::State(Window window, shell::ClientState& state) const {
-    if (const auto states = ReadCardinals(display_, window, atoms_.netWmState, XA_ATOM, kListItems)) {
+void ClientReader::State(WindowReads& reads, const StateReads& asked, shell::ClientState& state) const {
+    if (const auto states = reads.Cardinals(asked.netWmState)) {
         state.minimized = Contains(*states, atoms_.netWmStateHidden);
         state.maximized = Contains(*states, atoms_.netWmStateMaximizedVert) &&
                           Contains(*states, atoms_.netWmStateMaximizedHorz);
     }
-    if (const auto wmState = ReadCardinals(display_, window, atoms_.wmState, atoms_.wmState, 1);
+    if (const auto wmState = reads.Cardinals(asked.wmState);
         wmState && !wmState->empty() && wmState->front() == kIconicState) {
         state.minimized = true;
     }

@@ -8,8 +8,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "native/Atoms.h"
+#include "native/WindowReads.h"
 #include "shell/ClientState.h"
 
 namespace platform::native {
@@ -21,18 +23,27 @@ class ClientReader {
     // Whether the window is one of this process's own (marked with its process id).
     bool IsOwn(Window window) const;
     // Whether a listed client (this process's own windows are never listed) belongs on the task bar: not a
-    // dock, desktop, tool bar, menu or splash, not asking to be left off it. Two reads, so that a new client
-    // costs few round trips; a window that no longer exists is left to Read to find out.
+    // dock, desktop, tool bar, menu or splash, not asking to be left off it. Two reads in one round trip; a
+    // window that no longer exists is left to Read to find out.
     bool Listable(Window window) const;
-    // The client's state (with its icon when `withIcon`); nothing when the window no longer exists.
+    // The client's state (with its icon when `withIcon`), read in one round trip; nothing when the window
+    // no longer exists.
     std::optional<shell::ClientState> Read(Window window, bool withIcon) const;
 
   private:
-    std::string Title(Window window) const;
-    std::string ClassName(Window window) const;
-    HPOINTER Icon(Window window) const;
-    bool Geometry(Window window, RECTL& rect) const;
-    void State(Window window, shell::ClientState& state) const;
+    // What Read asked for, by the numbers WindowReads gave.
+    struct TitleReads {
+        std::size_t netWmName, wmName, wmIconName;
+    };
+    struct StateReads {
+        std::size_t netWmState, wmState;
+    };
+
+    std::string Title(WindowReads& reads, const TitleReads& asked) const;
+    std::string ClassName(const std::optional<TypedText>& wmClass) const;
+    HPOINTER Icon(Window window, const std::optional<std::vector<unsigned long>>& netWmIcon) const;
+    static RECTL RectOf(const RootPlace& place);
+    void State(WindowReads& reads, const StateReads& asked, shell::ClientState& state) const;
 
     Display* display_;
     const Atoms& atoms_;

@@ -38,6 +38,9 @@ std::unique_ptr<ProfileStore> ProfileStore::Open(const std::filesystem::path& pa
     }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kOpeningBusyTimeoutMs);
+    // A profile is small and read rarely: a page cache of a few pages serves it, and SQLite's first
+    // allocation for the cache (20 pages by default) shrinks to that size.
+    sqlite3_exec(db.get(), "PRAGMA cache_size=8", nullptr, nullptr, nullptr);
     check = PrepareProfileSchema(db.get());
     if (check != SchemaCheck::Ready) return nullptr;
     auto store = std::make_unique<ProfileStore>(std::move(db));

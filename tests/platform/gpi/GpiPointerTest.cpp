@@ -125,6 +125,44 @@ TEST_F(GpiPointer, DrawPointerMiniDrawsTheSmallImage) {
     EXPECT_GT(ink.xRight - ink.xLeft, 12);
 }
 
+cairo_surface_t* FilledPicture(double red, double green, double blue) {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 48);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, red, green, blue);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return picture;
+}
+
+HPOINTER IconOf(cairo_surface_t* picture) {
+    const HPOINTER icon = platform::CreatePointerFromImage(picture, POINTL{0, 0});
+    cairo_surface_destroy(picture);
+    return icon;
+}
+
+// Many clients carry the same icon: equal pictures live once, and each handle still lives on its own.
+TEST_F(GpiPointer, IconsOfEqualPicturesShareThemAndOutliveEachOther) {
+    const HPOINTER first = IconOf(FilledPicture(0, 0, 1));
+    const HPOINTER second = IconOf(FilledPicture(0, 0, 1));
+    const HPOINTER other = IconOf(FilledPicture(1, 0, 0));
+    ASSERT_NE(first, NULLHANDLE);
+    ASSERT_NE(second, NULLHANDLE);
+    EXPECT_NE(first, second);
+    for (bool mini : {false, true}) {
+        EXPECT_EQ(platform::QueryPointerImage(first, mini), platform::QueryPointerImage(second, mini));
+        EXPECT_NE(platform::QueryPointerImage(first, mini), platform::QueryPointerImage(other, mini));
+    }
+
+    EXPECT_TRUE(WinDestroyPointer(first));
+    EXPECT_FALSE(WinDestroyPointer(first));
+    ASSERT_TRUE(WinDrawPointer(hps_, 50, 20, second, DP_NORMAL));
+    EXPECT_EQ(PixelAt(50 + 16, 20 + 16), RGB_BLUE);
+    ASSERT_TRUE(WinDrawPointer(hps_, 100, 20, other, DP_MINI));
+    EXPECT_EQ(PixelAt(100 + 8, 20 + 8), RGB_RED);
+    EXPECT_TRUE(WinDestroyPointer(second));
+    EXPECT_TRUE(WinDestroyPointer(other));
+}
+
 TEST_F(GpiPointer, HandleThatIsNotAPointerIsRejected) {
     POINTERINFO info{};
     EXPECT_FALSE(WinQueryPointerInfo(hps_, &info));

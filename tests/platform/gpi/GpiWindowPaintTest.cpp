@@ -169,6 +169,39 @@ TEST_F(GpiWindowPaint, SurfaceFollowsTheWindowsSizeKeepingItsLowerLeftContent) {
     EXPECT_EQ(TopPixel(299, 149), RGB_WHITE);
 }
 
+// A window made without a size (a flyover measuring its text before it is sized) keeps no surface of its
+// own; sized, it starts white, and one sized to nothing and back has lost what it drew.
+TEST_F(GpiWindowPaint, AWindowWithoutPixelsSharesTheEmptySurfaceAndStartsWhiteWhenSized) {
+    const HWND first = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                       4, nullptr, nullptr);
+    const HWND second = WinCreateWindow(HWND_DESKTOP, kPaintedClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                        5, nullptr, nullptr);
+    HPS hps = WinGetPS(first);
+    ASSERT_NE(hps, NULLHANDLE);
+    EXPECT_TRUE(WinReleasePS(hps));
+    cairo_surface_t* firstSurface = platform::QueryWindowSurface(first);
+    cairo_surface_t* secondSurface = platform::QueryWindowSurface(second);
+    EXPECT_EQ(firstSurface, secondSurface);
+    EXPECT_EQ(cairo_image_surface_get_width(firstSurface), 0);
+    cairo_surface_destroy(firstSurface);
+    cairo_surface_destroy(secondSurface);
+
+    hps = WinGetPS(top_);
+    RECTL corner{0, 0, 5, 5};
+    WinFillRect(hps, &corner, CLR_RED);
+    WinReleasePS(hps);
+    ASSERT_EQ(TopPixel(0, 0), RGB_RED);
+    ASSERT_TRUE(WinSetWindowPos(top_, NULLHANDLE, 0, 0, 0, 0, SWP_SIZE));
+    hps = WinGetPS(top_);  // drawn at no size
+    EXPECT_TRUE(WinReleasePS(hps));
+    ASSERT_TRUE(WinSetWindowPos(top_, NULLHANDLE, 0, 0, 200, 100, SWP_SIZE));
+    ASSERT_TRUE(WinSetWindowPos(first, NULLHANDLE, 0, 0, 20, 10, SWP_SIZE));
+    EXPECT_EQ(testsupport::WindowPixel(first, 19, 9), RGB_WHITE);
+    EXPECT_EQ(TopPixel(0, 0), RGB_WHITE);
+    WinDestroyWindow(first);
+    WinDestroyWindow(second);
+}
+
 TEST_F(GpiWindowPaint, OnlyTopLevelWindowsHaveSurfaces) {
     EXPECT_EQ(platform::QueryWindowSurface(child_), nullptr);
     cairo_surface_t* desktop = platform::QueryWindowSurface(HWND_DESKTOP);
