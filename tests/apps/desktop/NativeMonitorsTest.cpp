@@ -238,6 +238,24 @@ class SideBySide : public NativeMonitors {
         SetMonitor(Peer(), "left", 0, 1024, 768, true, true);
         SetMonitor(Peer(), "right", 1024, 1024, 768, false, false);
     }
+
+    // The pointer pushed right from the left monitor's middle until it rests on the inner edge (until the
+    // bar follows the display it passes).
+    bool PushedToTheInnerEdge() {
+        return session_.WaitFor([&] {
+            MoveOnItsScreen(Peer(), 1000, 384);
+            MovePointerBy(Peer(), 60);
+            return PointerAt(Peer()).x == 1023;
+        });
+    }
+
+    // The pointer pushed right by `step` until it is on the right monitor.
+    bool PushedAcross(int step) {
+        return session_.WaitFor([&] {
+            MovePointerBy(Peer(), step);
+            return PointerAt(Peer()).x >= 1024;
+        });
+    }
 };
 
 // The bar on the first monitor's right edge: that edge is shared with the second monitor, so a barrier
@@ -248,20 +266,13 @@ TEST_F(SideBySide, ABarrierOnTheInnerEdgeStopsThePointerAndShowsTheBar) {
     const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
 
     // Until the bar follows the display the pointer passes; from then on the push stops at the edge.
-    ASSERT_TRUE(session_.WaitFor([&] {
-        MoveOnItsScreen(Peer(), 1000, 384);
-        MovePointerBy(Peer(), 60);
-        return PointerAt(Peer()).x == 1023;
-    })) << "no barrier stopped the pointer at the inner edge";
+    ASSERT_TRUE(PushedToTheInnerEdge()) << "no barrier stopped the pointer at the inner edge";
     std::optional<Area> shown;
     ASSERT_TRUE(session_.WaitFor([&] { return (shown = PanelAt(Peer(), 1023, 384)).has_value(); }))
         << "the pointer stopped at the inner edge did not show the bar";
     EXPECT_EQ(shown->x + shown->width, 1024);
 
-    ASSERT_TRUE(session_.WaitFor([&] {
-        MovePointerBy(Peer(), 60);
-        return PointerAt(Peer()).x >= 1024;
-    })) << "the pointer could not cross to the second monitor while the bar showed";
+    ASSERT_TRUE(PushedAcross(60)) << "the pointer could not cross to the second monitor while the bar showed";
     StopBar(*bar);
 }
 
@@ -271,15 +282,8 @@ TEST_F(SideBySide, PushingOnPastTheInnerEdgeCrossesToTheOtherMonitor) {
     StoreLocation(kBottomEdge);
     TestClient client(session_.DisplayName(), "A program");
     const std::unique_ptr<ChildProcess> bar = StartBar({"--monitor=left"});
-    ASSERT_TRUE(session_.WaitFor([&] {
-        MoveOnItsScreen(Peer(), 1000, 384);
-        MovePointerBy(Peer(), 60);
-        return PointerAt(Peer()).x == 1023;
-    })) << "no barrier stopped the pointer at the inner edge";
-    ASSERT_TRUE(session_.WaitFor([&] {
-        MovePointerBy(Peer(), 30);
-        return PointerAt(Peer()).x >= 1024;
-    })) << "pushing on did not let the pointer through";
+    ASSERT_TRUE(PushedToTheInnerEdge()) << "no barrier stopped the pointer at the inner edge";
+    ASSERT_TRUE(PushedAcross(30)) << "pushing on did not let the pointer through";
     EXPECT_FALSE(PanelAt(Peer(), 1023, 384).has_value()) << "the bar showed at an edge that is not its own";
     StopBar(*bar);
 }

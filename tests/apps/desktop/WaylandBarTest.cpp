@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "PollUntil.h"
 #include "SwaySession.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kMiddleSide = 24;
 constexpr int kWaitMs = 10000;
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
 // How long a click is given to move the focus (the active toplevel's button may leave it where it is).
-constexpr int kSettleMs = 2000;
+constexpr auto kSettle = std::chrono::milliseconds(2000);
 // The bar's default layout at the bottom edge: a 52-pixel arrow button at each end, then 40-pixel task
 // buttons.
 constexpr int kButtonWidth = 40;
@@ -52,15 +53,6 @@ constexpr std::size_t kFlyoverPixels = 300;
 constexpr std::size_t kMenuPixels = 5000;
 // How long the bar's log lines are given to reach the test after what they log shows on the screen.
 constexpr auto kLogSettle = std::chrono::milliseconds(300);
-
-bool PollUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kPollSlice);
-    }
-    return true;
-}
 
 std::vector<std::string> With(std::vector<std::string> environment, const std::string& more) {
     environment.push_back(more);
@@ -543,7 +535,7 @@ TEST_F(WaylandBarTest, ClickOnAButtonActivatesItsToplevel) {
         const std::string before = FocusedContainer();
         sway_.MovePointer(x, SwaySession::kHeight - kBarHeight / 2);
         sway_.Click(BTN_LEFT);
-        PollUntil([&] { return FocusedContainer() != before; }, kSettleMs);
+        PollUntil([&] { return FocusedContainer() != before; }, kSettle);
         focused.push_back(FocusedContainer());
     }
     EXPECT_NE(focused[0], focused[1]) << "clicking the two buttons did not activate two toplevels";
@@ -687,7 +679,7 @@ TEST_F(WaylandBarTest, ATaskButtonsMenuClosesByEscapeOrAClickElsewhereAndItsClos
         c.close();
         EXPECT_TRUE(PollUntil([&] { return Differing(AboveTheBar(), before) < kMenuPixels; }))
             << "the menu did not close";
-        EXPECT_TRUE(PollUntil([&] { return Toplevels() == c.toplevelsLeft; }, kSettleMs))
+        EXPECT_TRUE(PollUntil([&] { return Toplevels() == c.toplevelsLeft; }, kSettle))
             << Toplevels() << " toplevels left";
     }
 }

@@ -13,6 +13,7 @@
 #include "BarCommand.h"
 #include "BarSocket.h"
 #include "DesktopHost.h"
+#include "PollUntil.h"
 #include "QueueTest.h"
 #include "RunningBar.h"
 #include "SettingsNotebookDriver.h"
@@ -25,18 +26,8 @@
 namespace {
 
 constexpr auto kWait = std::chrono::seconds(20);
-constexpr auto kPollSlice = std::chrono::milliseconds(50);
 constexpr ULONG kKeyControls[] = {IDC_HOTKEYS_ENABLE, IDC_HOTKEYS_SHIFT,   IDC_HOTKEYS_CTRL,
                                   IDC_HOTKEYS_ALT,    IDC_HOTKEYS_FORWARD, IDC_HOTKEYS_REVERSE};
-
-bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kPollSlice);
-    }
-    return true;
-}
 
 bool BarRuns() {
     for (HWND w = WinQueryWindow(HWND_DESKTOP, QW_TOP); w; w = WinQueryWindow(w, QW_NEXT)) {
@@ -89,9 +80,9 @@ class WaylandKeysPageTest : public testsupport::QueueTest<> {
 };
 
 TEST_F(WaylandKeysPageTest, SaysWhereTheKeysAreBoundAndItsKeyControlsAreDisabled) {
-    ASSERT_TRUE(PollUntil(BarRuns)) << "the bar did not start";
+    ASSERT_TRUE(PollUntil(BarRuns, kWait)) << "the bar did not start";
     host::OpenRunningBarSettings();
-    ASSERT_TRUE(PollUntil([] { return host::FindSettingsDialog() != NULLHANDLE; }));
+    ASSERT_TRUE(PollUntil([] { return host::FindSettingsDialog() != NULLHANDLE; }, kWait));
     const HWND page = host::TurnTo(host::FindSettingsDialog(), IDD_KEYS_PAGE);
     ASSERT_NE(page, NULLHANDLE);
     for (const ULONG id : kKeyControls)

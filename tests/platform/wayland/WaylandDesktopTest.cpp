@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "PollUntil.h"
 #include "QueueTest.h"
 #include "SwaySession.h"
 #include "platform/shell_host.h"
@@ -24,18 +25,6 @@
 namespace {
 
 using platform::wayland::DesktopChoice;
-
-constexpr auto kWait = std::chrono::seconds(10);
-constexpr auto kPollSlice = std::chrono::milliseconds(20);
-
-bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kPollSlice);
-    }
-    return true;
-}
 
 class WaylandDesktopTest : public testsupport::QueueTest<> {
   protected:
