@@ -20,11 +20,6 @@ struct Panel {
 
 // The shown override-redirect window thicker than the indicator line that covers (x, y).
 std::optional<Panel> PanelAt(Display* display, int x, int y);
-// A real motion to (x, y) (Xephyr moves a device only on the X screen the pointer is on: warped first).
-void MovePointer(Display* display, int x, int y);
-// A RandR 1.5 monitor as `xrandr --setmonitor` makes one; `withOutput` gives it the first output.
-void SetMonitor(Display* display, const char* name, int x, int width, int height, bool primary,
-                bool withOutput);
 // The first output's mode, set by xrandr (RandR tells its clients); false when xrandr failed.
 bool SetMode(const std::string& displayName, const char* mode);
 

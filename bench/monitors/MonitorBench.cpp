@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BarOnMonitor.h"
+#include "ClientMonitors.h"
 #include "TestClient.h"
 #include "WindowManagerSession.h"
 
@@ -57,15 +58,15 @@ Latencies MeasureShows(WindowManagerSession& session, const std::string& monitor
         // Away from the edge until the bar is hidden (it ignores moves until it answered its show).
         if (TimeUntil(
                 [&] {
-                    MovePointer(peer, x + (i % 2), 300);
+                    MoveOnItsScreen(peer, x + (i % 2), 300);
                     return !PanelAt(peer, x, bottom);
                 },
                 kShowTimeoutMs) < 0)
             break;
-        MovePointer(peer, x, bottom - 1);
+        MoveOnItsScreen(peer, x, bottom - 1);
         XSync(peer, False);
         const Clock::time_point start = Clock::now();
-        MovePointer(peer, x, bottom);
+        MoveOnItsScreen(peer, x, bottom);
         if (TimeUntil([&] { return PanelAt(peer, x, bottom).has_value(); }, kShowTimeoutMs) < 0) break;
         latencies.shows.push_back(MillisecondsSince(start));
     }
@@ -112,8 +113,8 @@ void MonitorChanges(int tries) {
     const auto showsAt = [&](int x) {
         return TimeUntil(
             [&] {
-                MovePointer(peer, x, 300);
-                MovePointer(peer, x, 599);
+                MoveOnItsScreen(peer, x, 300);
+                MoveOnItsScreen(peer, x, 599);
                 return PanelAt(peer, x, 599).has_value();
             },
             kChangeTimeoutMs);

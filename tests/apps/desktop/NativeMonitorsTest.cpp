@@ -18,6 +18,7 @@
 
 #include "BarOnScreen.h"
 #include "ChildProcess.h"
+#include "ClientMonitors.h"
 #include "HostRun.h"
 #include "TestClient.h"
 #include "WindowManagerSession.h"
@@ -29,14 +30,6 @@ constexpr ULONG kBottomEdge = 2;
 constexpr ULONG kRightEdge = 4;
 
 using Area = ScreenArea;
-
-// A real motion to (x, y). Xephyr keeps a device's motion on the X screen the pointer is on: a warp takes
-// it to the right one first (a warp alone makes no device motion).
-void MoveOnItsScreen(Display* peer, int x, int y) {
-    XWarpPointer(peer, None, DefaultRootWindow(peer), 0, 0, 0, 0, x, y > 0 ? y - 1 : y + 1);
-    XTestFakeMotionEvent(peer, DefaultScreen(peer), x, y, CurrentTime);
-    XFlush(peer);
-}
 
 void MovePointerBy(Display* peer, int dx) {
     XTestFakeRelativeMotionEvent(peer, dx, 0, CurrentTime);
@@ -61,23 +54,6 @@ RootPoint RootCornerOf(Display* peer, Window window) {
     int x = 0, y = 0;
     XTranslateCoordinates(peer, window, DefaultRootWindow(peer), 0, 0, &x, &y, &child);
     return RootPoint{x, y};
-}
-
-// A monitor of RandR 1.5 made by a client, as `xrandr --setmonitor` makes one; with `output` it takes that
-// output's place in the list.
-void SetMonitor(Display* peer, const char* name, int x, int width, int height, bool primary,
-                bool withOutput) {
-    XRRScreenResources* resources = XRRGetScreenResources(peer, DefaultRootWindow(peer));
-    XRRMonitorInfo* monitor = XRRAllocateMonitor(peer, withOutput ? 1 : 0);
-    monitor->name = XInternAtom(peer, name, False);
-    monitor->x = x, monitor->y = 0, monitor->width = width, monitor->height = height;
-    monitor->mwidth = width / 4, monitor->mheight = height / 4;
-    monitor->primary = primary;
-    if (withOutput) monitor->outputs[0] = resources->outputs[0];
-    XRRSetMonitor(peer, DefaultRootWindow(peer), monitor);
-    XFree(monitor);
-    XRRFreeScreenResources(resources);
-    XSync(peer, False);
 }
 
 class NativeMonitors : public ::testing::Test {
